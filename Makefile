@@ -1,0 +1,53 @@
+# The two README commands wrap these targets.
+#   make run    set up what is missing, build the tutor and start it under Wine
+#   make check  set up what is missing, build everything and run every test
+SHELL := /bin/bash
+ROOT  := $(CURDIR)
+JOBS  ?= 2
+
+.PHONY: all deps native qbtool win check unit sets e2e run bench clean
+
+all: native win
+
+deps:
+	@bash tools/install-deps.sh
+
+build/native/CMakeCache.txt:
+	cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+native: build/native/CMakeCache.txt
+	cmake --build build/native -j$(JOBS)
+
+qbtool: build/native/CMakeCache.txt
+	cmake --build build/native -j$(JOBS) --target qbtool
+
+build/win/CMakeCache.txt:
+	cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE=$(ROOT)/cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -DQBTOOL=$(ROOT)/build/native/qbtool >/dev/null
+
+win: qbtool build/win/CMakeCache.txt
+	cmake --build build/win -j$(JOBS)
+
+unit: native
+	cd build/native && ctest --output-on-failure -j$(JOBS)
+
+sets: qbtool
+	bash tests/sets/run.sh
+
+e2e: win
+	bash tests/e2e/run.sh
+
+check: deps
+	$(MAKE) native win
+	$(MAKE) unit
+	$(MAKE) sets
+	$(MAKE) e2e
+
+run: deps
+	$(MAKE) native win
+	bash tools/run-tutor.sh
+
+bench: native
+	@if [ -x build/native/qbbench ]; then build/native/qbbench; fi
+
+clean:
+	rm -rf build
