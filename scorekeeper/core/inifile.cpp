@@ -78,7 +78,7 @@ void IniFile::Parse(const std::string& text) {
 
 void IniFile::Load(const std::string& path) {
   std::string text;
-  if (ReadWholeFile(path, text) != ReadStatus::Ok) text.clear();
+  if (ReadKeeperFile(path, text) != ReadStatus::Ok) text.clear();
   Parse(text);
 }
 

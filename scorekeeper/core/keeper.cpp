@@ -551,7 +551,7 @@ std::string ReadScoreFile(const std::string& path, int mode) {
   if (mode == kRecordMode) BeginRecordRun(collection, run);
 
   std::string text;
-  ReadStatus status = ReadWholeFile(path, text);
+  ReadStatus status = ReadKeeperFile(path, text);
   if (status != ReadStatus::Ok) {
     if (mode != kReportMode) {
       StudentList.clear();
@@ -904,7 +904,7 @@ std::string BuildReport(const ReportDate& date, bool writeFile) {
       line("Average of " + std::to_string(students) + " students  >  " + AverageText(classSum, classCount));
     }
   }
-  if (writeFile) WriteWholeFile(DataFolder + "Temp.txt", text);
+  if (writeFile) WriteKeeperFile(DataFolder + "Temp.txt", text);
   return text;
 }
 

@@ -59,7 +59,7 @@ std::string KeeperPathBytes(const std::filesystem::path& path) {
 #endif
 }
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& out) {
+ReadStatus ReadKeeperFile(const std::string& path, std::string& out) {
   out.clear();
   std::error_code ec;
   auto fsPath = KeeperFsPath(path);
@@ -119,7 +119,7 @@ std::vector<std::string> ListFolders(const std::string& folder) {
   return names;
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+bool WriteKeeperFile(const std::string& path, const std::string& bytes) {
   FILE* f = OpenFile(path, "wb");
   if (!f) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

@@ -12,7 +12,7 @@ std::filesystem::path KeeperFsPath(const std::string& bytes);
 std::string KeeperPathBytes(const std::filesystem::path& path);
 
 enum class ReadStatus { Ok, NotFound, Unreadable };
-ReadStatus ReadWholeFile(const std::string& path, std::string& out);
+ReadStatus ReadKeeperFile(const std::string& path, std::string& out);
 bool FileExists(const std::string& path);     // an ordinary file
 bool FolderExists(const std::string& path);
 // Names (not paths) of ordinary files in a folder whose upper-cased name ends in `ext`
@@ -26,7 +26,7 @@ std::vector<std::string> ListFolders(const std::string& folder);
 // the old file. On failure the old file is untouched and false is returned.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 // Plain (non-atomic) write, replacing: for Temp.txt, exported CSV and the decoded score block.
-bool WriteWholeFile(const std::string& path, const std::string& bytes);
+bool WriteKeeperFile(const std::string& path, const std::string& bytes);
 
 // Test hook: when >= 0, ReplaceFileAtomically stops (as if the process died) after writing
 // this many bytes of the temporary file, leaving it behind, and returns false.
