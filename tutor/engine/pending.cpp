@@ -4,7 +4,6 @@
 #include "tutor/engine/points.h"
 #include "tutor/engine/sound.h"
 #include "tutor/engine/titleline.h"
-#include "tutor/proof/proof.h"
 
 namespace qb {
 
@@ -31,10 +30,5 @@ void DemoPause(int) {}
 
 // sound
 void PlayRandomEffect() {}
-
-// proof engine
-void SetUpProblem(const std::string&) {}
-void ProofStep() {}
-void UnemphasizeLine() {}
 
 }  // namespace qb

@@ -3,7 +3,9 @@
 // written after the set text, a hint, a model answer and the demo answers.
 // The page is the proof's only store; nothing but the results below outlives a request.
 #pragma once
+#include <random>
 #include <string>
+#include <vector>
 
 namespace qb {
 
@@ -94,5 +96,20 @@ struct ProofRun {
   int Steps = 0;
 };
 ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText);
+
+// ---------------------------------------------------------------- self-check (truth tables)
+// Truth value of a propositional formula in internal form; ok false when it is malformed.
+bool EvaluateFormula(const std::string& formula, const bool values[26], bool& ok);
+// A random argument over the letters A, B, C, E (problem text in kept order, ending in ".").
+std::string RandomArgument(std::mt19937& rng, int letterCount, int maxPremises, int nesting);
+// The formulas listed in the refutation box on the page.
+std::vector<std::string> RefutationListing();
+struct OracleVerdict {
+  enum Kind { Agree, Disagree, Limit } Outcome = Disagree;
+  std::string Result, Note;
+  int Steps = 0;
+};
+// Proves a propositional argument and checks the verdict (and a refutation) by truth table.
+OracleVerdict CheckAgainstTruthTable(const std::string& problem, const std::string& driverText);
 
 }  // namespace qb

@@ -1,5 +1,9 @@
 // Laying out a new proof problem, and the argument exchange of the developer tool: a pasted
 // argument turned into a problem text, and the finished page turned into tab-separated text.
+// GCC 12 reports false -Wrestrict overlaps in inlined std::string concatenation.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 #include <vector>
 
 #include "tutor/engine/alphabet.h"

@@ -1,5 +1,9 @@
 // One step request: the fragment writer, the inference and world rules, the strategy with its
 // hints and fallbacks, the endless-loop watch, the refutation and the closing.
+// GCC 12 reports false -Wrestrict overlaps in inlined std::string concatenation.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 #include <algorithm>
 #include <vector>
 

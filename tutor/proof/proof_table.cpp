@@ -1,5 +1,9 @@
 // Proof table: reading the proof back from the page, kinds and parts of formulas, display
 // form, contradictories, numbering and starring, plus the formula helpers the rules share.
+// GCC 12 reports false -Wrestrict overlaps in inlined std::string concatenation.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 #include "tutor/proof/proof.h"
 
 #include <algorithm>
