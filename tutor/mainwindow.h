@@ -35,7 +35,6 @@ extern HWND ShowingDialog, NewsWindow, LastEditBox;
 
 constexpr wchar_t kMainClass[] = L"Quibbet32rmx";
 constexpr char kWelcomeCaption[] = " Welcome to Quibbet - a program to help you learn logic";
-constexpr char kVersionDate[] = "20130831";
 
 // Placement rule: maximised when the user last maximised, else the work area less a twelfth
 // at each side; then layout, fonts, balloons and open dialogs follow.

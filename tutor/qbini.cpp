@@ -6,26 +6,19 @@
 
 namespace qb {
 
-namespace {
-const char kSection[] = "Quibbet";
-}
-
-std::string SettingsFile() { return DataFolder + "QB.ini"; }
+std::string SettingsFile() { return DataFolder + kIniFileName; }
 
 std::string ReadSetting(const std::string& key, const std::string& fallback) {
   if (DataFolder.empty()) return fallback;
-  return ProfileRead(SettingsFile(), kSection, key, fallback);
-}
-
-bool ReadFlag(const std::string& key, const std::string& fallback) {
-  return ReadSetting(key, fallback) == "1";
+  return IniRead(SettingsFile(), kIniSection, key, fallback);
 }
 
 void WriteSetting(const std::string& key, const std::string& value) {
   if (DataFolder.empty()) return;
-  ProfileWrite(SettingsFile(), kSection, key, value);
+  IniWrite(SettingsFile(), kIniSection, key, value);
 }
 
-void WriteFlag(const std::string& key, bool on) { WriteSetting(key, on ? "1" : "0"); }
+ProfileRead SettingsReader() { return ReadSetting; }
+ProfileWrite SettingsWriter() { return WriteSetting; }
 
 }  // namespace qb

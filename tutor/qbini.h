@@ -2,14 +2,16 @@
 #pragma once
 #include <string>
 
+#include "tutor/engine/config.h"
+
 namespace qb {
 
 std::string SettingsFile();
 std::string ReadSetting(const std::string& key, const std::string& fallback);
-// True only when the value is exactly "1".
-bool ReadFlag(const std::string& key, const std::string& fallback);
 // A failed write is ignored (defaults apply next time).
 void WriteSetting(const std::string& key, const std::string& value);
-void WriteFlag(const std::string& key, bool on);
+// The same bound as the callables of the settings model.
+ProfileRead SettingsReader();
+ProfileWrite SettingsWriter();
 
 }  // namespace qb

@@ -104,19 +104,16 @@ void WorkOutPlace() {
   LogoReserve = 0;
 }
 
-// The data folder: beside the program ("QB\") unless the program sits in a system place on a
-// real Windows, where the all-users application-data folder takes the data.
-void ChooseDataFolder() {
-  DataFolder = ProgramFolder;
-  std::string upper = UpperLetters(ProgramPath);
-  bool keepBeside = upper.find("DROPBOX\\") != std::string::npos ||
-                    upper.find("CONTENTS\\RESOURCES\\DRIVE_C\\PROGRAM FILES") != std::string::npos ||
-                    upper.find(".APP\\DRIVE_C\\PROGRAM FILES") != std::string::npos;
-  std::string common = SpecialFolder(CSIDL_COMMON_APPDATA);
-  if ((InInternetCache || OnWindowsDrive) && RealWindows && !keepBeside && !common.empty())
-    DataFolder = common + "\\QB\\";
-  else
-    DataFolder = ProgramFolder + "QB\\";
+// The data folder (beside the program, or the all-users folder on a real Windows).
+void ChooseAndCreateDataFolder() {
+  DataFolderFacts facts;
+  facts.ProgramFolder = ProgramFolder;
+  facts.ProgramPath = ProgramPath;
+  facts.AllUsersAppData = SpecialFolder(CSIDL_COMMON_APPDATA);
+  facts.InInternetCache = InInternetCache;
+  facts.OnWindowsDrive = OnWindowsDrive;
+  facts.RealWindows = RealWindows;
+  DataFolder = ChooseDataFolder(facts);
   CreateFolder(DataFolder);  // failure ignored: reads then give their defaults
 }
 
@@ -152,7 +149,7 @@ void RunStartupSequence() {
   DrawMenuBar(MainWindow);
   // 7., 8. Where we are; the data folder.
   WorkOutPlace();
-  ChooseDataFolder();
+  ChooseAndCreateDataFolder();
   // 9. Pulling QB.ini from the cloud folder when "First" is absent waits for cloud sync.
   // 10. Embedded fonts.
   LoadEmbeddedFonts();
@@ -164,7 +161,7 @@ void RunStartupSequence() {
   // 14., 15. Reading the student's name and place into the script variables and restoring the
   //     saved exercise state wait for the engine's variables and the settings reader.
   // 16. Keys written at every start.
-  WriteSetting("Version", kVersionDate);
+  WriteSetting("Version", kVersionStamp);
   WriteSetting("Program", ProgramPath);
   WriteSetting("DataPath", DataFolder);
   WriteSetting("Parms", JoinedArguments());

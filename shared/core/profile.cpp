@@ -49,7 +49,7 @@ bool KeyOf(const std::string& line, std::string& key, std::string* value) {
 }
 
 // Line range [first, end) of the first section of that name; first = header line + 1.
-bool FindSection(const ProfileText& text, const std::string& section, size_t& first, size_t& end) {
+bool FindSection(const IniText& text, const std::string& section, size_t& first, size_t& end) {
   std::string name;
   const size_t n = text.Lines.size();
   for (size_t i = 0; i < n; ++i) {
@@ -87,8 +87,8 @@ bool SameNoCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-ProfileText ProfileParse(const std::string& bytes) {
-  ProfileText text;
+IniText IniParse(const std::string& bytes) {
+  IniText text;
   size_t start = 0;
   if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
   while (start < bytes.size()) {
@@ -102,7 +102,7 @@ ProfileText ProfileParse(const std::string& bytes) {
   return text;
 }
 
-std::string ProfileSerialize(const ProfileText& text) {
+std::string IniSerialize(const IniText& text) {
   std::string out;
   for (const std::string& line : text.Lines) {
     out += line;
@@ -111,18 +111,18 @@ std::string ProfileSerialize(const ProfileText& text) {
   return out;
 }
 
-bool ProfileLoad(const std::string& file, ProfileText& text) {
+bool IniLoad(const std::string& file, IniText& text) {
   std::string bytes;
   bool ok = ReadFileBytes(file, bytes);
-  text = ProfileParse(bytes);
+  text = IniParse(bytes);
   return ok;
 }
 
-bool ProfileSave(const std::string& file, const ProfileText& text) {
-  return WriteFileReplacing(file, ProfileSerialize(text));
+bool IniSave(const std::string& file, const IniText& text) {
+  return WriteFileReplacing(file, IniSerialize(text));
 }
 
-std::string ProfileGet(const ProfileText& text, const std::string& section, const std::string& key,
+std::string IniGet(const IniText& text, const std::string& section, const std::string& key,
                        const std::string& fallback) {
   size_t first, end;
   std::string k, v;
@@ -135,11 +135,11 @@ std::string ProfileGet(const ProfileText& text, const std::string& section, cons
       }
     }
   }
-  if (result.size() > kProfileValueMax) result.resize(kProfileValueMax);
+  if (result.size() > kIniValueMax) result.resize(kIniValueMax);
   return result;
 }
 
-bool ProfileSet(ProfileText& text, const std::string& section, const std::string& key,
+bool IniSet(IniText& text, const std::string& section, const std::string& key,
                 const std::string& value) {
   if (!UsableKey(key) || Trim(section).empty()) return false;
   const std::string k = Trim(key);
@@ -164,7 +164,7 @@ bool ProfileSet(ProfileText& text, const std::string& section, const std::string
   return true;
 }
 
-std::vector<std::string> ProfileKeyList(const ProfileText& text, const std::string& section) {
+std::vector<std::string> IniKeyList(const IniText& text, const std::string& section) {
   std::vector<std::string> keys;
   size_t first, end;
   if (!FindSection(text, section, first, end)) return keys;
@@ -179,7 +179,7 @@ std::vector<std::string> ProfileKeyList(const ProfileText& text, const std::stri
   return keys;
 }
 
-bool ProfileRemove(ProfileText& text, const std::string& section, const std::string& key) {
+bool IniRemove(IniText& text, const std::string& section, const std::string& key) {
   size_t first, end;
   if (!FindSection(text, section, first, end)) return false;
   std::string k;
@@ -193,33 +193,33 @@ bool ProfileRemove(ProfileText& text, const std::string& section, const std::str
   return removed;
 }
 
-std::string ProfileRead(const std::string& file, const std::string& section,
+std::string IniRead(const std::string& file, const std::string& section,
                         const std::string& key, const std::string& fallback) {
-  ProfileText text;
-  ProfileLoad(file, text);
-  return ProfileGet(text, section, key, fallback);
+  IniText text;
+  IniLoad(file, text);
+  return IniGet(text, section, key, fallback);
 }
 
-bool ProfileWrite(const std::string& file, const std::string& section, const std::string& key,
+bool IniWrite(const std::string& file, const std::string& section, const std::string& key,
                   const std::string& value) {
-  ProfileText text;
+  IniText text;
   // A file that exists but cannot be read is left alone rather than replaced.
-  if (!ProfileLoad(file, text) && FileExists(file)) return false;
-  if (!ProfileSet(text, section, key, value)) return false;
-  return ProfileSave(file, text);
+  if (!IniLoad(file, text) && FileExists(file)) return false;
+  if (!IniSet(text, section, key, value)) return false;
+  return IniSave(file, text);
 }
 
-std::vector<std::string> ProfileKeys(const std::string& file, const std::string& section) {
-  ProfileText text;
-  ProfileLoad(file, text);
-  return ProfileKeyList(text, section);
+std::vector<std::string> IniKeys(const std::string& file, const std::string& section) {
+  IniText text;
+  IniLoad(file, text);
+  return IniKeyList(text, section);
 }
 
-bool ProfileDelete(const std::string& file, const std::string& section, const std::string& key) {
-  ProfileText text;
-  if (!ProfileLoad(file, text)) return false;
-  if (!ProfileRemove(text, section, key)) return false;
-  return ProfileSave(file, text);
+bool IniDelete(const std::string& file, const std::string& section, const std::string& key) {
+  IniText text;
+  if (!IniLoad(file, text)) return false;
+  if (!IniRemove(text, section, key)) return false;
+  return IniSave(file, text);
 }
 
 }  // namespace qb

@@ -9,33 +9,33 @@
 
 namespace qb {
 
-constexpr size_t kProfileValueMax = 259;
+constexpr size_t kIniValueMax = 259;
 
 // One-shot access: each call reads (and for changes rewrites) the file.
-std::string ProfileRead(const std::string& file, const std::string& section,
+std::string IniRead(const std::string& file, const std::string& section,
                         const std::string& key, const std::string& fallback);
 // False when the file cannot be written or the key is unusable (empty, holds "=" or a line break).
-bool ProfileWrite(const std::string& file, const std::string& section, const std::string& key,
+bool IniWrite(const std::string& file, const std::string& section, const std::string& key,
                   const std::string& value);
 // Keys of a section in file order, each once.
-std::vector<std::string> ProfileKeys(const std::string& file, const std::string& section);
+std::vector<std::string> IniKeys(const std::string& file, const std::string& section);
 // True when the key was there and the file was rewritten without it.
-bool ProfileDelete(const std::string& file, const std::string& section, const std::string& key);
+bool IniDelete(const std::string& file, const std::string& section, const std::string& key);
 
 // The same operations on a text held in memory, for callers that change many keys at once.
-struct ProfileText {
+struct IniText {
   std::vector<std::string> Lines;  // without line ends
 };
-ProfileText ProfileParse(const std::string& bytes);
-std::string ProfileSerialize(const ProfileText& text);
-bool ProfileLoad(const std::string& file, ProfileText& text);  // absent file: empty text, false
-bool ProfileSave(const std::string& file, const ProfileText& text);
-std::string ProfileGet(const ProfileText& text, const std::string& section, const std::string& key,
+IniText IniParse(const std::string& bytes);
+std::string IniSerialize(const IniText& text);
+bool IniLoad(const std::string& file, IniText& text);  // absent file: empty text, false
+bool IniSave(const std::string& file, const IniText& text);
+std::string IniGet(const IniText& text, const std::string& section, const std::string& key,
                        const std::string& fallback);
-bool ProfileSet(ProfileText& text, const std::string& section, const std::string& key,
+bool IniSet(IniText& text, const std::string& section, const std::string& key,
                 const std::string& value);
-std::vector<std::string> ProfileKeyList(const ProfileText& text, const std::string& section);
-bool ProfileRemove(ProfileText& text, const std::string& section, const std::string& key);
+std::vector<std::string> IniKeyList(const IniText& text, const std::string& section);
+bool IniRemove(IniText& text, const std::string& section, const std::string& key);
 
 // Letter-case-insensitive equality (ASCII and the Latin letters of the alphabet).
 bool SameNoCase(const std::string& a, const std::string& b);
