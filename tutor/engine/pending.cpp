@@ -29,9 +29,6 @@ void SetDemoWrongAnswer(const std::string&) {}
 void SetDemoRightAnswer(const std::string&) {}
 void DemoPause(int) {}
 
-// exercise catalogue: training-wheels setting
-bool TrainingWheels = false;
-
 // sound
 void PlayRandomEffect() {}
 
