@@ -966,8 +966,8 @@ void WriteEntries() {
 
 std::string WrongFrom(const std::string& answer) {
   std::string out;
-  if (answer.rfind("asm:", 0) == 0) out = "asm:" + Contradictory(answer.substr(4));
-  else if (answer.find("asm:") != std::string::npos) out = answer;  // a world's assumption
+  size_t a = answer.find("asm:");
+  if (a != std::string::npos) out = answer.substr(0, a + 4) + Contradictory(answer.substr(a + 4));
   else out = Contradictory(answer);
   out = DisplayForm(out);
   if (out == std::string(1, NOT) + "REFUTE") out = "REFUTE";
