@@ -54,4 +54,11 @@ void ShellWaitForContinue();
 // Post a command to the main window (processed after the current engine action).
 void ShellPostCommand(int command);
 
+// ---- exercise menu and screen colours ----
+// The exercise menu model (qb::ExerciseMenu, catalogue.h) changed: rebuild=true rebuilds the
+// items after the first two of the File menu; false only re-applies the check marks.
+void ShellExerciseMenuChanged(bool rebuild);
+// Draw new colours for the Random colour scheme (scheme 10) and repaint; other schemes: nothing.
+void ShellNewRandomColors();
+
 }  // namespace qb
