@@ -18,6 +18,7 @@
 #include "scorekeeper/core/kfile.h"
 #include "scorekeeper/win/keeperwin.h"
 #include "shared/core/scorerecord.h"
+#include "tutor/engine/charset.h"
 
 namespace qb {
 
@@ -42,11 +43,6 @@ std::string ProgramPath, Parameters;
 std::vector<std::wstring> Arguments;
 
 // ---------------------------------------------------------------- text and settings
-
-const char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 HWND Item(int id) { return GetDlgItem(MainWindow, id); }
 std::string ItemText(int id) { return WindowTextBytes(Item(id)); }
@@ -1035,25 +1031,11 @@ int RunBench() {
 }  // namespace
 
 std::wstring W(const std::string& bytes) {
-  std::wstring w;
-  w.reserve(bytes.size());
-  for (unsigned char c : bytes) w += static_cast<wchar_t>(c >= 0x80 && c < 0xA0 ? kHigh[c - 0x80] : c);
-  return w;
+  std::u16string u = BytesToUtf16(bytes);
+  return std::wstring(u.begin(), u.end());
 }
 
-std::string B(const std::wstring& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (wchar_t w : text) {
-    unsigned char c = '?';
-    if (w < 0x80 || (w >= 0xA0 && w < 0x100)) c = static_cast<unsigned char>(w);
-    else
-      for (int i = 0; i < 32; ++i)
-        if (kHigh[i] == w) c = static_cast<unsigned char>(0x80 + i);
-    out += static_cast<char>(c);
-  }
-  return out;
-}
+std::string B(const std::wstring& text) { return Utf16ToBytes(std::u16string(text.begin(), text.end())); }
 
 std::string WindowTextBytes(HWND window) {
   int length = GetWindowTextLengthW(window);
