@@ -71,7 +71,13 @@ void BusyDisplay(bool processing) {
   if (MainWindow) SetCaption(processing ? "Processing score information ..." : kKeeperTitle);
 }
 
-void CoreMessage(const std::string& text) { KeeperMessage(text); }
+void ShowAll();
+// Messages of the core; during a recording the lists are brought up to date first, so the
+// teacher sees what was recorded behind the faked-scores message.
+void CoreMessage(const std::string& text) {
+  if (BusyRecording) ShowAll();
+  KeeperMessage(text);
+}
 
 // ---------------------------------------------------------------- showing the core's state
 

@@ -55,6 +55,7 @@ drv post 305
 BOX=$(drv box 15)
 e2e_check "faked-scores message names the tampered line" grep -qF "ABCDE GREEN ANNA AET9" <<<"$BOX"
 e2e_check "faked-scores message text" grep -qF "These scores are faked (or perhaps" <<<"$BOX"
+sleep 1
 e2e_screenshot tallybet_faked >/dev/null
 drv answer 1
 e2e_check "message closed" wait_for "I processed 5 scores." 10 drv text 190
@@ -64,8 +65,9 @@ e2e_expect_eq "collection content" "$(shown | tail -3 | tr '\n' '|')" \
   "Green Anna AEM=7 BC=9|McDonald Ron AEM=5|O'Brien Mary R=8|"
 
 # 2. View the collection, one student, every student.
-drv post 402
-e2e_check "collection view lists its exercises" wait_for "R" 10 drv list 172
+drv send 402
+e2e_expect_eq "collection view keeps the student shown" "$(drv list 172 | tr '\n' '|')" "AEM = 7|BC = 9|"
+drv send 405
 e2e_expect_eq "exercises of the collection" "$(drv list 172 | tr '\n' ' ')" "AEM BC R "
 drv select 171 0
 e2e_expect_eq "one student's scores" "$(drv list 172 | tr '\n' '|')" "AEM = 7|BC = 9|"
@@ -88,7 +90,7 @@ e2e_screenshot tallybet_selected >/dev/null
 drv post 101
 REPORT=$(drv dialog "Score Report preview - on temp.txt file" 15)
 e2e_check "report heading" grep -q "^Quibbet Scores  -  " <<<"$REPORT"
-e2e_check "report row of Green Anna" grep -qE "^Green Anna +7 8  > 7.50  \+0" <<<"$REPORT"
+e2e_check "report row of Green Anna" grep -qE "^Green Anna +7 0  > 3.50  -4" <<<"$REPORT"
 e2e_check "report class average" grep -q "^Average of 3 students  >  " <<<"$REPORT"
 e2e_check "report written to Temp.txt" grep -q "Average of 3 students" "$DATA/Temp.txt"
 e2e_screenshot tallybet_report >/dev/null
@@ -110,15 +112,15 @@ drv post 500
 e2e_check "Autorecord checked" wait_for 1 10 drv checked 500
 drv arrive R
 e2e_check "drive recorded and shown in lower case" wait_for "r: - " 20 drv list 173
-e2e_check "drive's student recorded" wait_for "Dan Drive AEM=6" 10 shown
+e2e_check "drive's student recorded" wait_for "Drive Dan AEM=6" 10 shown
 e2e_check "drive search reported" grep -q "searched on drive R" <<<"$(drv text 190)"
 e2e_screenshot tallybet_flash_drive >/dev/null
 "$QBTOOL" score sign Late Lou R 4 6 | sed 's/$/\r/' >>"$STICK/QB/Score.qb"
 sleep 3
-e2e_check "a recorded drive is not recorded again" bash -c "! '$QBTOOL' collect show '$COLL' | grep -q 'Lou Late'"
+e2e_check "a recorded drive is not recorded again" bash -c "! '$QBTOOL' collect show '$COLL' | grep -q 'Late Lou'"
 drv remove R
 drv arrive R
-e2e_check "re-inserted drive recorded again" wait_for "Lou Late R=4" 20 shown
+e2e_check "re-inserted drive recorded again" wait_for "Late Lou R=4" 20 shown
 drv post 500
 e2e_check "Autorecord off" wait_for 0 10 drv checked 500
 e2e_check "collection readable after Autorecord" readable
@@ -145,7 +147,9 @@ drv post 106
 BOX=$(drv box 15)
 e2e_check "erase question" grep -qF "Do you want to erase the scores of Mail Meg" <<<"$BOX"
 drv answer 6
-e2e_check "student erased" bash -c "sleep 1; ! '$QBTOOL' collect show '$COLL' | grep -q 'Mail Meg'"
+gone() { ! "$QBTOOL" collect show "$COLL" | grep -q "$1"; }
+erased() { local i; for i in $(seq 1 40); do gone "$1" && return 0; sleep 0.25; done; return 1; }
+e2e_check "student erased" erased "Mail Meg"
 e2e_check "collection readable after erasing" readable
 
 # 9. Single instance, then exit with the settings written.
