@@ -53,7 +53,6 @@ int ShellDemoTakeInput() {
 }
 void ShellDemoWaitKeyUp() { ++HeadlessPoints.KeyUpWaits; }
 void ShellDemoSleep(int) {}
-void ShellLoadSet(char letter) { HeadlessPoints.LoadedSets.push_back(letter); }
 void ShellRebuildExerciseMenu() {}
 void ShellPlayWave(char letter) { HeadlessPoints.Waves.push_back(letter); }
 std::string ShellMci(const std::string& command) {

@@ -19,7 +19,6 @@ struct HeadlessPointsRecord {
   std::string WorkBoxText;
   std::vector<int> DemoInput;       // answers of ShellDemoTakeInput (front first), then 0
   int KeyUpWaits = 0;
-  std::vector<char> LoadedSets;
   std::vector<char> Waves;
   std::vector<std::string> MciCommands;
   std::vector<std::string> SavedResources;  // "NAME TYPE PATH"

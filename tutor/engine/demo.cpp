@@ -8,6 +8,7 @@
 #include "tutor/engine/page.h"
 #include "tutor/engine/points.h"
 #include "tutor/engine/script.h"
+#include "tutor/engine/sets.h"
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
 
@@ -146,7 +147,7 @@ void RunDemo(int scope) {
         DemoCounter = 0;
         if (scope == 3) {
           char set = static_cast<char>('A' + DemoRandom() % 18);
-          ShellLoadSet(set);
+          LoadSet(set);
           for (int c = 'W'; c <= '~'; ++c) IntVar[c] = 0;
           IntVar['w'] = 99;
           RunScript();

@@ -12,9 +12,9 @@
 #include <unistd.h>
 #endif
 
-#include "shared/core/files.h"
 #include "shared/core/scorerecord.h"
 #include "tutor/engine/catalogue.h"
+#include "tutor/engine/charset.h"
 #include "tutor/engine/config.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/page.h"
@@ -95,6 +95,36 @@ std::string ProbeRetryMessage(int kind) {
 }
 
 namespace {
+
+std::filesystem::path NativePath(const std::string& path) {
+#ifdef _WIN32
+  std::u16string wide = BytesToUtf16(path);
+  return std::filesystem::path(std::wstring(wide.begin(), wide.end()));
+#else
+  return std::filesystem::path(path);
+#endif
+}
+
+bool ReadFileBytes(const std::string& path, std::string& out) {
+  out.clear();
+#ifdef _WIN32
+  FILE* f = _wfopen(NativePath(path).c_str(), L"rb");
+#else
+  FILE* f = std::fopen(path.c_str(), "rb");
+#endif
+  if (!f) return false;
+  char buffer[8192];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
+  bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
+void RemoveFile(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove(NativePath(path), ec);
+}
 
 // Write bytes to a new file and push them to the disk before it is renamed into place.
 bool WriteDurably(const std::string& path, const std::string& data) {
