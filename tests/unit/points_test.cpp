@@ -28,6 +28,11 @@ std::string ReadAll(const fs::path& p) {
   return ss.str();
 }
 
+std::string Trimmed(const std::string& s) {
+  size_t end = s.find_last_not_of(' ');
+  return end == std::string::npos ? "" : s.substr(0, end + 1);
+}
+
 void WriteAll(const fs::path& p, const std::string& s) {
   std::ofstream out(p, std::ios::binary);
   out << s;
@@ -144,8 +149,11 @@ TEST_F(PointsTest, DemoNeverCompletes) {
   RunMode = 1;
   IntVar['s'] = 95;
   AddPoints(10);
-  LimitPoints();
   EXPECT_EQ(IntVar['s'], -99);
+  LimitPoints();
+  EXPECT_EQ(IntVar['s'], 0);
+  IntVar['s'] = 100;
+  LimitPoints();
   AwardDerivationLimit();
   EXPECT_FALSE(fs::exists(dir / "Score.qb"));
 }
@@ -185,10 +193,12 @@ TEST_F(PointsTest, CompletionScreenNamesStudentCodeAndPlace) {
   // The completion screen is gone again once the student continues; look at it directly.
   WriteCompletionScreen("Superb", true);
   EXPECT_EQ(ScreenLines[5].substr(0, 15), "\xB5S\xBCu\xBCp\xBC" "e\xBCr\xBC" "b\xBC!\xBC");
-  EXPECT_EQ(ScreenLines[7].substr(0, 48), "\xB5" "Anna Green, you completed exercise AET at level 9.");
-  EXPECT_EQ(ScreenLines[10].substr(0, 59), "\xB5Your score was added to file Score.qb on your flash drive.");
+  EXPECT_EQ(Trimmed(ScreenLines[7]), "\xB5" "Anna Green, you completed exercise AET at level 9.");
+  EXPECT_EQ(Trimmed(ScreenLines[8]), "\xB5Use the TOOLS menu to see what exercises you completed.");
+  EXPECT_EQ(Trimmed(ScreenLines[10]), "\xB5Your score was added to file Score.qb on your flash drive.");
+  EXPECT_EQ(Trimmed(ScreenLines[18]), "\xB5" "FILE menu to bring up another exercise to do.");
   WriteCompletionScreen("Superb", false);
-  EXPECT_EQ(ScreenLines[10].substr(0, 56), "\xB5Your score was added to file Score.qb on your computer.");
+  EXPECT_EQ(Trimmed(ScreenLines[10]), "\xB5Your score was added to file Score.qb on your computer.");
 
   ResetPage();
   ScreenLines[3].replace(0, 9, "old page!");

@@ -163,7 +163,7 @@ TEST_F(TitleTest, KeyboardLayoutsWideAndTall) {
     }
     Rect keys[kKeyCount];
     KeyRectangles(kb, wide, keys);
-    const int keyW = kb.Width() * 2 / 21, keyH = (kb.Height() - 40) / (wide ? 9 : 8);
+    const int keyH = (kb.Height() - 40) / (wide ? 9 : 8);
     for (int i = 0; i < kKeyCount; ++i) {
       const Rect& r = keys[i];
       EXPECT_GE(r.Left, kb.Left) << i;
@@ -171,7 +171,7 @@ TEST_F(TitleTest, KeyboardLayoutsWideAndTall) {
       EXPECT_GE(r.Top, kb.Top + 20) << i;
       EXPECT_LE(r.Bottom, kb.Bottom - 20) << i;
       EXPECT_NEAR(r.Height(), keyH - 2, 1) << i;
-      int expectW = keyW * Keys[i].HalfWidths / 2;
+      int expectW = kb.Width() * Keys[i].HalfWidths / 21;
       EXPECT_NEAR(r.Width(), expectW - 2, 2) << Keys[i].Caption;
       // Keys of a row do not overlap.
       if (i > 0 && Keys[i - 1].Row == Keys[i].Row) EXPECT_LE(keys[i - 1].Right, r.Left) << i;

@@ -53,7 +53,6 @@ int ShellDemoTakeInput() {
 }
 void ShellDemoWaitKeyUp() { ++HeadlessPoints.KeyUpWaits; }
 void ShellDemoSleep(int) {}
-void ShellRebuildExerciseMenu() {}
 void ShellPlayWave(char letter) { HeadlessPoints.Waves.push_back(letter); }
 std::string ShellMci(const std::string& command) {
   HeadlessPoints.MciCommands.push_back(command);

@@ -67,4 +67,7 @@ void ShellCaptureMouse(bool) {}
 void ShellWaitForContinue() { ++Headless.ContinueWaits; }
 void ShellPostCommand(int command) { Headless.PostedCommands.push_back(command); }
 
+void ShellExerciseMenuChanged(bool) {}
+void ShellNewRandomColors() {}
+
 }  // namespace qb

@@ -1,6 +1,13 @@
 // Exercise catalogue, settings rows, exercise menu model and heading.
 #include "tutor/engine/catalogue.h"
 
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/points.h"
+#include "tutor/engine/script.h"
+#include "tutor/engine/shell.h"
+#include "tutor/engine/titleline.h"
+
 namespace qb {
 
 const char* const ExerciseCodes[kExerciseCount] = {
@@ -297,6 +304,96 @@ std::string ShortenHeading(const std::string& heading) {
     if (at != std::string::npos) out.erase(at, std::string(part).size());
   }
   return out;
+}
+
+// ---------------------------------------------------------------- on the engine's state
+
+namespace {
+
+void CurrentRows(std::string rows[3]) {
+  for (int r = 0; r < 3; ++r) rows[r] = StrVar[static_cast<unsigned char>(kRowVars[r])];
+}
+
+}  // namespace
+
+void BuildExerciseMenu() {
+  std::string rows[3];
+  CurrentRows(rows);
+  ComposeExerciseMenu(rows, TrainingWheels, ExerciseMenu, MenuLayout);
+  ApplyMenuChecks(ExerciseMenu, MenuLayout, IntVar);
+  ShellExerciseMenuChanged(true);
+}
+
+void UpdateExerciseMenuChecks() {
+  ApplyMenuChecks(ExerciseMenu, MenuLayout, IntVar);
+  for (ExerciseMenuItem& item : ExerciseMenu) {
+    if (item.Id == kMenuTraining) item.Checked = TrainingWheels;
+    if (item.Id == kMenuNoTraining) item.Checked = !TrainingWheels;
+  }
+  ShellExerciseMenuChanged(false);
+}
+
+void SelectExerciseItem(int n) {
+  if (n < 1 || n > static_cast<int>(MenuLayout.size())) return;
+  char c = MenuLayout[n - 1];
+  if (c == ' ' || c == '*' || c == '-') return;
+  int index = 0;
+  for (int k = n - 2; k >= 0 && MenuLayout[k] == c; --k) ++index;
+  unsigned char var = static_cast<unsigned char>(c) & 127;
+  if (IntVar[var] == index) return;
+  const std::string& optionRow = StrVar[static_cast<unsigned char>('=')];
+  bool inCodeRow = false;
+  for (int r = 0; r < 2; ++r) {
+    const std::string& row = StrVar[static_cast<unsigned char>(kRowVars[r])];
+    if (!row.empty() && row[0] == c) inCodeRow = true;
+  }
+  if (!inCodeRow && !optionRow.empty() && optionRow[0] == c) {
+    IntVar[var] = index;
+    RowOptionFlag = index == 0;
+    UpdateExerciseMenuChecks();
+    return;
+  }
+  PendingChoiceVar = c;
+  PendingChoiceIndex = index;
+  IntVar['s'] = 0;
+  PointsChanged = true;
+  IntVar['w'] = 99;
+  RefreshToolButtons();
+  FillRecentProblems();
+  if (WaitingState != kWaitNoProblem && SetLoaded) {
+    // The problem under way is finished first; command 906 then applies the choice.
+    ShellPostCommand(kMenuFinishProblem);
+    return;
+  }
+  ApplyPendingChoice();
+}
+
+void ApplyPendingChoice() {
+  if (PendingChoiceVar == 0) return;
+  IntVar[static_cast<unsigned char>(PendingChoiceVar) & 127] = PendingChoiceIndex;
+  PendingChoiceVar = 0;
+  PendingChoiceIndex = 0;
+  UpdateExerciseMenuChecks();
+  UpdateTitleLine();
+  if (WaitingState < kWaitRunning) ShowExerciseHeading();
+}
+
+std::string CurrentExerciseCode() {
+  std::string rows[3];
+  CurrentRows(rows);
+  return ComposeExerciseCode(CurrentSet, rows, IntVar);
+}
+
+void ShowExerciseHeading() {
+  ClearLines(22, 23);
+  if (SetLoaded) {
+    std::string rows[3];
+    CurrentRows(rows);
+    std::string heading = ComposeExerciseHeading(CurrentSet, StrVar[static_cast<unsigned char>(':')],
+                                                 rows, IntVar);
+    PutText(1, 22, ShortenHeading(heading));
+  }
+  PromptNextProblem();
 }
 
 }  // namespace qb

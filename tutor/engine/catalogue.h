@@ -61,4 +61,19 @@ std::string ComposeExerciseHeading(char set, const std::string& title, const std
 // Over 70 bytes: delete the first "ositional", then the first "ificational".
 std::string ShortenHeading(const std::string& heading);
 
+// ---- on the engine's state (StrVar rows, IntVar choices, the loaded set)
+// Rebuild the exercise menu model from the settings rows and show it (ShellExerciseMenuChanged).
+void BuildExerciseMenu();
+// Re-check the items from the current choices.
+void UpdateExerciseMenuChecks();
+// Menu command 400 + n (n = layout position, from 1).
+void SelectExerciseItem(int n);
+// Store a pending first- or second-row choice (after command 906 finished the problem), then
+// redo the checks, the title line and the heading. Does nothing without a pending choice.
+void ApplyPendingChoice();
+// Lines 22 and 23: the heading of the loaded set's exercise, then the next-problem prompt.
+void ShowExerciseHeading();
+// Code of the current exercise of the loaded set ("AEM"); the bare letter without rows.
+std::string CurrentExerciseCode();
+
 }  // namespace qb

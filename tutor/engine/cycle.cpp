@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "tutor/engine/alphabet.h"
+#include "tutor/engine/catalogue.h"
 #include "tutor/engine/checker.h"
 #include "tutor/engine/demo.h"
 #include "tutor/engine/page.h"
@@ -106,8 +107,7 @@ void RunScript() {
     InputMode = 0;
     ShellSetAnswerBoxText(std::string());
     RefreshToolButtons();
-    // The exercise heading on line 22 is written by the catalogue; the prompt follows it.
-    PromptNextProblem();
+    ShowExerciseHeading();  // line 22, then the next-problem prompt
     ShellInvalidateCells(1, 22, kPageColumns, 23);
   }
   ShellWaitPointer(false);
@@ -288,6 +288,7 @@ void FinishProblem() {
     if (ScriptStalled) break;
   }
   RunMode = 0;
+  ApplyPendingChoice();  // a menu choice made during the problem takes effect now
   UpdateTitleLine();
   ShellCaptureMouse(false);
 }

@@ -133,6 +133,7 @@ void RunDemo(int scope) {
     if (!first) {
       RepaintScreen();
       DemoPause();
+      ShellNewRandomColors();
       if (RunMode != 1) break;
     }
     first = false;
@@ -167,7 +168,7 @@ void RunDemo(int scope) {
   if (WaitingState == kWaitDemo) WaitingState = kWaitNoProblem;
   RunMode = 0;
   UpdateTitleLine();
-  ShellRebuildExerciseMenu();
+  BuildExerciseMenu();
   ShellCaptureMouse(false);
 }
 

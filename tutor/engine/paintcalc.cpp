@@ -15,7 +15,6 @@ int ColumnWidth = 8, LineHeight = 16, LeftOffset = 0, TopOffset = 0, SymbolCharH
 bool PrintMode = false;
 int PrintWidth = 0;
 int StarMarks[kStarSlots] = {};
-std::string VennState[2];
 int VennEdge = 0;
 
 const char kMainFontSample[] =

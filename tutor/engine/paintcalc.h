@@ -20,7 +20,7 @@ extern bool PrintMode;
 extern int PrintWidth;
 constexpr int kStarSlots = 8;
 extern int StarMarks[kStarSlots];  // (line + 1) * 100000 + x, 0 = empty
-extern std::string VennState[2];   // big and small circle diagram: 7 region characters each
+// VennState (the circle diagram states) is the checker's: tutor/engine/checker.h.
 extern int VennEdge;               // left boundary of the big diagram (mouse), text-area width otherwise
 
 // ---- colours

@@ -260,7 +260,8 @@ void CompleteExercise() {
   const bool written = WriteScoreRecord(ShellDataFolder(), record);
 
   // 5: the celebration stays at least a second.
-  while (ShellTickCount() - start < 1000) ShellSleep(20);
+  const unsigned elapsed = ShellTickCount() - start;
+  if (elapsed < 1000) ShellSleep(static_cast<int>(1000 - elapsed));
   ShellEndCelebration();
 
   if (!written) {

@@ -5,9 +5,11 @@
 #include <cstdint>
 
 #include "tutor/engine/alphabet.h"
+#include "tutor/engine/catalogue.h"
 #include "tutor/engine/checker.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/page.h"
+#include "tutor/engine/paintcalc.h"
 #include "tutor/engine/script.h"
 #include "tutor/engine/setcode.h"
 #include "tutor/engine/shell.h"
@@ -147,7 +149,9 @@ void StartSet() {
   ScriptPos = 1;
   FirstProblem = true;
   RunScript();
+  BuildExerciseMenu();
   UpdateTitleLine();
+  if (ColorScheme == 10) ShellNewRandomColors();
 }
 
 }  // namespace qb

@@ -54,6 +54,13 @@ void ShellWaitForContinue();
 // Post a command to the main window (processed after the current engine action).
 void ShellPostCommand(int command);
 
+// ---- exercise menu and screen colours ----
+// The exercise menu model (qb::ExerciseMenu, catalogue.h) changed: rebuild=true rebuilds the
+// items after the first two of the File menu; false only re-applies the check marks.
+void ShellExerciseMenuChanged(bool rebuild);
+// Draw new colours for the Random colour scheme (scheme 10) and repaint; other schemes: nothing.
+void ShellNewRandomColors();
+
 // ---- points, buttons, keyboard, logo, demo and sound (Win32: tutor/buttons.cpp,
 // tutor/keyboard.cpp, tutor/logo.cpp, tutor/sound_win32.cpp; headless:
 // tools/headless/points_headless.cpp) ----
@@ -88,8 +95,6 @@ void ShellDemoWaitKeyUp();
 // Sleep for a demo pause: the window stays alive (paint, timers, sent messages) but keys and
 // clicks stay queued for ShellDemoTakeInput.
 void ShellDemoSleep(int milliseconds);
-// Rebuild the exercise menu from the settings rows (after demo mode changed them).
-void ShellRebuildExerciseMenu();
 // Sound: play WAVE resource "A".."R" from memory, asynchronously, silently when missing; send a
 // media control command string and return its reply ("" on failure); write a resource's bytes
 // to a file (false when missing or the file cannot be written).
