@@ -123,6 +123,31 @@ void ShellShowActionButton(const std::string& caption) {
   }
 }
 
+void ShellWaitForContinue() {
+  ShowActionButton(kContinueCaption);
+  if (!HaveWindow()) {
+    ShowActionButton("0");
+    return;
+  }
+  HMENU bar = GetMenu(MainWindow);
+  const int items = bar ? GetMenuItemCount(bar) : 0;
+  for (int i = 0; i < items; ++i) EnableMenuItem(bar, i, MF_BYPOSITION | MF_GRAYED);
+  DrawMenuBar(MainWindow);
+  // The button's click (command 1) or the space bar removes it.
+  MSG msg;
+  while (ActionButtonShown && HaveWindow()) {
+    if (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) break;
+    ShellSleep(20);
+  }
+  if (HaveWindow()) {
+    bar = GetMenu(MainWindow);
+    for (int i = 0; bar && i < GetMenuItemCount(bar); ++i)
+      EnableMenuItem(bar, i, MF_BYPOSITION | MF_ENABLED);
+    DrawMenuBar(MainWindow);
+  }
+  if (ActionButtonShown) ShowActionButton("0");
+}
+
 // ------------------------------------------------------------------ small services
 
 std::string ShellDataFolder() { return DataFolder; }

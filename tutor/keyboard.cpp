@@ -70,15 +70,6 @@ void Inject(WORD vk, wchar_t ch) {
 
 }  // namespace
 
-RECT TextAreaRect() {
-  RECT client = {0, 0, 0, 0};
-  if (HaveWindow()) GetClientRect(MainWindow, &client);
-  if (!OnscreenKeyboardOn) return client;
-  Rect text, kb;
-  SplitClientArea(client.right, client.bottom, text, kb);
-  return RECT{text.Left, text.Top, text.Right, text.Bottom};
-}
-
 void PlaceKeyboard() {
   if (!OnscreenKeyboardOn || !HaveWindow() || !KeyWindows[0]) return;
   RECT client;

@@ -10,8 +10,6 @@ namespace qb {
 void ShowOnscreenKeyboard(bool on);
 // Place the keys for the current client size (size changes, paint).
 void PlaceKeyboard();
-// The part of the client area left for the text page (all of it with the keyboard off).
-RECT TextAreaRect();
 // Commands 2000..3000 of the main window: the caps key, or a key injected into the focused
 // edit box (LastEditBox, else the main window). True when the command was a keyboard key.
 bool OnKeyboardCommand(int command);
