@@ -72,8 +72,8 @@ void LimitPoints() {
   if (IntVar['s'] > 99 && RunMode != 1) CompleteExercise();
 }
 
-void AwardDerivationLimit() {
-  if (RunMode == 1) return;
+bool AwardDerivationLimit() {
+  if (RunMode == 1) return false;
   if (ScoringGateOpen && !ScoringOff()) SetPoints(Saturate(static_cast<int64_t>(IntVar['s']) + 20));
   if (IntVar['s'] < 0) SetPoints(0);
   if (IntVar['s'] >= 100) {
@@ -83,7 +83,9 @@ void AwardDerivationLimit() {
     WaitingState = kWaitNoProblem;
     RunMode = 0;
     UpdateTitleLine();
+    return true;
   }
+  return false;
 }
 
 // ------------------------------------------------------------------ score file
