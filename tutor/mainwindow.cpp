@@ -17,7 +17,10 @@
 #include "tutor/engine/script.h"
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
+#include "tutor/colors.h"
+#include "tutor/fonts.h"
 #include "tutor/input.h"
+#include "tutor/paint.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
 
@@ -42,18 +45,15 @@ RECT WorkArea() {
 }
 
 void OnPaint(HWND window) {
-  // No problem in progress: the whole page is drawn afresh.
-  if (WaitingState == 0) InvalidateRect(window, nullptr, FALSE);
+  // The action button and the onscreen keyboard are placed by their own code when shown.
   if (AnswerBoxShown) PlaceAnswerBox();
   if (WorkBox && IsWindowVisible(WorkBox)) PlaceWorkBox();
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
-  // Background of the page; the screen painter draws the text over it.
-  HBRUSH brush = CreateSolidBrush(RGB(255, 255, 255));
-  FillRect(dc, &ps.rcPaint, brush);
-  DeleteObject(brush);
-  ReapplyHighlight(dc);
-  EndPaint(window, &ps);
+  PaintMainWindow(window);
+  if (!PrintMode) {
+    HDC dc = GetDC(window);
+    ReapplyHighlight(dc);
+    ReleaseDC(window, dc);
+  }
 }
 
 // Shut-down steps of the shell and the engine, before the window goes.
@@ -61,7 +61,10 @@ void OnShutDown(HWND window) {
   ValidateRect(window, nullptr);
   if (ContinueWaiting) ContinuePressed = true;
   // An unfinished problem is finished first (unless the engine is inside a step right now).
-  if ((Offered('D') || Offered('G')) && WaitingState < kWaitRunning && RunMode == 0) FinishProblem();
+  bool inProblem = ToolLetters.find('D') != std::string::npos || ToolLetters.find('G') != std::string::npos;
+  if (inProblem && WaitingState < kWaitRunning && RunMode == 0) FinishProblem();
+  DeleteColorBrushes();
+  DeleteScreenFonts();
 }
 
 // Keyboard and mouse messages of the main window (handled: result set, true).
@@ -96,11 +99,11 @@ bool OnInputMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRE
       }
       return false;
     case WM_CTLCOLOREDIT: {
-      static HBRUSH editBrush = CreateSolidBrush(RGB(255, 255, 255));
+      EnsureColorBrushes();
       HDC dc = reinterpret_cast<HDC>(wParam);
-      SetBkColor(dc, RGB(255, 255, 255));
+      SetBkColor(dc, ScreenColor);
       SetTextColor(dc, RGB(0, 0, 102));
-      result = reinterpret_cast<LRESULT>(editBrush);
+      result = reinterpret_cast<LRESULT>(ScreenBrush);
       return true;
     }
     default:
@@ -147,7 +150,7 @@ void OnSize(HWND window, WPARAM kind, LPARAM lParam, LRESULT& result, bool& hand
   RECT area = WorkArea();
   bool portrait = (area.right - area.left) < (area.bottom - area.top);
   if (portrait == PortraitWorkArea) {
-    // Layout of text and onscreen keyboard and the screen fonts follow the painter's sizes.
+    if (LOWORD(lParam) > 250 && MainFontHeight != 0) BuildScreenFonts();
     RebuildBalloons();
     return;
   }
@@ -508,7 +511,12 @@ void PlaceMainWindow() {
   } else {
     MoveWindow(MainWindow, area.left + w / 12, area.top + h / 12, w - w / 6, h - h / 6, TRUE);
   }
-  // Text/keyboard layout and the screen fonts follow once the painter and keyboard exist.
+  // The text area follows the new size: the screen fonts are fitted again.
+  {
+    RECT client;
+    GetClientRect(MainWindow, &client);
+    if (client.right > 250 && MainFontHeight != 0) BuildScreenFonts();
+  }
   RebuildBalloons();
   if (ShowingDialog) {
     RECT main, dlg;
@@ -598,9 +606,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       if (handled) return result;
       break;
     case WM_SETFOCUS:
-      if (AnswerBox && IsWindowVisible(AnswerBox)) SetFocus(AnswerBox);
+      if (AnswerBoxShown && AnswerBox) SetFocus(AnswerBox);
+      else RecreateScreenCaret();
       return 0;
     case WM_KILLFOCUS:
+      HideCaret(window);
       return 0;
     case WM_PAINT:
       OnPaint(window);
