@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tutor/engine/alphabet.h"
+#include "tutor/engine/catalogue.h"
 
 namespace qb {
 extern std::string AcceptedList;
@@ -123,11 +124,11 @@ TEST_F(CheckerTest, Judges) {
   EXPECT_EQ(qb::AnswerText, "abc");
   qb::IntVar['k'] = 1;
   qb::RunCheckerSubCommand("zk");
-  EXPECT_TRUE(qb::StarQuestionOn);
+  EXPECT_TRUE(qb::RowOptionFlag);
   EXPECT_EQ(qb::StarLine, 90);
   qb::IntVar['k'] = 2;
   qb::RunCheckerSubCommand("zk");
-  EXPECT_FALSE(qb::StarQuestionOn);
+  EXPECT_FALSE(qb::RowOptionFlag);
 }
 
 TEST_F(CheckerTest, MultipleChoiceDisplay) {
@@ -275,7 +276,7 @@ TEST_F(CheckerTest, StarredLineQuestion) {
   qb::StrVar['n'] = "Ann";
   qb::IntVar['l'] = 8;
   qb::IntVar['i'] = 3;
-  qb::StarQuestionOn = true;
+  qb::RowOptionFlag = true;
   struct Case { std::string stars, answer, feedback; } cases[] = {
       {"***5", "5", "\xAA" "Correct! Line 5 gets starred.  (3 stars for 3 assumptions.) "},
       {"*5", "4", "\xAA" "No, not 4. Line 5 gets starred. "},

@@ -131,6 +131,20 @@ TEST_F(CycleTest, FinishingAScriptThatNeverEndsStops) {
   qb::ScriptStepLimit = saved;
 }
 
+TEST_F(CycleTest, NoSecondRunInsideARunningScript) {
+  Load(kExercise);
+  qb::NextProblem();
+  int pos = qb::ScriptPos;
+  qb::WaitingState = qb::kWaitRunning;  // as while a long step pumps messages
+  qb::GetAnswer();
+  qb::DoProblem();
+  qb::RunInfo();
+  qb::RunScript();
+  EXPECT_EQ(qb::ScriptPos, pos);
+  EXPECT_EQ(qb::RunMode, 0);
+  EXPECT_EQ(qb::WaitingState, qb::kWaitRunning);
+}
+
 TEST_F(CycleTest, InfoRestoresTheWaitingLine) {
   Load(kExercise);
   qb::NextProblem();

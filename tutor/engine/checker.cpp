@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tutor/engine/alphabet.h"
+#include "tutor/engine/catalogue.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/demo.h"
 #include "tutor/engine/page.h"
@@ -24,7 +25,6 @@ extern bool TrainingWheels;
 
 int StarLine = 99;
 int StarCount = 4;
-bool StarQuestionOn = false;
 std::string VennState[2];
 int ChoiceAnswerColumn = 0;
 
@@ -451,7 +451,7 @@ void NumberDerivationLine(const std::string& argument) {
   CursorLine = l + 1;
   if (StarLine == 99) {
     PutLineAtCursor("I erased \x93**,\x94 since now there\x92s only 1 live assumption.");
-  } else if (l > IntVar['i'] + 2 && StarQuestionOn) {
+  } else if (l > IntVar['i'] + 2 && RowOptionFlag) {
     PutAtCursor("Click the starred line (or type its number, \x93" "0\x94 = none)? ");
     OpenAnswerBox(3);
     AnswerFromMap.clear();
@@ -513,7 +513,7 @@ void RunCheckerSubCommand(const std::string& arg) {
     case 'r': AnswerText.erase(std::remove(AnswerText.begin(), AnswerText.end(), ','), AnswerText.end()); break;
     case 'z':
       if (arg.size() >= 2 && IsIntVarName(static_cast<unsigned char>(arg[1])))
-        StarQuestionOn = IntVar[static_cast<unsigned char>(arg[1])] == 1;
+        RowOptionFlag = IntVar[static_cast<unsigned char>(arg[1])] == 1;
       StarLine = 90;
       break;
     case 'T':
@@ -541,7 +541,7 @@ void ToggleVennRegion(int region) {
 void ResetChecker() {
   StarLine = 99;
   StarCount = 4;
-  StarQuestionOn = false;
+  RowOptionFlag = false;
   VennState[0].clear();
   VennState[1].clear();
   ChoiceAnswerColumn = 0;
