@@ -25,8 +25,6 @@ int PointerKind = 0;
 POINT LastPointerPos = {-1, -1};
 RECT HighlightRect = {0, 0, 0, 0};
 std::string PreviousAnswerBoxText;
-bool ContinueWaiting = false;
-bool ContinuePressed = false;
 bool WaitPointerOn = false;
 
 namespace {
@@ -84,11 +82,6 @@ void RunAfterAnswer() {
 
 }  // namespace
 
-bool ActionButtonShown() {
-  HWND b = MainWindow ? GetDlgItem(MainWindow, IDC_ACTIONBUTTON) : nullptr;
-  return b && IsWindowVisible(b);
-}
-
 void ApplyPointer() {
   if (WaitPointerOn) {
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
@@ -140,8 +133,9 @@ void ReapplyHighlight(HDC dc) {
 }
 
 void OnCharacter(unsigned char c) {
-  if (ContinueWaiting) {
-    ContinuePressed = true;
+  // While the engine waits for "continue", the space bar goes on.
+  if (ActionButtonShown && ActionButtonCaption == kContinueCaption && WaitingState >= kWaitRunning) {
+    if (c == ' ' || c == '\r') ShowActionButton("0");
     return;
   }
   // 1. Venn regions by digit.
@@ -207,7 +201,7 @@ void OnMouseMove(int x, int y) {
   if (RunMode != 0) return;  // demo or finishing
   int oldKind = PointerKind;
   if (PointerKind != 3) PointerKind = 0;
-  if (WaitingState == kWaitNoProblem && SetLoaded && !PromptEverShown && !ActionButtonShown()) {
+  if (WaitingState == kWaitNoProblem && SetLoaded && !PromptEverShown && !ActionButtonShown) {
     PromptEverShown = true;
     ShowActionButton("Click button or hit spacebar for next problem");
   }
@@ -232,10 +226,6 @@ void OnMouseMove(int x, int y) {
 }
 
 void OnLeftButtonUp(int x, int y) {
-  if (ContinueWaiting) {
-    ContinuePressed = true;
-    return;
-  }
   // 1.
   if (GetFocus() != MainWindow && !AnswerBoxShown && GetFocus() != WorkBox) {
     SetFocus(MainWindow);

@@ -12,8 +12,6 @@ extern int PointerKind;             // 0 arrow, 4 hand, 3 "no answer chosen" (se
 extern POINT LastPointerPos;        // pointer position at the last key (layout 12)
 extern RECT HighlightRect;          // rectangle now inverted on screen
 extern std::string PreviousAnswerBoxText;
-extern bool ContinueWaiting;        // the engine waits for "continue" (nested loop)
-extern bool ContinuePressed;
 
 void OnCharacter(unsigned char c);
 void OnKeyDown(int virtualKey);
@@ -34,8 +32,6 @@ void PlaceWorkBox();
 // Work-box help lines of set P on the bottom lines; restoring them for the answer box.
 void ShowWorkBoxHelp();
 void RestoreBottomLines();
-// True when the action button (control 1) is on screen.
-bool ActionButtonShown();
 // Pointer shape of PointerKind (or the hourglass while the engine works).
 void ApplyPointer();
 extern bool WaitPointerOn;

@@ -17,9 +17,11 @@
 #include "tutor/engine/script.h"
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
+#include "tutor/buttons.h"
 #include "tutor/colors.h"
 #include "tutor/fonts.h"
 #include "tutor/input.h"
+#include "tutor/keyboard.h"
 #include "tutor/paint.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
@@ -29,7 +31,7 @@ namespace qb {
 bool WasMaximised = false, PortraitWorkArea = false;
 bool AppInactive = false;
 DWORD ActivatedAt = 0;
-bool BalloonsOn = true, OnscreenKeyboardOn = false, CapsOn = false;
+bool BalloonsOn = true;  // OnscreenKeyboardOn and CapsOn live with the keyboard model (titleline.cpp)
 HWND ShowingDialog = nullptr, NewsWindow = nullptr, LastEditBox = nullptr;
 
 namespace {
@@ -59,7 +61,6 @@ void OnPaint(HWND window) {
 // Shut-down steps of the shell and the engine, before the window goes.
 void OnShutDown(HWND window) {
   ValidateRect(window, nullptr);
-  if (ContinueWaiting) ContinuePressed = true;
   // An unfinished problem is finished first (unless the engine is inside a step right now).
   bool inProblem = ToolLetters.find('D') != std::string::npos || ToolLetters.find('G') != std::string::npos;
   if (inProblem && WaitingState < kWaitRunning && RunMode == 0) FinishProblem();
@@ -82,7 +83,7 @@ bool OnInputMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRE
       OnMouseMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       return false;
     case WM_LBUTTONUP:
-      if (!ActionButtonShown() || ContinueWaiting)
+      if (!ActionButtonShown)
         OnLeftButtonUp(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       return false;
     case WM_RBUTTONUP: {
@@ -167,44 +168,6 @@ bool FocusInBoxes() {
   return f && (f == AnswerBox || f == WorkBox);
 }
 
-// Injects one key-down (and key-up) event into the input queue: a character as a Unicode
-// character (no shift state involved), or a virtual key.
-void InjectKey(wchar_t character, WORD virtualKey) {
-  INPUT in[2] = {};
-  for (INPUT& i : in) {
-    i.type = INPUT_KEYBOARD;
-    if (virtualKey) {
-      i.ki.wVk = virtualKey;
-    } else {
-      i.ki.wScan = character;
-      i.ki.dwFlags = KEYEVENTF_UNICODE;
-    }
-  }
-  in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-  SendInput(2, in, sizeof(INPUT));
-}
-
-void OnKeyboardKey(int command) {
-  SetFocus(LastEditBox && IsWindowVisible(LastEditBox) ? LastEditBox : MainWindow);
-  if (command == 2010) {
-    CapsOn = !CapsOn;
-    RefreshKeyboard();  // relabels the letter keys
-    return;
-  }
-  static const WORD kKeys[] = {VK_BACK, VK_RETURN, VK_LEFT, VK_UP, VK_DOWN, VK_RIGHT};
-  if (command >= 2011 && command <= 2016) {
-    InjectKey(0, kKeys[command - 2011]);
-    return;
-  }
-  static const char kSymbols[] = "-&v>31<[";
-  wchar_t c;
-  if (command >= 2001 && command <= 2008) c = static_cast<wchar_t>(kSymbols[command - 2001]);
-  else if (command == 2032) c = L' ';
-  else if (command >= 2097 && command <= 2122) c = static_cast<wchar_t>(command - 2000 - (CapsOn ? 32 : 0));
-  else c = static_cast<wchar_t>(ByteToUtf16(static_cast<unsigned char>(command - 2000)));
-  InjectKey(c, 0);
-}
-
 // Page Up / Page Down: the previous or next derivation line into the answer box.
 void TakeNextLine(bool up) {
   if (TakenLine < 1) return;
@@ -253,14 +216,10 @@ void SetMenuItemText(int command, const std::string& text, bool checked) {
 void OnActionButton() {
   HWND button = GetDlgItem(MainWindow, IDC_ACTIONBUTTON);
   std::string caption = button ? WindowTextBytes(button) : std::string();
-  if (ContinueWaiting) {
-    ContinuePressed = true;
-    return;
-  }
-  if (WaitingState == kWaitNoProblem && caption == "Click or spacebar to continue") {
+  if (WaitingState == kWaitNoProblem && caption == kContinueCaption) {
     ShowActionButton("0");
     RunScript();
-    ShowActionButton("Click button or hit spacebar for next problem");
+    ShowActionButton(kNextProblemCaption);
     return;
   }
   ShowActionButton("0");
@@ -297,7 +256,7 @@ void OnEditNotification(HWND control, int code) {
   if (code != EN_SETFOCUS) return;
   if (control != AnswerBox && (control != WorkBox || !WorkBox)) return;
   HWND button = GetDlgItem(MainWindow, IDC_ACTIONBUTTON);
-  if (WaitingState == kWaitNoProblem || ActionButtonShown()) {
+  if (WaitingState == kWaitNoProblem || ActionButtonShown) {
     if (button && IsWindowVisible(button)) SetFocus(button);
     return;
   }
@@ -317,10 +276,7 @@ bool OnShellCommand(HWND window, int command, LRESULT& result) {
     SelectExerciseItem(command % 100);
     return true;
   }
-  if (command >= CMD_KEYFIRST && command <= CMD_KEYLAST && command != CMD_TITLEITEM) {
-    OnKeyboardKey(command);
-    return true;
-  }
+  if (command >= CMD_KEYFIRST && command < CMD_KEYLAST && OnKeyboardCommand(command)) return true;
   switch (command) {
     case IDC_ACTIONBUTTON:
       OnActionButton();
@@ -342,21 +298,23 @@ bool OnShellCommand(HWND window, int command, LRESULT& result) {
       SetMenuItemText(CMD_BALLOONS, BalloonsMenuText(BalloonsOn), BalloonsOn);
       WriteSetting("Balloons", BalloonsOn ? "1" : "0");
       return true;
-    case CMD_KEYBOARD:
-      OnscreenKeyboardOn = !OnscreenKeyboardOn;
-      if (OnscreenKeyboardOn && BalloonsOn) {
+    case CMD_KEYBOARD: {
+      bool on = !OnscreenKeyboardOn;
+      if (on && BalloonsOn) {
         // The keyboard's keys would sit under the balloons.
         BalloonsOn = false;
         SetMenuItemText(CMD_BALLOONS, BalloonsMenuText(false), false);
         WriteSetting("Balloons", "0");
       }
-      MainFontHeight = 0;  // the text area changes: fonts are fitted again at the next paint
+      ShowOnscreenKeyboard(on);  // sets OnscreenKeyboardOn, creates or removes the keys
+      MainFontHeight = 0;        // the text area changed: fonts are fitted again at the next paint
       RebuildBalloons();
-      RefreshKeyboard();
+      RefreshKeyboard(true);
       InvalidateRect(window, nullptr, TRUE);
       WriteSetting("Touch", OnscreenKeyboardOn ? "1" : "0");
       SetMenuItemText(CMD_KEYBOARD, KeyboardMenuText(OnscreenKeyboardOn), OnscreenKeyboardOn);
       return true;
+    }
     case CMD_TRAININGWHEELS:
     case CMD_NOTRAININGWHEELS:
       TrainingWheels = command == CMD_TRAININGWHEELS;

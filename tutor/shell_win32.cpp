@@ -144,38 +144,6 @@ void ShellCaptureMouse(bool capture) {
   else ReleaseCapture();
 }
 
-void ShellWaitForContinue() {
-  if (!HaveWindow()) return;
-  HMENU bar = GetMenu(MainWindow);
-  int items = bar ? GetMenuItemCount(bar) : 0;
-  for (int i = 0; i < items; ++i) EnableMenuItem(bar, i, MF_BYPOSITION | MF_GRAYED);
-  DrawMenuBar(MainWindow);
-  ShowActionButton("Click or spacebar to continue");
-  InvalidateRect(MainWindow, nullptr, FALSE);
-  ContinueWaiting = true;
-  ContinuePressed = false;
-  MSG msg;
-  // A nested loop: the space bar, Enter, a click or the button go on; closing the window too.
-  while (!ContinuePressed && IsWindow(MainWindow)) {
-    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    if (msg.message == WM_KEYDOWN && (msg.wParam == VK_SPACE || msg.wParam == VK_RETURN)) {
-      ContinuePressed = true;
-      continue;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  ContinueWaiting = false;
-  if (!IsWindow(MainWindow)) return;
-  ShowActionButton("0");
-  for (int i = 0; i < items; ++i) EnableMenuItem(bar, i, MF_BYPOSITION | MF_ENABLED);
-  DrawMenuBar(MainWindow);
-}
-
 void ShellPostCommand(int command) {
   if (HaveWindow()) PostMessageW(MainWindow, WM_COMMAND, static_cast<WPARAM>(command), 0);
 }
