@@ -68,4 +68,17 @@ TEST(ProofOracle, KnownArgumentsEndToEnd) {
   }
 }
 
+TEST(ProofExchange, PastedArgumentIsProvedAndCopiedWithItsOwnLetters) {
+  // W names possible worlds, so a propositional W is renamed while proving and restored in
+  // the copy; the verdict line is not copied.
+  std::string arg = qb::ConvertPastedArgument(S("1. (W > A)\r\n2. W\r\n; A\r\n"));
+  EXPECT_EQ(arg, S("(B>A).B.A."));
+  EXPECT_EQ(qb::ProveArgument(arg, 'G', ReadDriver()).Result, "VALID");
+  std::string copy = qb::CopyProofText();
+  EXPECT_NE(copy.find(S("(W > A)")), std::string::npos) << qb::SymbolsToTyped(copy);
+  EXPECT_EQ(copy.find("B"), std::string::npos) << qb::SymbolsToTyped(copy);
+  EXPECT_EQ(copy.find("valid"), std::string::npos);
+  EXPECT_NE(copy.find("\t[\t"), std::string::npos);  // the conclusion mark
+}
+
 }  // namespace
