@@ -29,6 +29,9 @@ TEST(ProofOracle, AgreesWithTruthTables) {
   EXPECT_GT(valid, count / 5);            // both verdicts are exercised
   EXPECT_GT(agree - valid, count / 5);
   EXPECT_LT(limit, count / 5);
+  // Found by a larger run: its proof fills the page just before the contradiction. It must
+  // end without a verdict, never with a refutation.
+  EXPECT_EQ(qb::ProveArgument(S("((A&C)#(B>A)).((E|C)#(~E&B)).B."), 'G', driver).Result, "STUCK");
 }
 
 TEST(ProofOracle, KnownArgumentsEndToEnd) {

@@ -272,6 +272,15 @@ TEST_F(ProofRules, LimitsEndTheProblemWithAMessage) {
   Step();
   EXPECT_EQ(qb::AcceptedList, "END");
   EXPECT_NE(FragmentText("!A").find("too long for the page"), std::string::npos);
+
+  // A full page whose next step happens to read like the closing line (B, assumed ~B) is
+  // still full: that line would land where nothing is read back.
+  SetUp();
+  Problem("(B&E).B");
+  Line(3, "asm: ~B");
+  for (int page = 4; page <= 21; ++page) Line(page, std::string("; F") + static_cast<char>('a' + page - 4));
+  Step();
+  EXPECT_EQ(qb::AcceptedList, "END");
 }
 
 }  // namespace
