@@ -1021,7 +1021,8 @@ void LoopWarning() {
     if (LastLine > 15) LoopWatch = 3;
   }
   if (LoopWatch < 2) return;
-  ClearLines(19, 23);
+  // The warning area, but never a line of the proof itself.
+  ClearLines(std::max(19, LastLine + 1), 23);
   PutText(1, 22, "    WARNING " + DASH + " endless loop! Type " + LQ + "REFUTE" + RQ + " to finish the argument.   ");
   PutText(1, 23, "    Scoring is disabled in case you want to derive a few more steps.  ");
   if (RunMode != 1 && ScoringGateOpen) IV('s') += 20;
