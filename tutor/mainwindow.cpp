@@ -8,6 +8,10 @@
 #include <string>
 
 #include "resources/tutor/resource.h"
+#include "tutor/colors.h"
+#include "tutor/engine/paintcalc.h"
+#include "tutor/fonts.h"
+#include "tutor/paint.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
 
@@ -31,15 +35,7 @@ RECT WorkArea() {
   return area;
 }
 
-void OnPaint(HWND window) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
-  // Background of the page; the screen painter draws the text over it.
-  HBRUSH brush = CreateSolidBrush(RGB(255, 255, 255));
-  FillRect(dc, &ps.rcPaint, brush);
-  DeleteObject(brush);
-  EndPaint(window, &ps);
-}
+void OnPaint(HWND window) { PaintMainWindow(window); }
 
 void OnMenuSelect(HWND window, UINT item, UINT flags, HMENU menu) {
   if (flags == 0xFFFF && menu == nullptr) return;  // the menu closed
@@ -80,7 +76,8 @@ void OnSize(HWND window, WPARAM kind, LPARAM lParam, LRESULT& result, bool& hand
   RECT area = WorkArea();
   bool portrait = (area.right - area.left) < (area.bottom - area.top);
   if (portrait == PortraitWorkArea) {
-    // Layout of text and onscreen keyboard and the screen fonts follow the painter's sizes.
+    // Layout of text and onscreen keyboard follows once the keyboard exists.
+    if (GetSystemMetrics(SM_CXFULLSCREEN) > 250 && MainFontHeight != 0) BuildScreenFonts();
     RebuildBalloons();
     return;
   }
@@ -107,6 +104,7 @@ void OnCommand(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result, bool&
     case CMD_REPLACE:
       PlaceMainWindow();
       InvalidateRect(window, nullptr, TRUE);
+      MainFontHeight = 0;  // fonts are fitted again at the next paint
       return;
     default:
       return;
@@ -174,7 +172,8 @@ void PlaceMainWindow() {
   } else {
     MoveWindow(MainWindow, area.left + w / 12, area.top + h / 12, w - w / 6, h - h / 6, TRUE);
   }
-  // Text/keyboard layout and the screen fonts follow once the painter and keyboard exist.
+  // Text/keyboard layout follows once the keyboard exists.
+  if (GetSystemMetrics(SM_CXFULLSCREEN) > 250 && MainFontHeight != 0) BuildScreenFonts();
   RebuildBalloons();
   if (ShowingDialog) {
     RECT main, dlg;
@@ -253,6 +252,8 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case WM_DESTROY:
       ValidateRect(window, nullptr);
+      DeleteColorBrushes();
+      DeleteScreenFonts();
       // Finishing an unfinished problem, saving the exercise state and cloud sync follow
       // once the engine and the services exist.
       PostQuitMessage(0);
@@ -263,6 +264,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       break;
     case WM_SETFOCUS:
       if (AnswerBox && IsWindowVisible(AnswerBox)) SetFocus(AnswerBox);
+      else RecreateScreenCaret();
       return 0;
     case WM_KILLFOCUS:
       return 0;
