@@ -132,7 +132,10 @@ void OpenAnswerField(const std::string& argument) {
     ChoiceIndex = 0;
     ShellSetAnswerBoxText(std::string());
   }
-  int width = std::max(0, IntVar['^']);
+  OpenAnswerBox(std::max(0, IntVar['^']));
+}
+
+void OpenAnswerBox(int width) {
   if (CursorColumn > 1) PutText(CursorColumn - 1, CursorLine, std::string(1, static_cast<char>(kGrid)));
   FillChars(CursorColumn, CursorLine, width + 1, ' ');
   AnswerColumn = CursorColumn;

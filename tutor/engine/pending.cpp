@@ -32,7 +32,11 @@ void DemoPause(int) {}
 // sound
 void PlayRandomEffect() {}
 
-// proof engine
+// proof engine: no answer lists, no loop watch, page form = internal form
+std::string AcceptedList;
+std::string TrapList;
+int LoopWatch = 0;
+std::string DisplayForm(const std::string& text) { return text; }
 void SetUpProblem(const std::string&) {}
 void ProofStep() {}
 void UnemphasizeLine() {}
