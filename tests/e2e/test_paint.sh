@@ -17,9 +17,18 @@ shoot_and_measure() {
   local name=$1 w=$2 h=$3 kind=$4
   e2e_driver move $CLASS 0 0 "$w" "$h" >/dev/null
   sleep 2
-  local ox oy cw ch
-  read -r _ ox oy < <(e2e_driver rect $CLASS | grep '^clientorigin')
-  read -r _ cw ch < <(e2e_driver rect $CLASS | grep '^client ')
+  local ox= oy= cw= ch= rect try
+  for try in 1 2 3 4 5; do
+    rect=$(e2e_driver rect $CLASS)
+    read -r _ ox oy < <(grep '^clientorigin' <<<"$rect")
+    read -r _ cw ch < <(grep '^client ' <<<"$rect")
+    [ -n "$ox" ] && [ -n "$ch" ] && break
+    sleep 1
+  done
+  if [ -z "$ox" ] || [ -z "$ch" ]; then
+    e2e_check "$name: client area of the window found" false
+    return
+  fi
   local shot
   shot=$(e2e_screenshot "$name") || { e2e_check "screenshot $name" false; return; }
   e2e_log "screenshot $shot (client ${cw}x${ch} at $ox,$oy)"
