@@ -1,6 +1,6 @@
 // Win32 side of the problem-cycle functions of tutor/engine/shell.h (answer box, pointer,
 // input discarding, posted commands). Kept apart from shell_win32.cpp until the window layer
-// takes them over; ShellShowWorkBox and ShellWaitForContinue are minimal (not built yet).
+// takes them over; ShellShowWorkBox is minimal (not built yet); ShellWaitForContinue is in tutor/buttons.cpp.
 #include <windows.h>
 
 #include "tutor/engine/cycle.h"
@@ -54,10 +54,6 @@ void ShellCaptureMouse(bool capture) {
   if (capture && MainWindow) SetCapture(MainWindow);
   else ReleaseCapture();
 }
-
-// Not built yet: the action button "Click or spacebar to continue" does not exist, so the
-// script goes on at once.
-void ShellWaitForContinue() {}
 
 void ShellPostCommand(int command) {
   if (MainWindow) PostMessageW(MainWindow, WM_COMMAND, static_cast<WPARAM>(command), 0);

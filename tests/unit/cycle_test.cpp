@@ -114,7 +114,8 @@ TEST_F(CycleTest, GetAnsRepeatAndDoProb) {
   qb::DoProblem();
   EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
   EXPECT_EQ(qb::RunMode, 0);
-  EXPECT_EQ(qb::Headless.Caption, " Quibbet is finishing up the problem");
+  // The caption said " Quibbet is finishing up the problem" meanwhile; the title is back now.
+  EXPECT_EQ(qb::Headless.Caption.rfind(" Quibbet Set A", 0), 0u) << qb::Headless.Caption;
   // REPEAT in state 0 with a problem number: the answer is 0xFE.
   qb::RepeatProblem();
   EXPECT_EQ(qb::AnswerText, "\xFE");
@@ -129,6 +130,20 @@ TEST_F(CycleTest, FinishingAScriptThatNeverEndsStops) {
   qb::DoProblem();  // the script asks again and again: bounded
   EXPECT_EQ(qb::RunMode, 0);
   qb::ScriptStepLimit = saved;
+}
+
+TEST_F(CycleTest, NoSecondRunInsideARunningScript) {
+  Load(kExercise);
+  qb::NextProblem();
+  int pos = qb::ScriptPos;
+  qb::WaitingState = qb::kWaitRunning;  // as while a long step pumps messages
+  qb::GetAnswer();
+  qb::DoProblem();
+  qb::RunInfo();
+  qb::RunScript();
+  EXPECT_EQ(qb::ScriptPos, pos);
+  EXPECT_EQ(qb::RunMode, 0);
+  EXPECT_EQ(qb::WaitingState, qb::kWaitRunning);
 }
 
 TEST_F(CycleTest, InfoRestoresTheWaitingLine) {
