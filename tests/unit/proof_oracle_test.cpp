@@ -55,6 +55,8 @@ TEST(ProofOracle, KnownArgumentsEndToEnd) {
       {'M', "OA_.RA_.", "VALID"},
       {'M', "RA_.OA_.", "INVALID"},
       {'M', "OA_.<A.", "VALID"},                     // Kant's law
+      {'M', "O(A_&B_).~<B.C.", "VALID"},             // Kant's law with nothing to contradict yet
+      {'M', "O(A>B_).A.OB_.", "VALID"},              // indicative transfer
       {'O', "u_:A.~u_:~A.", "VALID"},
       {'O', "~u_:A.u_:~A.", "INVALID"},
   };

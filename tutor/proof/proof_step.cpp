@@ -635,6 +635,8 @@ std::string CutTrailing(const std::string& s, char c) {
   return s.substr(0, e);
 }
 
+void RuleKant(int t, bool needConflict);
+
 void RuleDropOught(int t) {
   const std::string B = RightPart(t), n = N(t), own = WorldPrefix[t];
   bool imperatives = false;
@@ -658,22 +660,28 @@ void RuleDropOught(int t) {
     StepToWorld(t, target, B, "from " + n);
     Line("j:!!");
   }
-  // Kant's law: ought implies can.
+  RuleKant(t, true);
+}
+
+// Kant's law: ought implies can. In the main order only when something contradicts the
+// possibility; as a fallback whenever it is missing, because a refutation must show every
+// ought as possible or it could refute a valid argument (O(A & B) with ~<B, say).
+void RuleKant(int t, bool needConflict) {
+  const std::string B = RightPart(t), n = N(t), own = WorldPrefix[t];
   std::string plain = RemoveUnderscores(B);
-  bool cannot = false, already = false;
+  bool cannot = false, already = HaveIn(DIA + plain, own);
   for (int k = 1; k <= LastLine; ++k) {
     if (!Live[k] || WorldPrefix[k] != own) continue;
     if (Kind[k] == 'n' && RightPart(k) == Contradictory(plain)) cannot = true;
     if (Kind[k] == 'P' && RightPart(k) == plain) cannot = true;
     if (Kind[k] == 'p' && RightPart(k) == plain) already = true;
   }
-  if (cannot && !already) {
-    SetHint("Can you use Kant" + AP + "s law on " + n + "?", t, -1);
-    Step(own + DIA + plain, ProofNumber(t), 0);
-    Line("t:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(DIA + plain) + "   {from " + n +
-         " by Kant" + AP + "s law}");
-    Line("j:!!");
-  }
+  if (already || (needConflict && !cannot)) return;
+  SetHint("Can you use Kant" + AP + "s law on " + n + "?", t, -1);
+  Step(own + DIA + plain, ProofNumber(t), 0);
+  Line("t:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(DIA + plain) + "   {from " + n +
+       " by Kant" + AP + "s law}");
+  Line("j:!!");
 }
 
 void RuleBeliefPlus(int t) {
@@ -1070,6 +1078,10 @@ void Strategy() {
         if (WorldPrefix[k].rfind(WorldPrefix[t] + person, 0) == 0) old = true;
       if (!old) RuleDropWeak(t);
     }
+  }
+  if (!AnyOffer()) {
+    for (int t = 1; t <= LastLine; ++t)
+      if (Usable[t] && Kind[t] == 'o') RuleKant(t, false);
   }
   if (!AnyOffer()) {
     bool hinted = false;
