@@ -1,3 +1,46 @@
 #!/usr/bin/env bash
-set -euo pipefail
-echo "tests/e2e/run.sh: nothing to run yet"
+# Runs every tests/e2e/test_*.sh under Wine and Xvfb, each in its own process with a time
+# limit, in a Wine prefix made fresh for this run. Ends with "N passed, N failed".
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+ROOT=$PWD
+E2E_DIR=$ROOT/build/e2e
+export E2E_WINEPREFIX=$E2E_DIR/prefix
+export WINEPREFIX=$E2E_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+LIMIT=${E2E_TEST_LIMIT:-600}
+
+mkdir -p "$E2E_DIR"
+: >"$E2E_DIR/wine.log"
+# A fresh prefix once per run, so no state leaks from an earlier run.
+if [ -d "$WINEPREFIX" ]; then
+  timeout 20 wineserver -k >/dev/null 2>&1 || true
+  rm -rf "$WINEPREFIX"
+fi
+mkdir -p "$WINEPREFIX"
+echo "creating Wine prefix (about half a minute)"
+if ! timeout --kill-after=5 180 wineboot -i >>"$E2E_DIR/wine.log" 2>&1; then
+  echo "wineboot failed; see $E2E_DIR/wine.log"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+timeout 60 wineserver -w || true
+
+passed=0
+failed=0
+failures=()
+shopt -s nullglob
+for t in tests/e2e/test_*.sh; do
+  name=$(basename "$t" .sh)
+  if [ -n "${E2E_ONLY:-}" ] && [[ "$name" != *"$E2E_ONLY"* ]]; then continue; fi
+  echo "== $name"
+  if timeout --kill-after=10 "$LIMIT" bash "$t"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    failures+=("$name")
+  fi
+done
+timeout 20 wineserver -k >/dev/null 2>&1 || true
+[ ${#failures[@]} -gt 0 ] && echo "failed: ${failures[*]}"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

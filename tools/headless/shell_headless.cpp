@@ -3,14 +3,33 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
+
+#include "tools/headless/headless.h"
 
 namespace qb {
 
+HeadlessRecord Headless;
+
+namespace {
+struct SetResource { std::string Bytes; bool WithCheck = false; uint32_t Check = 0; };
+std::map<char, SetResource>& Resources() {
+  static std::map<char, SetResource> resources;
+  return resources;
+}
+}  // namespace
+
+void HeadlessPutSetResource(char letter, const std::string& bytes, bool withCheck, uint32_t check) {
+  Resources()[letter] = SetResource{bytes, withCheck, check};
+}
+void HeadlessClearSetResources() { Resources().clear(); }
+void HeadlessReset() { Headless = HeadlessRecord{}; }
+
 void ShellInvalidateCells(int, int, int, int) {}
 void ShellInvalidateAll(bool) {}
-void ShellSetCaption(const std::string&) {}
+void ShellSetCaption(const std::string& text) { Headless.Caption = text; }
 int ShellMessageBox(const std::string& text, unsigned) {
-  std::fprintf(stderr, "message: %s\n", text.c_str());
+  Headless.Messages.push_back(text);
   return 1;
 }
 void ShellPumpMessages() {}
@@ -21,5 +40,34 @@ unsigned ShellTickCount() {
   return static_cast<unsigned>(duration_cast<milliseconds>(steady_clock::now() - start).count());
 }
 void ShellDrawFeedbackChar(int, int, unsigned char) {}
+
+std::string ShellLoadSetResource(char letter, bool& found) {
+  auto it = Resources().find(letter);
+  found = it != Resources().end();
+  if (!found) return std::string();
+  const std::string& b = it->second.Bytes;
+  size_t zero = b.find('\0');
+  return zero == std::string::npos ? b : b.substr(0, zero);
+}
+bool ShellExpectedSetCheck(char letter, uint32_t& value) {
+  auto it = Resources().find(letter);
+  if (it == Resources().end() || !it->second.WithCheck) return false;
+  value = it->second.Check;
+  return true;
+}
+
+void ShellWaitPointer(bool) {}
+void ShellShowAnswerBox(bool show) { Headless.AnswerBoxShown = show; }
+std::string ShellGetAnswerBoxText() { return Headless.AnswerBoxText; }
+void ShellSetAnswerBoxText(const std::string& typedText) { Headless.AnswerBoxText = typedText; }
+void ShellShowWorkBox(bool show) { Headless.WorkBoxShown = show; }
+void ShellDiscardInput() {}
+void ShellHighlightUnderPointer() {}
+void ShellCaptureMouse(bool) {}
+void ShellWaitForContinue() { ++Headless.ContinueWaits; }
+void ShellPostCommand(int command) { Headless.PostedCommands.push_back(command); }
+
+void ShellExerciseMenuChanged(bool) {}
+void ShellNewRandomColors() {}
 
 }  // namespace qb

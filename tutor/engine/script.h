@@ -40,9 +40,12 @@ extern std::string CurrentArgument; // its argument
 extern bool RunFlag;                // whether the current command runs
 extern char AnswerFlag;             // 'y' or 'n': outcome of the last match
 extern bool ScoringGateOpen;        // sub-commands "W" close, "X" open
+extern bool ScriptEnded;            // the reader ran past the last line of the text
 
 int32_t EvalExpression(const std::string& text);
 int32_t DrawRandom();
+// Seed the random generator (tests and reproducible runs).
+void SeedRandom(unsigned seed);
 // Position of a label (first match), 0 when unknown.
 int FindLabel(const std::string& name);
 void NextScriptLine();

@@ -2,6 +2,7 @@
 // the tutor (unscramble, verify) share these constants; they must never change independently.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace qb {
@@ -17,5 +18,29 @@ std::string ScrambleSetText(const std::string& bytes);
 // Check value of the unscrambled text: starts at the length; each byte at 0-based position j
 // adds j * factor + byte + addend; reaching the bound subtracts the subtrahend.
 uint32_t SetCheckValue(const std::string& plain);
+
+}  // namespace qb
+
+
+namespace qb {
+
+// ---- set sources (resources/sets/X.qbs): UTF-8 text with LF line ends
+// Each character stands for one byte of the alphabet: Windows-1252 characters for themselves,
+// and, for readability, these signs for their symbol bytes:
+//   ∼ C0  ∴ C1  ⋅ C2  ∨ C3  ⊃ C4  ≡ C5  ∃ C6  ◇ C7  □ C8  ≠ E0
+//   │ D3  ├ D4  ┬ D5  ┤ D6  ┌ D7  ┼ D8  ┐ D9  └ DA  ┴ DB  ┘ DC  ─ DD  ═ DE  ━ E1  ▶ E2  ◀ E3
+// A line "@include NAME" is replaced by the lines of the source NAME (same folder or below).
+constexpr int kMaxSetTextBytes = 65535;  // label positions are 16-bit
+using ReadSourceFn = std::function<bool(const std::string& name, std::string& contents)>;
+// Turns a set source into the set text (CR LF line ends). False with a one-line message
+// ("NAME:LINE: problem") on a bad character, a missing include, include loops or an oversize text.
+bool BuildSetText(const std::string& name, const ReadSourceFn& read, std::string& text,
+                  std::string& error);
+// The bytes of a "QB" resource: the scrambled text and one end byte (0) after it.
+std::string PackSetResource(const std::string& text);
+// Inverse of PackSetResource as the tutor reads it: unscrambled bytes up to the first zero byte.
+std::string UnpackSetResource(const std::string& resource);
+// Expected check value of a set that is not in the program: no text can produce it.
+constexpr uint32_t kNoSetCheck = 0xFFFFFFFFu;
 
 }  // namespace qb

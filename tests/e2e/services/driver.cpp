@@ -1,21 +1,21 @@
 // e2e driver: finds windows by caption, reads and sets controls, clicks buttons and sends the
 // device-change message of an inserted drive. One action per run; prints what it reads.
-//   qbdriver wait CAPTION [SECONDS]        wait until a top-level window with this caption exists
-//   qbdriver waitprefix PREFIX [SECONDS]   the same for a caption beginning with PREFIX
-//   qbdriver gone CAPTION [SECONDS]        wait until it has gone
-//   qbdriver caption CLASS_OR_CAPTION      print the caption of the window ("*" = foreground)
-//   qbdriver text CAPTION ID               print the text of a control (list boxes: every entry)
-//   qbdriver click CAPTION ID              click a button (posted)
-//   qbdriver select CAPTION ID INDEX       select a list entry and notify the dialog
-//   qbdriver selecttext CAPTION ID START END   select characters of an edit box
-//   qbdriver post CAPTION ID MSG           post a message to a control
-//   qbdriver focus CAPTION ID              give a control the focus (through the dialog)
-//   qbdriver mouse CAPTION ID              a mouse movement over a control
-//   qbdriver drive CAPTION LETTER [remove] the device-change message of a volume
-//   qbdriver msgbox CAPTION [SECONDS]      wait for a message box: print its text
-//   qbdriver answer CAPTION BUTTONID       answer the message box with that button
-//   qbdriver clipboard                     print the clipboard text
-//   qbdriver dialogs                       list visible top-level windows
+//   qbsvcdriver wait CAPTION [SECONDS]        wait until a top-level window with this caption exists
+//   qbsvcdriver waitprefix PREFIX [SECONDS]   the same for a caption beginning with PREFIX
+//   qbsvcdriver gone CAPTION [SECONDS]        wait until it has gone
+//   qbsvcdriver caption CLASS                 print the caption of the top-level window of a class
+//   qbsvcdriver text CAPTION ID               print the text of a control (list boxes: every entry)
+//   qbsvcdriver click CAPTION ID              click a button (posted)
+//   qbsvcdriver select CAPTION ID INDEX       select a list entry and notify the dialog
+//   qbsvcdriver selecttext CAPTION ID START END   select characters of an edit box
+//   qbsvcdriver post CAPTION ID MSG           post a message to a control
+//   qbsvcdriver focus CAPTION ID              give a control the focus (through the dialog)
+//   qbsvcdriver mouse CAPTION ID              a mouse movement over a control
+//   qbsvcdriver drive CAPTION LETTER [remove] the device-change message of a volume
+//   qbsvcdriver msgbox CAPTION [SECONDS]      wait for a message box: print its text
+//   qbsvcdriver answer CAPTION BUTTONID       answer the message box with that button
+//   qbsvcdriver clipboard                     print the clipboard text
+//   qbsvcdriver dialogs                       list visible top-level windows
 #include <windows.h>
 #include <dbt.h>
 
@@ -115,7 +115,7 @@ BOOL CALLBACK EnumList(HWND w, LPARAM) {
 }
 
 int Fail(const char* what) {
-  fprintf(stderr, "qbdriver: %s\n", what);
+  fprintf(stderr, "qbsvcdriver: %s\n", what);
   return 1;
 }
 

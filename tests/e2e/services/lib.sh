@@ -7,10 +7,10 @@ SVC_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
 SVC_BUILD="$SVC_ROOT/build"
 SVC_WIN="$SVC_BUILD/win"
 SVC_OUT="$SVC_BUILD/e2e/services"
-export WINEPREFIX="${SVC_WINEPREFIX:-$SVC_BUILD/e2e/services-prefix}"
+# The run's shared prefix (tests/e2e/run.sh makes it once); created here when run alone.
+export WINEPREFIX="${E2E_WINEPREFIX:-$SVC_BUILD/e2e/prefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export HOME="$SVC_BUILD/e2e/services-home"
 SVC_XVFB_PID=""
 SVC_PIDS=()
 SVC_FAILS=0
@@ -23,7 +23,7 @@ svc_ok() { echo "ok: $*"; }
 svc_winpath() { local p="${1#$WINEPREFIX/drive_c/}"; echo "C:\\${p//\//\\}"; }
 
 svc_start() {
-  mkdir -p "$SVC_OUT" "$HOME"
+  mkdir -p "$SVC_OUT"
   local d
   for d in $(seq 140 199); do
     if [ ! -e "/tmp/.X11-unix/X$d" ] && [ ! -e "/tmp/.X$d-lock" ]; then break; fi
@@ -33,8 +33,9 @@ svc_start() {
   export DISPLAY=":$d"
   local i
   for i in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$d" ] && break; sleep 0.1; done
-  if [ ! -d "$WINEPREFIX/drive_c" ]; then
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
     svc_log "creating Wine prefix"
+    mkdir -p "$WINEPREFIX"
     timeout 180 wineboot -i >/dev/null 2>&1 || true
     timeout 60 wineserver -w || true
   fi
@@ -57,7 +58,7 @@ svc_stop() {
 # Start a Windows program in the background; its pid is kept for the clean-up.
 svc_bg() { wine "$@" >/dev/null 2>&1 & SVC_PIDS+=($!); SVC_LAST_PID=$!; }
 svc_host() { svc_bg "$SVC_WIN/qbsvchost.exe" "$@"; }
-svc_drv() { timeout 60 wine "$SVC_WIN/qbdriver.exe" "$@" 2>/dev/null | tr -d '\r'; return "${PIPESTATUS[0]}"; }
+svc_drv() { timeout 60 wine "$SVC_WIN/qbsvcdriver.exe" "$@" 2>/dev/null | tr -d '\r'; return "${PIPESTATUS[0]}"; }
 # Wait (bounded) for a background program to end.
 svc_wait_pid() {
   local pid=$1 secs=${2:-20} i

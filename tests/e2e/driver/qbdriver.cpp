@@ -1,0 +1,237 @@
+// qbdriver: drives the programs under test from inside the same Wine prefix, the way another
+// Windows program would (FindWindow, SendMessage, PostMessage, window texts).
+//   qbdriver COMMAND CLASS [ARGS...]; CLASS names a top-level window class.
+// Output is UTF-8, one fact per line. Exit 0 on success, 1 when the window or the condition
+// was not found (or a wait timed out), 2 on bad usage.
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tutor/engine/charset.h"
+
+namespace {
+
+void Out(const std::string& utf8) {
+  std::string line = utf8 + "\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()),
+            &written, nullptr);
+}
+
+std::string Utf8(const std::wstring& w) {
+  return qb::BytesToUtf8(qb::Utf16ToBytes(std::u16string(w.begin(), w.end())));
+}
+
+std::wstring FromUtf8(const std::string& s) {
+  std::u16string u = qb::BytesToUtf16(qb::Utf8ToBytes(s));
+  return std::wstring(u.begin(), u.end());
+}
+
+std::string TextOf(HWND w) {
+  wchar_t buffer[4096] = {0};
+  // WM_GETTEXT works across processes for edit controls too.
+  LRESULT n = SendMessageTimeoutW(w, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer),
+                                  SMTO_ABORTIFHUNG, 5000, nullptr);
+  (void)n;
+  return Utf8(buffer);
+}
+
+struct FindData {
+  std::wstring cls;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK Collect(HWND w, LPARAM p) {
+  auto* d = reinterpret_cast<FindData*>(p);
+  wchar_t name[256] = {0};
+  GetClassNameW(w, name, 256);
+  if (d->cls == name) d->found.push_back(w);
+  return TRUE;
+}
+
+std::vector<HWND> TopWindows(const std::wstring& cls) {
+  FindData d{cls, {}};
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&d));
+  return d.found;
+}
+
+long long Number(const std::string& s) { return std::strtoll(s.c_str(), nullptr, 0); }
+
+void DumpMenu(HMENU menu, const std::string& prefix) {
+  int n = GetMenuItemCount(menu);
+  for (int i = 0; i < n; ++i) {
+    wchar_t text[512] = {0};
+    MENUITEMINFOW mi = {};
+    mi.cbSize = sizeof(mi);
+    mi.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+    mi.dwTypeData = text;
+    mi.cch = 511;
+    if (!GetMenuItemInfoW(menu, i, TRUE, &mi)) continue;
+    std::string kind = (mi.fType & MFT_SEPARATOR)   ? "separator"
+                       : (mi.fType & MFT_OWNERDRAW) ? "ownerdraw"
+                       : mi.hSubMenu                ? "popup"
+                                                    : "item";
+    std::string state;
+    if (mi.fState & MFS_GRAYED) state += " grayed";
+    if (mi.fState & MFS_CHECKED) state += " checked";
+    Out(prefix + std::to_string(i) + "|" + kind + "|" + std::to_string(mi.hSubMenu ? 0 : mi.wID) +
+        "|" + Utf8(text) + "|" + state);
+    if (mi.hSubMenu) DumpMenu(mi.hSubMenu, prefix + std::to_string(i) + ".");
+  }
+}
+
+int Usage() {
+  Out("usage: qbdriver wait|gone|count|caption|waitcaption|text|visible|command|post|send|close|"
+      "menuselect|rect|state|show|focus|settext|pid CLASS [ARGS]");
+  Out("       qbdriver resmenu|resaccel PROGRAM.EXE");
+  return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> a;
+  for (int i = 1; i < argc; ++i) a.push_back(Utf8(argv[i]));
+  if (a.size() < 2) return Usage();
+  const std::string& cmd = a[0];
+  std::wstring cls = FromUtf8(a[1]);
+  auto arg = [&](size_t i, const char* def) { return i < a.size() ? a[i] : std::string(def); };
+
+  if (cmd == "wait" || cmd == "gone") {
+    DWORD timeout = static_cast<DWORD>(Number(arg(2, "20000")));
+    DWORD start = GetTickCount();
+    for (;;) {
+      HWND w = FindWindowW(cls.c_str(), nullptr);
+      bool there = w && IsWindowVisible(w);
+      if (cmd == "wait" ? there : !w) return 0;
+      if (GetTickCount() - start > timeout) {
+        Out("timeout");
+        return 1;
+      }
+      Sleep(100);
+    }
+  }
+  if (cmd == "resmenu" || cmd == "resaccel") {
+    // Reads the menu or accelerator table "QB" straight from a program file's resources.
+    HMODULE m = LoadLibraryExW(cls.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!m) return Out("cannot load"), 1;
+    if (cmd == "resmenu") {
+      HMENU menu = LoadMenuW(m, L"QB");
+      if (!menu) return Out("no menu"), 1;
+      DumpMenu(menu, "");
+    } else {
+      HACCEL table = LoadAcceleratorsW(m, L"QB");
+      if (!table) return Out("no accelerators"), 1;
+      ACCEL entries[64];
+      int n = CopyAcceleratorTableW(table, entries, 64);
+      for (int i = 0; i < n; ++i) {
+        std::string flags;
+        if (entries[i].fVirt & FVIRTKEY) flags += "V";
+        if (entries[i].fVirt & FALT) flags += "A";
+        if (entries[i].fVirt & FCONTROL) flags += "C";
+        if (entries[i].fVirt & FSHIFT) flags += "S";
+        Out(std::to_string(entries[i].key) + "|" + flags + "|" + std::to_string(entries[i].cmd));
+      }
+    }
+    return 0;
+  }
+  if (cmd == "count") {
+    Out(std::to_string(TopWindows(cls).size()));
+    return 0;
+  }
+  HWND w = FindWindowW(cls.c_str(), nullptr);
+  if (!w) {
+    Out("no window");
+    return 1;
+  }
+  auto child = [&](size_t i) { return GetDlgItem(w, static_cast<int>(Number(arg(i, "0")))); };
+
+  if (cmd == "caption") {
+    Out(TextOf(w));
+  } else if (cmd == "waitcaption") {
+    std::string want = arg(2, "");
+    DWORD timeout = static_cast<DWORD>(Number(arg(3, "20000")));
+    DWORD start = GetTickCount();
+    while (TextOf(w) != want) {
+      if (GetTickCount() - start > timeout) {
+        Out(TextOf(w));
+        return 1;
+      }
+      Sleep(100);
+    }
+  } else if (cmd == "text") {
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    Out(TextOf(c));
+  } else if (cmd == "settext") {
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    std::wstring t = FromUtf8(arg(3, ""));
+    SendMessageW(c, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.c_str()));
+  } else if (cmd == "visible") {
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    Out(IsWindowVisible(c) ? "1" : "0");
+  } else if (cmd == "command") {
+    WPARAM wp = MAKEWPARAM(static_cast<WORD>(Number(arg(2, "0"))), static_cast<WORD>(Number(arg(3, "0"))));
+    PostMessageW(w, WM_COMMAND, wp, 0);
+  } else if (cmd == "post" || cmd == "send") {
+    UINT msg = static_cast<UINT>(Number(arg(2, "0")));
+    WPARAM wp = static_cast<WPARAM>(Number(arg(3, "0")));
+    LPARAM lp = static_cast<LPARAM>(Number(arg(4, "0")));
+    if (cmd == "post") {
+      PostMessageW(w, msg, wp, lp);
+    } else {
+      DWORD_PTR r = 0;
+      SendMessageTimeoutW(w, msg, wp, lp, SMTO_ABORTIFHUNG, 10000, &r);
+      Out(std::to_string(static_cast<long long>(r)));
+    }
+  } else if (cmd == "close") {
+    PostMessageW(w, WM_CLOSE, 0, 0);
+  } else if (cmd == "menuselect") {
+    // Simulates browsing a menu item: WM_MENUSELECT for a command (or a top-level popup with
+    // "popup N"), then prints the caption.
+    HMENU m = GetMenu(w);
+    UINT item, flags = 0;
+    HMENU from = m;
+    if (arg(2, "") == "popup") {
+      item = static_cast<UINT>(Number(arg(3, "0")));
+      flags = MF_POPUP;
+    } else {
+      item = static_cast<UINT>(Number(arg(2, "0")));
+      if (item < 1000) from = GetSubMenu(m, 0);
+    }
+    SendMessageW(w, WM_MENUSELECT, MAKEWPARAM(item, flags), reinterpret_cast<LPARAM>(from));
+    Out(TextOf(w));
+  } else if (cmd == "rect") {
+    RECT r, c;
+    GetWindowRect(w, &r);
+    GetClientRect(w, &c);
+    Out("window " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+        std::to_string(r.right) + " " + std::to_string(r.bottom));
+    Out("client " + std::to_string(c.right) + " " + std::to_string(c.bottom));
+    RECT area;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    Out("workarea " + std::to_string(area.left) + " " + std::to_string(area.top) + " " +
+        std::to_string(area.right) + " " + std::to_string(area.bottom));
+  } else if (cmd == "state") {
+    Out(IsIconic(w) ? "minimized" : IsZoomed(w) ? "maximized" : IsWindowVisible(w) ? "normal" : "hidden");
+  } else if (cmd == "show") {
+    ShowWindow(w, static_cast<int>(Number(arg(2, "1"))));
+  } else if (cmd == "focus") {
+    GUITHREADINFO gi = {};
+    gi.cbSize = sizeof(gi);
+    DWORD thread = GetWindowThreadProcessId(w, nullptr);
+    if (!GetGUIThreadInfo(thread, &gi) || !gi.hwndFocus) return Out("none"), 1;
+    Out(gi.hwndFocus == w ? "main" : std::to_string(GetDlgCtrlID(gi.hwndFocus)));
+  } else if (cmd == "pid") {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    Out(std::to_string(pid));
+  } else {
+    return Usage();
+  }
+  return 0;
+}

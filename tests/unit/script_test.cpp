@@ -1,0 +1,377 @@
+// Script language: expressions, line splitting and conditions, continuation lines, labels,
+// jumps, calls and returns, and the commands and "k" sub-commands of the interpreter.
+#include "tests/unit/engine_fixture.h"
+
+namespace {
+
+using qbtest::EngineTest;
+using qbtest::Line;
+using qbtest::Load;
+
+class ScriptTest : public EngineTest {};
+
+constexpr int32_t kErr = qb::kExprError;
+
+TEST_F(ScriptTest, Expressions) {
+  qb::IntVar['a'] = 5;
+  struct Case { std::string expr; int32_t value; } cases[] = {
+      {"2+3*4", 14}, {"(2+3)*4", 20}, {"7/2", 3}, {"-7/2", -3}, {"7%0", kErr}, {"7/0", kErr},
+      {"7%3", 1}, {"\\0", 1}, {"\\3", 0}, {"3>2&2>3", 0}, {"3>2!2>3", 1}, {"a*2", 10},
+      {"2-5-1", -2},          // the left operand loses the sign of a negative intermediate
+      {"2*-3", kErr},         // a signed right operand does not reduce
+      {"10-2+3", 11}, {"2+3-1", 4},  // subtraction before addition
+      {"5=5", 1}, {"5<>5", 0}, {"4<=5", 1}, {"6>=5", 1}, {"6<5", 0},
+      {"999999999", 999999999}, {"1000000000", kErr}, {"-999999999", -999999999},
+      {"99999*99999", kErr},  // ten digits of operands
+      {"9999*9999", 99980001},
+      {"999999999+999999999", kErr},  // result beyond a thousand million
+      {"", kErr}, {"x+", kErr}, {"(5)", kErr}, {"3--2", 5}, {"3+-2", 1},
+      {"((2+3))", kErr}, {"((2+3)*2)", 10},
+  };
+  for (const auto& c : cases) EXPECT_EQ(qb::EvalExpression(c.expr), c.value) << c.expr;
+}
+
+TEST_F(ScriptTest, ExpressionVariables) {
+  qb::IntVar['a'] = 1;
+  qb::IntVar['b'] = 2;
+  qb::IntVar['c'] = 3;
+  EXPECT_EQ(qb::EvalExpression("abc"), 123);
+  qb::IntVar['}'] = 4;
+  qb::IntVar['W'] = -3;
+  EXPECT_EQ(qb::EvalExpression("}*2"), 8);
+  EXPECT_EQ(qb::EvalExpression("W"), -3);
+  // "$" expands string variables first; "#" needs the template for integer text.
+  qb::StrVar['s'] = "3";
+  EXPECT_EQ(qb::EvalExpression("2*$s"), 6);
+  // The backslash is the "not" operator, never a variable.
+  qb::IntVar['\\'] = 9;
+  EXPECT_EQ(qb::EvalExpression("\\0"), 1);
+}
+
+TEST_F(ScriptTest, DrawRandomRange) {
+  for (int i = 0; i < 2000; ++i) {
+    int32_t r = qb::DrawRandom();
+    ASSERT_GE(r, 0);
+    ASSERT_LE(r, 293772);
+  }
+}
+
+// Run single lines through the splitter and the interpreter.
+void Exec(const std::string& line) { qb::ExecuteScriptText(line); }
+
+TEST_F(ScriptTest, SplittingShorthandsAndConditions) {
+  struct Case { char flag; std::string line; bool runs; } cases[] = {
+      {'y', "ty:x", true},   {'n', "ty:x", false}, {'n', "tn:x", true},  {'y', "y:x", true},
+      {'n', "y:x", false},   {'n', "n:x", true},   {'y', "Y:x", true},   {'n', "N:x", true},
+      {'y', "t:x", true},    {'n', "t:x", true},
+      {'y', "t(a>3):x", false}, {'y', "tya=2:x", true}, {'y', "tna=2:x", false},
+      {'y', "ta=3:x", false}, {'y', "t$q:x", true},  // an error value counts as true
+  };
+  for (const auto& c : cases) {
+    qbtest::ResetEngine();
+    qb::IntVar['a'] = 2;
+    qb::AnswerFlag = c.flag;
+    Exec(c.line);
+    EXPECT_EQ(Line(1) == "x", c.runs) << c.flag << " " << c.line;
+  }
+  // "Y" and "N" are the at-cursor forms.
+  qbtest::ResetEngine();
+  qb::AnswerFlag = 'y';
+  qb::CursorColumn = 3;
+  Exec("Y:ab");
+  EXPECT_EQ(qb::CursorLine, 1);
+  EXPECT_EQ(qb::CursorColumn, 5);
+}
+
+TEST_F(ScriptTest, ContinuationLines) {
+  qb::AnswerFlag = 'y';
+  Exec("t:one");
+  Exec(":two");       // continuation: same command
+  Exec("three");      // no colon at all: also a continuation
+  EXPECT_EQ(Line(1), "one");
+  EXPECT_EQ(Line(2), "two");
+  EXPECT_EQ(Line(3), "three");
+  Exec("tn:four");    // skipped
+  Exec(":five");      // skipped with it
+  Exec("six");
+  EXPECT_EQ(Line(4), "");
+  qb::AnswerFlag = 'n';
+  Exec("tn:x");
+  EXPECT_EQ(Line(4), "x");
+  // Before any command, a line without ":" (a title line) does nothing.
+  qbtest::ResetEngine();
+  Exec("Just a title");
+  EXPECT_EQ(Line(1), "");
+}
+
+TEST_F(ScriptTest, VariablesAndTextCommands) {
+  qb::StrVar['n'] = "Anna";
+  Exec("C:a7");
+  Exec("C:b2*a+1");
+  Exec("C:c");
+  Exec("c:gHello $n");
+  Exec("c:h");
+  EXPECT_EQ(qb::IntVar['a'], 7);
+  EXPECT_EQ(qb::IntVar['b'], 15);
+  EXPECT_EQ(qb::IntVar['c'], 0);
+  EXPECT_EQ(qb::StrVar['g'], "Hello Anna");
+  EXPECT_EQ(qb::StrVar['h'], "");
+  qb::ScoringGateOpen = false;
+  Exec("B:d5");
+  EXPECT_EQ(qb::IntVar['d'], 0);
+  Exec("k:X");
+  Exec("B:d5");
+  EXPECT_EQ(qb::IntVar['d'], 5);
+  Exec("C:e(");  // not a number: the error value is stored unchanged
+  EXPECT_EQ(qb::IntVar['e'], kErr);
+}
+
+TEST_F(ScriptTest, CursorCommandsAndBlanking) {
+  Exec("d:4,10");
+  EXPECT_EQ(qb::CursorLine, 4);
+  EXPECT_EQ(qb::CursorColumn, 10);
+  EXPECT_EQ(qb::BaseLine, 4);
+  Exec("T:abc");
+  EXPECT_EQ(Line(4), std::string(9, ' ') + "abc");
+  Exec("f:6,3");
+  EXPECT_EQ(qb::ScreenLines[6][1], '\xAA');
+  Exec("d:9");
+  EXPECT_EQ(qb::CursorLine, 9);
+  EXPECT_EQ(qb::CursorColumn, 1);
+  EXPECT_EQ(qb::BaseLine, 6);
+  // "b" empty: rest of the cursor line; a red span from there on is dropped.
+  qb::PutText(1, 9, "keep|drop");
+  qb::Highlight = qb::RedSpan{9, 6, 10};
+  qb::CursorColumn = 5;
+  Exec("b:");
+  EXPECT_EQ(Line(9), "keep");
+  EXPECT_EQ(qb::Highlight.Line, 99);
+  // "b" with two expressions clears those lines, capped at 23; other text clears to the end.
+  qb::ClearScreen();
+  for (int i = 1; i <= 23; ++i) qb::PutText(1, i, "x");
+  Exec("b:2,1+2");
+  EXPECT_EQ(Line(1), "x");
+  EXPECT_EQ(Line(2), "");
+  EXPECT_EQ(Line(3), "");
+  EXPECT_EQ(Line(4), "x");
+  Exec("b:20,99");
+  EXPECT_EQ(Line(23), "");
+  qb::CursorLine = 10;
+  Exec("b:all");
+  EXPECT_EQ(Line(9), "x");
+  EXPECT_EQ(Line(10), "");
+}
+
+TEST_F(ScriptTest, CentredAndInlineWrites) {
+  qb::CursorLine = 3;
+  Exec("E:Title");  // column (74 - 5) / 2 - 1 = 33
+  EXPECT_EQ(Line(3), std::string(32, ' ') + "\xAATitle");
+  EXPECT_EQ(qb::CursorLine, 4);
+  qb::StrVar[':'] = "AB";
+  Exec("E:$:");
+  EXPECT_EQ(Line(4), "\xB5" "A\xBC" "B\xBC");
+  EXPECT_EQ(qb::CursorLine, 4);
+  // "I": skips the marks before the cursor, puts a grid mark left of it, back to the base line.
+  qbtest::ResetEngine();
+  Exec("d:2,1");
+  qb::PutText(1, 5, "A\xBE" "B");
+  qb::CursorLine = 5;
+  qb::CursorColumn = 4;
+  Exec("I:x");
+  EXPECT_EQ(qb::ScreenLines[5].substr(0, 6), "A\xBE" "B\xAAx ");
+  EXPECT_EQ(qb::CursorLine, 2);
+  // "i": next base line, cursor column kept.
+  qb::CursorColumn = 10;
+  Exec("i:y");
+  EXPECT_EQ(qb::BaseLine, 3);
+  EXPECT_EQ(qb::CursorLine, 3);
+  EXPECT_EQ(qb::CursorColumn, 10);
+  EXPECT_EQ(qb::ScreenLines[2].substr(8, 2), "\xAAy");
+}
+
+TEST_F(ScriptTest, ChoosingAlternatives) {
+  qb::IntVar['b'] = 2;
+  Exec("Q:ab.x.y.z");
+  EXPECT_EQ(Line(1), "z");
+  Exec("R:cb.one.two.$n");
+  qb::StrVar['n'] = "N";
+  Exec("R:cb.one.two.$n");
+  EXPECT_EQ(qb::StrVar['c'], "N");
+  Exec("R:db.one.");  // beyond the list: empty
+  EXPECT_EQ(qb::StrVar['d'], "");
+  Exec("R:ebXYZ");
+  EXPECT_EQ(qb::StrVar['e'], "Z");
+  Exec("Q:fbPQ");
+  EXPECT_EQ(qb::StrVar['f'], "");
+  Exec("R:h");
+  EXPECT_GE(qb::IntVar['h'], 0);
+}
+
+TEST_F(ScriptTest, ConnectiveForms) {
+  qb::StrVar['p'] = "A";
+  qb::StrVar['P'] = "~A";
+  qb::StrVar['q'] = "B";
+  qb::StrVar['Q'] = "~B";
+  struct Case { unsigned char conn; int index; std::string expect; } cases[] = {
+      {0xC4, 0, "(A\xC4" "B)"},          // ($1>$3)
+      {0xC4, 1, "(~B\xC4~A)"},           // ($4>$2)
+      {0xC4, 7, "\xC0(B\xC5~A)"},        // ~($3#$2)
+      {0xC2, 0, "\xC0(A\xC4~B)"},        // ~($1>$4)
+      {0xC3, 4, "(A\xC3" "B)"},          // ($1|$3)
+  };
+  for (const auto& c : cases) {
+    qb::IntVar['v'] = c.index;
+    Exec(std::string("R:rv.") + static_cast<char>(c.conn) + "pq");
+    EXPECT_EQ(qb::StrVar['r'], c.expect) << int(c.conn) << " " << c.index;
+  }
+  // A tail text follows each variable reference.
+  qb::StrVar['p'] = "p";
+  qb::StrVar['q'] = "q";
+  qb::IntVar['v'] = 0;
+  Exec(std::string("R:rv.\xC4pq'"));
+  EXPECT_EQ(qb::StrVar['r'], "(p'\xC4q')");
+}
+
+TEST_F(ScriptTest, StringSubCommands) {
+  qb::StrVar['a'] = "hello";
+  Exec("k:Cba");
+  EXPECT_EQ(qb::StrVar['b'], "Hello");
+  Exec("k:dca");
+  EXPECT_EQ(qb::StrVar['c'], "h");
+  Exec("k:dcbu");
+  EXPECT_EQ(qb::StrVar['c'], "H");
+  qb::StrVar['f'] = "\xC0p";
+  Exec("k:Ogf");
+  EXPECT_EQ(qb::StrVar['g'], "p");
+  Exec("k:Ogg");
+  EXPECT_EQ(qb::StrVar['g'], "\xC0p");
+  Exec("k:pha");
+  EXPECT_EQ(qb::StrVar['h'], "h\xBE" "e\xBE" "l\xBE" "l\xBE" "o\xBE");
+  qb::StrVar['x'] = "(Xx>Yy)";
+  Exec("k:yx");
+  EXPECT_EQ(qb::StrVar['x'], "(Yy>Xx)");
+  qb::StrVar['k'] = " 4 2";
+  Exec("k:kak");
+  EXPECT_EQ(qb::IntVar['a'], 42);
+  Exec("k:Ia");
+  EXPECT_EQ(qb::IntVar['a'], 43);
+  qb::StrVar['_'] = "";
+  Exec("k:DpQ>q");
+  EXPECT_EQ(qb::StrVar['_'], "pqQ");
+  Exec("k:E");
+  EXPECT_EQ(qb::StrVar['_'], "PpQq");
+  qb::IntVar['c'] = 3;
+  qb::IntVar['d'] = 3;
+  Exec("k:m");
+  EXPECT_EQ(qb::IntVar['x'], 2);
+  qb::IntVar['d'] = 1;
+  Exec("k:m");
+  EXPECT_EQ(qb::IntVar['x'], 1);
+  qb::IntVar['d'] = 5;
+  Exec("k:m");
+  EXPECT_EQ(qb::IntVar['x'], 0);
+}
+
+TEST_F(ScriptTest, RandomOptionOrderIsAPermutation) {
+  for (int i = 0; i < 200; ++i) {
+    Exec("k:U");
+    int seen = 0;
+    for (char c : std::string("abcd")) {
+      ASSERT_GE(qb::IntVar[c], 1);
+      ASSERT_LE(qb::IntVar[c], 4);
+      seen |= 1 << qb::IntVar[c];
+    }
+    ASSERT_EQ(seen, 0x1E);
+  }
+}
+
+TEST_F(ScriptTest, SaveAndRestorePage) {
+  qb::PutText(1, 1, "page");
+  Exec("k:F");
+  qb::ClearScreen();
+  Exec("k:F1");
+  EXPECT_EQ(Line(1), "page");
+}
+
+// Labels, jumps, calls and returns run inside a loaded set.
+TEST_F(ScriptTest, LabelsAndJumps) {
+  Load("j:B\r\n"
+       "*A t:wrong A\r\n"
+       "*B t:first B\r\n"
+       "j:C\r\n"
+       "*B t:second B\r\n"
+       "*C t:at C\r\n"
+       "j:NO\r\n"
+       "t:fell through\r\n"
+       "q:\r\n");
+  EXPECT_EQ(Line(1), "first B");
+  EXPECT_EQ(Line(2), "at C");
+  EXPECT_EQ(Line(3), "fell through");
+  EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
+  EXPECT_EQ(qb::FindLabel("B"), qb::Labels[1].Pos);  // the first of two wins
+  EXPECT_STREQ(qb::Labels[0].Name, "A");
+}
+
+TEST_F(ScriptTest, TwoLetterLabelsAndSelector) {
+  Load("C:}2\r\n"
+       "J:X1,X2,X3\r\n"
+       "*X1 t:one\r\n"
+       "q:\r\n"
+       "*X2 t:two\r\n"
+       "C:}0\r\n"
+       "J:X1\r\n"
+       "C:}9\r\n"
+       "J:X1\r\n"
+       "q:\r\n");
+  EXPECT_EQ(Line(1), "two");
+  EXPECT_EQ(Line(2), "");
+}
+
+TEST_F(ScriptTest, CallsAndReturns) {
+  Load("u:S\r\n"
+       "t:back\r\n"
+       "u:NONE\r\n"
+       "e:\r\n"  // empty stack: nothing
+       "k:j\r\n"
+       "t:end\r\n"
+       "q:\r\n"
+       "*S t:in sub\r\n"
+       "e:\r\n");
+  EXPECT_EQ(Line(1), "in sub");
+  EXPECT_EQ(Line(2), "back");
+  EXPECT_EQ(Line(3), "end");
+  EXPECT_EQ(qb::ReturnStack[0], 0);
+}
+
+TEST_F(ScriptTest, StackLimitWithRealCalls) {
+  std::string s = "C:a0\r\nu:R\r\nt:back #a\r\nq:\r\n"
+                  "*R k:Ia\r\n"
+                  "u(a<12):R\r\n"
+                  "t:ret #a\r\n"
+                  "e:\r\n";
+  Load(s);
+  // Twelve calls, but the stack keeps nine return positions (the outer one and eight inside R):
+  // "ret" is written by the deepest frame and then once per kept return inside R, and the
+  // last return reaches the main line.
+  int rets = 0;
+  for (int i = 1; i <= 23; ++i) rets += Line(i) == "ret 12";
+  EXPECT_EQ(rets, 9);
+  EXPECT_EQ(Line(10), "back 12");
+  EXPECT_EQ(qb::ReturnStack[0], 0);
+}
+
+TEST_F(ScriptTest, ExecuteStringVariableAndRecursionGuard) {
+  qb::StrVar['z'] = "t:from z";
+  Exec("x:z");
+  EXPECT_EQ(Line(1), "from z");
+  qb::StrVar['y'] = "x:y";
+  Exec("x:y");  // must not recurse without end
+  SUCCEED();
+}
+
+TEST_F(ScriptTest, BreakpointCaption) {
+  Exec("Z:here");
+  EXPECT_EQ(qb::Headless.Caption, "Breakpoint:  here");
+}
+
+}  // namespace

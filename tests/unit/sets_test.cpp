@@ -1,0 +1,141 @@
+// Set loading: unscrambling and verification, the corrupted-set screen, the label table, the
+// title screen and the start of the script.
+#include "tests/unit/engine_fixture.h"
+
+#include "tutor/engine/setcode.h"
+
+namespace {
+
+using qbtest::EngineTest;
+using qbtest::Line;
+using qbtest::MakeSet;
+
+class SetsTest : public EngineTest {};
+
+const std::string kScript =
+    "c::Demo Set\r\n"
+    "C:a7\r\n"
+    "q:\r\n"
+    "*P D:\r\n"
+    "t:problem\r\n"
+    "q:\r\n"
+    "j:P\r\n";
+
+std::string Title() {
+  return std::string("\r\n\r\n") + "\xB5" "Demo Set\r\n";
+}
+
+std::string CrLf(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\n' && (i == 0 || s[i - 1] != '\r')) out += '\r';
+    out += s[i];
+  }
+  return out;
+}
+
+void PutSet(char letter, const std::string& plain, bool withCheck = true, int checkDelta = 0) {
+  qb::HeadlessPutSetResource(letter, qb::ScrambleSetText(plain), withCheck,
+                             qb::SetCheckValue(plain) + checkDelta);
+}
+
+TEST_F(SetsTest, LoadsVerifiedSetShowsTitleAndRunsToFirstWait) {
+  std::string plain = CrLf(MakeSet(kScript, Title()));
+  PutSet('C', plain);
+  qb::LoadSet('C');
+  EXPECT_TRUE(qb::SetLoaded);
+  EXPECT_EQ(qb::CurrentSet, 'C');
+  EXPECT_EQ(qb::StrVar[':'], "Demo Set");
+  EXPECT_EQ(qb::IntVar['a'], 7);
+  EXPECT_EQ(qb::IntVar['w'], 99);
+  EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
+  // The title screen stays, padded to full width.
+  EXPECT_EQ(Line(3), "\xB5" "Demo Set");
+  EXPECT_EQ(qb::ScreenLines[3].size(), 120u);
+  EXPECT_EQ(qb::ScriptText.size(), plain.size() + 3000);
+  EXPECT_EQ(qb::ScriptText[plain.size() - 1], ' ');  // the last data byte became a blank
+  EXPECT_EQ(qb::SetTextEnd, static_cast<int>(plain.size()) + 1);
+  EXPECT_EQ(qb::SetLabelCount, 1);
+  EXPECT_TRUE(qb::Headless.Messages.empty());
+  // The next problem clears the page.
+  qb::NextProblem();
+  EXPECT_EQ(Line(1), "problem");
+  EXPECT_EQ(Line(3), "");
+}
+
+TEST_F(SetsTest, CorruptedOrMissingSetIsRefused) {
+  struct Case { const char* what; bool put; bool withCheck; int delta; } cases[] = {
+      {"altered", true, true, 1}, {"no check value", true, false, 0}, {"missing", false, true, 0}};
+  for (const auto& c : cases) {
+    qbtest::ResetEngine();
+    if (c.put) PutSet('D', CrLf(MakeSet(kScript)), c.withCheck, c.delta);
+    qb::LoadSet('D');
+    EXPECT_FALSE(qb::SetLoaded) << c.what;
+    EXPECT_EQ(qb::CurrentSet, 'D');
+    EXPECT_TRUE(qb::ScriptText.empty());
+    ASSERT_EQ(qb::Headless.Messages.size(), 1u);
+    EXPECT_EQ(qb::Headless.Messages[0], "Exercise code is corrupted, you'll have to reinstall the program.");
+    EXPECT_EQ(Line(8), "\xB5" "Exercise code is corrupted,");
+    EXPECT_EQ(Line(10), "\xB5you\x92ll have to reinstall the program.");
+    EXPECT_EQ(Line(12), "\xB5Set D");
+    // Nothing runs without a verified set.
+    qb::RunScript();
+    EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
+  }
+}
+
+TEST_F(SetsTest, BlankLetterDoesNothing) {
+  qb::LoadSet(' ');
+  EXPECT_EQ(qb::CurrentSet, ' ');
+  EXPECT_TRUE(qb::Headless.Messages.empty());
+}
+
+TEST_F(SetsTest, ReloadingResetsVariablesAndTitle) {
+  std::string plain = CrLf(MakeSet(kScript, Title()));
+  PutSet('C', plain);
+  qb::LoadSet('C');
+  qb::NextProblem();
+  qb::IntVar['s'] = 40;
+  qb::StrVar['?'] = "x";
+  qb::LoadSet('C');
+  EXPECT_EQ(qb::IntVar['s'], 0);
+  EXPECT_EQ(qb::StrVar['?'], "");
+  EXPECT_EQ(Line(3), "\xB5" "Demo Set");
+  EXPECT_EQ(Line(1), "");
+}
+
+TEST_F(SetsTest, LabelTable) {
+  qb::LoadPlainSet('A', MakeSet("q:\n*A t:a\n*BC t:bc\n*D\n*A t:again\n"));
+  ASSERT_EQ(qb::LabelCount, 4);
+  EXPECT_STREQ(qb::Labels[0].Name, "A");
+  EXPECT_STREQ(qb::Labels[1].Name, "BC");
+  EXPECT_STREQ(qb::Labels[2].Name, "D");  // "*D" then CR: a one-letter label
+  EXPECT_STREQ(qb::Labels[3].Name, "A");
+  EXPECT_EQ(qb::FindLabel("A"), qb::Labels[0].Pos);
+  // A label's position is right after the CR that ends the previous line.
+  EXPECT_EQ(qb::ScriptText[qb::Labels[0].Pos - 1], '\n');
+  EXPECT_EQ(qb::ScriptText[qb::Labels[0].Pos], '*');
+}
+
+TEST_F(SetsTest, PlainTextWithoutFinalNewlineKeepsItsLastLine) {
+  qb::LoadPlainSet('A', MakeSet("t:last\nq:"));
+  EXPECT_EQ(Line(1), "last");
+  EXPECT_FALSE(qb::ScriptStalled);
+}
+
+TEST_F(SetsTest, ScriptRunningOffItsEndStopsInsteadOfLooping) {
+  qb::LoadPlainSet('A', MakeSet("t:no wait here\n"));
+  EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
+  EXPECT_TRUE(qb::ScriptStalled);
+}
+
+TEST_F(SetsTest, EndlessLoopIsCut) {
+  long saved = qb::ScriptStepLimit;
+  qb::ScriptStepLimit = 10000;
+  qb::LoadPlainSet('A', MakeSet("*L j:L\n"));
+  EXPECT_TRUE(qb::ScriptStalled);
+  EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
+  qb::ScriptStepLimit = saved;
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// Controls of the headless outside world, for qbtool and the unit tests.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qb {
+
+// Serve a set resource (scrambled bytes) and, when withCheck, its expected check value.
+void HeadlessPutSetResource(char letter, const std::string& bytes, bool withCheck, uint32_t check);
+void HeadlessClearSetResources();
+
+// What the engine asked of the window, recorded for inspection.
+struct HeadlessRecord {
+  bool AnswerBoxShown = false;
+  std::string AnswerBoxText;
+  bool WorkBoxShown = false;
+  std::string Caption;
+  std::vector<std::string> Messages;  // message boxes
+  std::vector<int> PostedCommands;
+  int ContinueWaits = 0;              // times ShellWaitForContinue ran
+};
+extern HeadlessRecord Headless;
+void HeadlessReset();
+
+}  // namespace qb

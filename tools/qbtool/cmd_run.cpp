@@ -1,0 +1,115 @@
+// qbtool run [--set L] [--answer TEXT ...] FILE: load a plain set text the way the tutor loads a
+// set, run it until it first waits (or, with answers, feed one answer at each wait until they
+// are used up), then print the page, cursor, waiting state, variables and points.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "tools/headless/headless.h"
+#include "tools/qbtool/qbtool.h"
+#include "tutor/engine/checker.h"
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/script.h"
+#include "tutor/engine/sets.h"
+#include "tutor/engine/words.h"
+
+namespace {
+
+// Type the text into the answer box key by key, through the box's filter, as a student does.
+std::string TypeIntoBox(const std::string& typed) {
+  std::string box;
+  for (char ch : typed) {
+    std::string next = box + ch;
+    int caret = static_cast<int>(next.size());
+    box = qb::FilterAnswerText(box, next, qb::AnswerFromMap, qb::AnswerToMap, caret);
+  }
+  return box;
+}
+
+void Feed(const std::string& answer) {
+  switch (qb::WaitingState) {
+    case qb::kWaitNoProblem:
+      qb::NextProblem();
+      break;
+    case qb::kWaitTyped: {
+      std::string box = TypeIntoBox(answer);
+      if (!qb::SubmitAnswer(box)) {
+        // An empty answer: the script shows the right answer, as with GETANS.
+        qb::AnswerText.clear();
+        char c = qb::AnswerTarget();
+        if (c) qb::StrVar[static_cast<unsigned char>(c)].clear();
+        qb::RunScript();
+      }
+      break;
+    }
+    case qb::kWaitOneKey:
+      for (char ch : answer)
+        if (qb::OneKeyAnswer(static_cast<unsigned char>(ch))) break;
+      break;
+    default:
+      break;
+  }
+}
+
+int CmdRun(const std::vector<std::string>& args) {
+  char letter = 'A';
+  std::vector<std::string> answers;
+  std::string file;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--set") {
+      if (i + 1 >= args.size() || args[i + 1].size() != 1 || args[i + 1][0] < 'A' || args[i + 1][0] > 'Z')
+        return qbtool::Fail("--set needs a set letter A to Z");
+      letter = args[++i][0];
+    } else if (args[i] == "--answer") {
+      if (i + 1 >= args.size()) return qbtool::Fail("--answer needs a text");
+      answers.push_back(args[++i]);
+    } else if (file.empty() && (args[i].empty() || args[i][0] != '-' || args[i] == "-")) {
+      file = args[i];
+    } else {
+      return qbtool::Fail("usage: qbtool run [--set L] [--answer TEXT ...] FILE");
+    }
+  }
+  if (file.empty()) return qbtool::Fail("usage: qbtool run [--set L] [--answer TEXT ...] FILE");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return qbtool::Fail("cannot read " + qbtool::Escape(file));
+  std::stringstream buf;
+  buf << in.rdbuf();
+  std::string text = buf.str();
+  if (text.size() > 65535) return qbtool::Fail("set text longer than 65535 bytes");
+
+  qb::HeadlessReset();
+  qb::ResetScript();
+  qb::ResetPage();
+  qb::ResetCycle();
+  qb::ResetChecker();
+  qb::ResetWords();
+  qb::LoadPlainSet(letter, text);
+  for (const std::string& a : answers) {
+    if (qb::ScriptStalled) break;
+    Feed(a);
+  }
+
+  for (int line = 1; line <= qb::kPageLines; ++line) {
+    std::string s = qb::ScreenLines[line];
+    size_t end = s.find_last_not_of(' ');
+    s = end == std::string::npos ? std::string() : s.substr(0, end + 1);
+    std::printf("%02d|%s\n", line, qbtool::Escape(s).c_str());
+  }
+  std::printf("cursor=%d,%d\n", qb::CursorColumn, qb::CursorLine);
+  std::printf("state=%d\n", qb::WaitingState);
+  for (int c = 'W'; c <= '~'; ++c)
+    if (qb::IntVar[c] != 0)
+      std::printf("int %s=%d\n", qbtool::Escape(std::string(1, static_cast<char>(c))).c_str(), qb::IntVar[c]);
+  for (int c = '8'; c <= 'z'; ++c)
+    if (!qb::StrVar[c].empty())
+      std::printf("str %s=%s\n", qbtool::Escape(std::string(1, static_cast<char>(c))).c_str(),
+                  qbtool::Escape(qb::StrVar[c]).c_str());
+  std::printf("points=%d\n", qb::IntVar['s']);
+  if (qb::ScriptStalled) std::printf("stalled=1\n");
+  return 0;
+}
+
+}  // namespace
+
+QBTOOL_COMMAND(run, CmdRun, "run [--set L] [--answer TEXT ...] FILE");

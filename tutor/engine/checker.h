@@ -1,0 +1,31 @@
+// Answer checking: matching the answer against alternatives (command "m"), the judges and
+// normalisations of the "k" sub-commands, multiple choice, truth-value reduction, derivation
+// numbering and starring, and circle diagrams.
+#pragma once
+#include <string>
+
+namespace qb {
+
+// Starred line of a derivation: 99 none; above 70 no line; above 79 stars not drawn.
+extern int StarLine;
+extern int StarCount;          // 1..3, 4 and more = none
+extern bool StarQuestionOn;    // the "click the starred line" question is enabled
+// Circle diagrams: the student's (big) and the answer's (small) state, 7 characters "0"/"1"/"X".
+extern std::string VennState[2];
+// Column of the answer for multiple choice ("k:T" sets it, "k:Q" pads to it).
+extern int ChoiceAnswerColumn;
+
+// Command "m": match AnswerText against the comma-separated alternatives.
+void MatchAnswer(const std::string& argument);
+// Command "P": number the next derivation line (empty argument) or give the starring feedback.
+void NumberDerivationLine(const std::string& argument);
+// The answer to the starred-line question (input mode 30), judged when the run loop restarts.
+void StarredLineFeedback();
+// Checker sub-commands of "k": "M", "A", "u", "r", "z", "T", "Q", "e", "i", "f", "L", "*", "v".
+void RunCheckerSubCommand(const std::string& argument);
+// Toggle region r (1..7) of the student's circle diagram: "0" -> "1" -> "X" -> "0".
+void ToggleVennRegion(int region);
+// Reset the checker state (set loading, tests).
+void ResetChecker();
+
+}  // namespace qb

@@ -1,0 +1,417 @@
+// Problem cycle: run loop, waits, answers, tool-button actions, problem choice.
+#include "tutor/engine/cycle.h"
+
+#include <algorithm>
+
+#include "tutor/engine/alphabet.h"
+#include "tutor/engine/catalogue.h"
+#include "tutor/engine/checker.h"
+#include "tutor/engine/demo.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/points.h"
+#include "tutor/engine/script.h"
+#include "tutor/engine/shell.h"
+#include "tutor/engine/titleline.h"
+
+namespace qb {
+
+int WaitingState = kWaitNoProblem;
+int RunMode = 0;
+std::string AnswerText;
+int InputMode = 0;
+bool AnswerBoxRequested = false;
+int AnswerColumn = 1, AnswerLine = 1, AnswerMaxLen = 0;
+std::string AnswerFromMap, AnswerToMap;
+int ChoiceIndex = 0, ShownIndex = 0;
+bool PromptUp = false;
+bool FirstProblem = false;
+bool ScriptStalled = false;
+long ScriptStepLimit = 5000000;
+int RecentProblems[kRecentCount];
+std::string ToolLetters;
+
+namespace {
+
+bool Offered(char letter) { return ToolLetters.find(letter) != std::string::npos; }
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return std::string();
+  size_t b = s.find_last_not_of(' ');
+  return s.substr(a, b - a + 1);
+}
+
+void ClearAnswerTarget() {
+  char c = AnswerTarget();
+  if (c) StrVar[static_cast<unsigned char>(c)].clear();
+}
+
+// Side scratch box of sets B, D, E and P, by the exercise kind IntVar "m".
+void PlaceWorkBoxForProblem() {
+  int m = IntVar['m'];
+  switch (CurrentSet) {
+    case 'P': ShellShowWorkBox(m <= 5); break;
+    case 'B': ShellShowWorkBox(m == 1 || m == 2 || m == 3 || m == 6); break;
+    case 'E': ShellShowWorkBox(!(m == 2 || FirstProblem)); break;
+    case 'D': ShellShowWorkBox(!FirstProblem); break;
+    default: break;
+  }
+}
+
+// Run lines until the state leaves the running range. Guards against running off the text
+// and against endless loops, so neither the tutor nor qbtool can hang on a faulty script.
+void RunLines() {
+  long steps = 0;
+  while (WaitingState >= kWaitRunning) {
+    NextScriptLine();
+    if (ScriptEnded) {
+      ScriptStalled = true;
+      WaitingState = kWaitNoProblem;
+      break;
+    }
+    RunScriptLine();
+    if (ScriptStepLimit > 0 && ++steps >= ScriptStepLimit) {
+      ScriptStalled = true;
+      WaitingState = kWaitNoProblem;
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void FillRecentProblems() {
+  for (int& r : RecentProblems) r = 222;
+}
+
+char AnswerTarget() {
+  if (CurrentArgument.empty()) return 0;
+  unsigned char c = static_cast<unsigned char>(CurrentArgument[0]);
+  return IsStrVarName(c) ? static_cast<char>(c) : 0;
+}
+
+void RunScript() {
+  if (!SetLoaded) return;
+  if (WaitingState == kWaitNoProblem) {
+    Highlight = RedSpan{};
+    PlaceWorkBoxForProblem();
+  }
+  WaitingState = kWaitRunning;
+  AnswerBoxRequested = false;
+  ScriptStalled = false;
+  if (InputMode == 30) StarredLineFeedback();
+  RunLines();
+  ShellShowAnswerBox(AnswerBoxRequested);
+  if (PointsChanged) UpdateTitleLine();
+  if (WaitingState == kWaitNoProblem) {
+    InputMode = 0;
+    ShellSetAnswerBoxText(std::string());
+    RefreshToolButtons();
+    ShowExerciseHeading();  // line 22, then the next-problem prompt
+    ShellInvalidateCells(1, 22, kPageColumns, 23);
+  }
+  ShellWaitPointer(false);
+  if (RunMode != 1) ShellDiscardInput();
+  if (WaitingState == kWaitOneKey) ShellHighlightUnderPointer();
+  FirstProblem = false;
+  RefreshKeyboard();
+}
+
+void OpenAnswerField(const std::string& argument) {
+  if (argument.size() == 2) {
+    unsigned char c = static_cast<unsigned char>(argument[1]);
+    if (IsStrVarName(c)) AnswerText = ExpandTemplate(StrVar[c]);
+    return;
+  }
+  if (argument.size() == 4) {
+    ShellSetAnswerBoxText(std::string());
+    return;
+  }
+  if (CurrentSet == 'R' && argument.size() == 1) {
+    InputMode = 13;
+    ChoiceIndex = 0;
+    ShellSetAnswerBoxText(std::string());
+  }
+  int width = std::max(0, IntVar['^']);
+  if (CursorColumn > 1) PutText(CursorColumn - 1, CursorLine, std::string(1, static_cast<char>(kGrid)));
+  FillChars(CursorColumn, CursorLine, width + 1, ' ');
+  AnswerColumn = CursorColumn;
+  AnswerLine = CursorLine;
+  AnswerMaxLen = width;
+  ChoiceIndex = 0;
+  WaitingState = kWaitTyped;
+  AnswerBoxRequested = true;
+  AnswerFromMap = StrVar['?'];
+  AnswerToMap = SymbolsToTyped(StrVar['@'] + StrVar['_']);
+}
+
+void WaitOneKey() {
+  int32_t style = IntVar['`'];
+  InputMode = style == 1 ? 9 : style >= 20 ? 11 : 10;
+  if (StrVar['^'].size() == 1) InputMode = 12;
+  else ChoiceIndex = 0;
+  WaitingState = kWaitOneKey;
+}
+
+void EndProblem() {
+  if (RunMode == 1) {
+    RepaintScreen();
+    DemoPause(4);
+  }
+  WaitingState = kWaitNoProblem;
+}
+
+void PauseScript() {
+  UpdateTitleLine();
+  ClearLines(kPageLines, kPageLines);
+  if (RunMode == 1) DemoPause(1);
+  else ShellWaitForContinue();
+}
+
+void ChooseProblem() {
+  int32_t x = IntVar['x'], y = IntVar['y'];
+  if (x < 1) return;
+  int e = std::min<int32_t>((x - 1) * 2 / 3, kRecentCount);
+  auto recent = [&](int32_t w) {
+    for (int i = 0; i < e; ++i)
+      if (RecentProblems[i] == w) return true;
+    return false;
+  };
+  // A free number always exists (e < x); the bound only guards against a stuck generator.
+  for (int tries = 0; recent(IntVar['w']) && tries < 100000; ++tries) IntVar['w'] = DrawRandom() % x + y;
+  for (int i = e - 1; i >= 1; --i) RecentProblems[i] = RecentProblems[i - 1];
+  RecentProblems[0] = IntVar['w'];
+}
+
+void RecallProblem(int n) {
+  if (n < 1 || n > kRecentCount) return;
+  int value = RecentProblems[n - 1];
+  if (value > 200) return;
+  IntVar['w'] = value;
+  for (int i = n - 1; i >= 1; --i) RecentProblems[i] = RecentProblems[i - 1];
+  RecentProblems[0] = value;
+}
+
+bool SubmitAnswer(const std::string& typedText) {
+  if (WaitingState != kWaitTyped) return false;
+  std::string answer = Trim(TypedToSymbols(typedText));
+  if (answer.empty()) return false;
+  char c = AnswerTarget();
+  if (c) StrVar[static_cast<unsigned char>(c)] = answer;
+  AnswerText = answer;
+  ShellShowAnswerBox(false);
+  PutAtCursor(answer);
+  RunScript();
+  return true;
+}
+
+void SubmitKeyAnswer(const std::string& answer) {
+  AnswerText = answer;
+  char c = AnswerTarget();
+  if (c) StrVar[static_cast<unsigned char>(c)] = answer;
+  if (InputMode != 12) {
+    if (CursorColumn > 0) {
+      CursorColumn -= 1;
+      PutAtCursor(std::string(1, static_cast<char>(kGrid)) + answer);
+    }
+    ChoiceIndex = 0;
+  }
+  RunScript();
+}
+
+bool OneKeyAnswer(unsigned char key) {
+  if (!SetLoaded || WaitingState != kWaitOneKey) return false;
+  const std::string& from = StrVar['?'];
+  size_t at = from.find(static_cast<char>(key));
+  if (!from.empty() && at != std::string::npos && at < StrVar['@'].size())
+    key = static_cast<unsigned char>(StrVar['@'][at]);
+  const std::string& options = StrVar['`'];
+  int count = static_cast<int>(options.size());
+  std::string answer;
+  bool answered = false;
+  if (key == '\r') {
+    if (ChoiceIndex > 0 && ChoiceIndex <= count) {
+      answer = std::string(1, options[ChoiceIndex - 1]);
+      answered = true;
+    }
+  } else if (key == ' ') {
+    ChoiceIndex += 1;
+  } else if (StrVar['^'].empty() || StrVar['^'].find(static_cast<char>(key)) != std::string::npos) {
+    answer = std::string(1, static_cast<char>(key));
+    answered = true;
+  }
+  if (ChoiceIndex > count) ChoiceIndex = 0;
+  if (ChoiceIndex < 0) ChoiceIndex = count;
+  if (answered) SubmitKeyAnswer(answer);
+  return answered;
+}
+
+void NextProblem() {
+  if (!SetLoaded || WaitingState != kWaitNoProblem) return;
+  PromptUp = false;
+  RunScript();
+}
+
+void GetAnswer() {
+  if (Offered('G')) {
+    AnswerText.clear();
+    ClearAnswerTarget();
+    ShellShowAnswerBox(false);
+    RunScript();
+  } else if (Offered('R')) {
+    RunScript();
+  }
+}
+
+void RepeatProblem() {
+  if (!Offered('R') || IntVar['w'] == 99 || WaitingState != kWaitNoProblem) return;
+  AnswerText = std::string(1, static_cast<char>(0xFE));
+  PromptUp = false;
+  RunScript();
+}
+
+void DoProblem() {
+  if (Offered('D')) FinishProblem();
+  else if (Offered('R')) RunScript();
+}
+
+void FinishProblem() {
+  if (!SetLoaded) return;
+  ShellCaptureMouse(true);
+  RunMode = 2;
+  ShellSetCaption(" Quibbet is finishing up the problem");
+  // A script that never ends a problem on empty answers must not hang the program.
+  for (int rounds = 0; WaitingState != kWaitNoProblem && rounds < 1000; ++rounds) {
+    AnswerText.clear();
+    ClearAnswerTarget();
+    RunScript();
+    if (ScriptStalled) break;
+  }
+  RunMode = 0;
+  ApplyPendingChoice();  // a menu choice made during the problem takes effect now
+  UpdateTitleLine();
+  ShellCaptureMouse(false);
+}
+
+void RunInfo() {
+  if (!SetLoaded || !Offered('I')) return;
+  int pos = FindLabel("H");
+  if (pos <= 0) return;
+  int savedPos = ScriptPos;
+  char savedCommand = CurrentCommand;
+  std::string savedArgument = CurrentArgument;
+  bool savedRunFlag = RunFlag;
+  int savedState = WaitingState;
+  int savedColumn = CursorColumn, savedLine = CursorLine;
+  bool savedRequest = AnswerBoxRequested;
+  WaitingState = kWaitInfo;
+  ScriptPos = pos;
+  long steps = 0;
+  while (true) {
+    NextScriptLine();
+    if (ScriptEnded) break;
+    RunScriptLine();
+    if (CurrentCommand == 'q') break;
+    if (ScriptStepLimit > 0 && ++steps >= ScriptStepLimit) break;
+  }
+  ScriptPos = savedPos;
+  CurrentCommand = savedCommand;
+  CurrentArgument = savedArgument;
+  RunFlag = savedRunFlag;
+  WaitingState = savedState;
+  CursorColumn = savedColumn;
+  CursorLine = savedLine;
+  AnswerBoxRequested = savedRequest;
+  ScriptEnded = false;
+  if (WaitingState == kWaitNoProblem) ShowActionButton("Click button or hit spacebar for next problem");
+}
+
+std::string TakeLineIntoAnswer(int line, const std::string& boxText) {
+  if (line < 2 || line - 1 > kPageLines) return boxText;
+  std::string s = ScreenLines[line - 1];
+  s = s.size() > 10 ? s.substr(10) : std::string();
+  size_t p = s.find("asm: ");
+  if (p != std::string::npos) s = s.substr(p + 5);
+  p = s.find(static_cast<char>(kTherefore));
+  if (p != std::string::npos) s = p + 2 <= s.size() ? s.substr(p + 2) : std::string();
+  p = s.find('{');
+  if (p != std::string::npos) s.resize(p);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  std::string ref;
+  if (line == IntVar['i'] + 2) {
+    ref = "CN";
+  } else {
+    int n = line - 1;
+    if (n > IntVar['i'] + 1) n -= 1;
+    ref = std::to_string(n);
+    if (ref.size() < 2) ref = "0" + ref;
+  }
+  std::string mark = std::string(1, static_cast<char>(kGrid)) + ref;
+  PutText(70 - static_cast<int>(mark.size()) + 1, CursorLine, mark);
+  std::string result = s;
+  if (!boxText.empty() && boxText.size() <= 6 && UpperLetters(boxText).rfind("ASM", 0) == 0)
+    result = boxText + result;
+  return SymbolsToTyped(result);
+}
+
+std::string FilterAnswerText(const std::string& previous, const std::string& text,
+                             const std::string& fromMap, const std::string& toMap, int& caret) {
+  if (text.empty()) return text;
+  if (text.size() < previous.size()) {
+    size_t head = 0;
+    while (head < text.size() && text[head] == previous[head]) ++head;
+    size_t removed = previous.size() - text.size();
+    if (previous.compare(head + removed, std::string::npos, text, head, std::string::npos) == 0)
+      return text;
+  }
+  std::string mapped;
+  int newCaret = caret;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char ch = text[i];
+    size_t at = fromMap.find(ch);
+    if (at != std::string::npos && at < toMap.size()) ch = toMap[at];
+    // An empty to-list would reject every key; then the box takes what is typed.
+    if (!toMap.empty() && toMap.find(ch) == std::string::npos) {
+      if (static_cast<int>(i) < caret) --newCaret;
+      continue;
+    }
+    mapped += ch;
+  }
+  std::string spaced;
+  int outCaret = newCaret;
+  for (size_t i = 0; i < mapped.size(); ++i) {
+    char ch = mapped[i];
+    bool spaceful = ch == '&' || ch == '|' || ch == '>' || ch == '#';
+    if (spaceful && (spaced.empty() || spaced.back() != ' ')) {
+      spaced += ' ';
+      if (static_cast<int>(i) < newCaret) ++outCaret;
+    }
+    spaced += ch;
+    if (spaceful && (i + 1 >= mapped.size() || mapped[i + 1] != ' ')) {
+      spaced += ' ';
+      if (static_cast<int>(i) < newCaret) ++outCaret;
+    }
+  }
+  caret = std::max(0, std::min(outCaret, static_cast<int>(spaced.size())));
+  return spaced;
+}
+
+void ResetCycle() {
+  WaitingState = kWaitNoProblem;
+  RunMode = 0;
+  AnswerText.clear();
+  InputMode = 0;
+  AnswerBoxRequested = false;
+  AnswerColumn = AnswerLine = 1;
+  AnswerMaxLen = 0;
+  AnswerFromMap.clear();
+  AnswerToMap.clear();
+  ChoiceIndex = ShownIndex = 0;
+  PromptUp = false;
+  FirstProblem = false;
+  ScriptStalled = false;
+  FillRecentProblems();
+  ToolLetters.clear();
+}
+
+}  // namespace qb

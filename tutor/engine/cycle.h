@@ -1,0 +1,85 @@
+// Problem cycle: the run loop that drives the set script between waiting points, the waiting
+// states and run modes, answer submission and the tool-button actions. The window layer calls
+// the entry points at the bottom; it never runs script lines itself.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace qb {
+
+// Waiting states.
+constexpr int kWaitNoProblem = 0;   // next-problem prompt shown
+constexpr int kWaitOneKey = 1;      // one-key answer (command "A")
+constexpr int kWaitTyped = 10;      // typed answer in the answer box (command "a")
+constexpr int kWaitDemo = 77;       // demo mode runs
+constexpr int kWaitRunning = 101;   // the script runs (101 and above)
+constexpr int kWaitCompletion = 113;
+constexpr int kWaitInfo = 199;
+
+extern int WaitingState;
+extern int RunMode;                 // 0 student, 1 demo, 2 finishing the problem
+extern std::string AnswerText;      // last answer, internal form
+extern int InputMode;               // 9..13 listed answers, 30 starred-line digits, 0 none
+extern bool AnswerBoxRequested;     // the script opened the answer field during this run
+extern int AnswerColumn, AnswerLine, AnswerMaxLen;  // answer field noted by command "a"
+extern std::string AnswerFromMap, AnswerToMap;      // answer-box key map (typed form)
+extern int ChoiceIndex, ShownIndex; // one-key choice highlight (index, the one on screen)
+extern bool PromptUp;               // the next-problem prompt is shown
+extern bool FirstProblem;           // no problem posed yet since the set started
+extern bool ScriptStalled;          // the last run hit the step limit or ran off the text
+extern long ScriptStepLimit;        // lines one RunScript may run before it gives up (0 = no limit)
+
+// Recent-problem list, most recent first; 222 marks an empty slot.
+constexpr int kRecentCount = 40;
+extern int RecentProblems[kRecentCount];
+void FillRecentProblems();
+
+// The run loop: runs the script until it waits. Does nothing without a verified set.
+void RunScript();
+
+// Script commands that wait.
+void OpenAnswerField(const std::string& argument);  // command "a"
+void WaitOneKey();                                  // command "A"
+void EndProblem();                                  // command "q"
+void PauseScript();                                 // sub-command "k:R"
+
+// Problem choice without repetition ("k:w") and going back to a recent problem ("k:xn").
+void ChooseProblem();
+void RecallProblem(int n);
+
+// ---- entry points for the window layer ----
+// Enter in the answer box: text in typed form. Converted, trimmed; empty is ignored.
+// Returns true when the answer was taken.
+bool SubmitAnswer(const std::string& typedText);
+// A one-key answer: the answer character (after the shell's highlight/Enter handling).
+void SubmitKeyAnswer(const std::string& answer);
+// Character typed while waiting for a one-key answer. Applies the "?"->"@" map, Enter
+// (answers with the highlighted option), blank (moves the highlight), and "^" filter.
+// Returns true when an answer was given (the script then ran).
+bool OneKeyAnswer(unsigned char key);
+// The answer target: string variable named by the waiting line's first argument character,
+// 0 when none.
+char AnswerTarget();
+// Tool buttons and next problem.
+void NextProblem();      // space bar or next-problem button in state 0
+void GetAnswer();        // GETANS
+void RepeatProblem();    // REPEAT
+void DoProblem();        // DOPROB button: finish the problem when "D" is offered
+void FinishProblem();    // command 906 and DOPROB: run with empty answers until the problem ends
+void RunInfo();          // INFO: the section at label "H"
+// Clicking derivation line `line` while typing: returns the new answer-box text (typed form)
+// given the box's current text.
+std::string TakeLineIntoAnswer(int line, const std::string& boxText);
+// Answer-box filter run on every change: previous filtered text, new box text, the key map
+// (typed form) and the caret (0-based, moved along with dropped and inserted characters).
+// Returns the filtered text; the caller remembers it as the next `previous`.
+std::string FilterAnswerText(const std::string& previous, const std::string& text,
+                             const std::string& fromMap, const std::string& toMap, int& caret);
+
+// Letters of the tool buttons the script offers ("I", "R", "G", "D", "3").
+extern std::string ToolLetters;
+
+// Reset all cycle state (tests, set loading).
+void ResetCycle();
+
+}  // namespace qb

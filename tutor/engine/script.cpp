@@ -1,0 +1,708 @@
+// Exercise script interpreter: reading and splitting lines, expressions, variables, labels,
+// jumps and calls, and every command with the "k" sub-command dispatcher.
+#include "tutor/engine/script.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "tutor/engine/alphabet.h"
+#include "tutor/engine/checker.h"
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/demo.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/points.h"
+#include "tutor/engine/shell.h"
+#include "tutor/engine/titleline.h"
+#include "tutor/engine/words.h"
+#include "tutor/proof/proof.h"
+
+namespace qb {
+
+int32_t IntVar[128];
+std::string StrVar[128];
+std::string ScriptText;
+int ScriptPos = 1;
+int SetTextSize = 0;
+int SetTextEnd = 1;
+char CurrentSet = ' ';
+bool SetLoaded = false;
+ScriptLabel Labels[kMaxLabels];
+int LabelCount = 0, SetLabelCount = 0;
+int ReturnStack[kStackSize];
+std::string ScriptLine;
+char CurrentCommand = 0;
+std::string CurrentArgument;
+bool RunFlag = false;
+char AnswerFlag = 'n';
+bool ScoringGateOpen = true;
+bool ScriptEnded = false;
+
+namespace {
+
+std::string NotedCondition;
+bool ConditionNoted = false;
+int ExecuteDepth = 0;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Optional "-" followed by digits only.
+bool IsWholeNumber(const std::string& s) {
+  size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
+  if (i >= s.size()) return false;
+  for (; i < s.size(); ++i)
+    if (!IsDigit(s[i])) return false;
+  return true;
+}
+
+// Parse a digit run (at most 10 digits); false when it is not a number.
+bool ParseOperand(const std::string& digits, long long& value) {
+  if (digits.empty() || digits.size() > 10) return false;
+  value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return true;
+}
+
+bool IsExprVar(unsigned char c) { return c >= 'W' && c <= '}' && c != '\\'; }
+
+// One reduction pass; returns 0 when nothing applied, 1 when reduced, -1 on error.
+int ReduceOnce(std::string& w) {
+  size_t p = w.find("+-");
+  if (p != std::string::npos) {
+    w.erase(p, 1);
+    return 1;
+  }
+  p = w.find("--");
+  if (p != std::string::npos) {
+    w.replace(p, 2, "+");
+    return 1;
+  }
+  std::string shape = w;
+  for (char& c : shape)
+    if (IsDigit(c)) c = '1';
+  static const char* kShapes[] = {"1*1", "1/1", "1%1",  "1=1", "1>1", "1<1", "1<>1",
+                                  "1<=1", "1>=1", "\\1", "1&1", "1!1", "1-1", "1+1"};
+  for (const char* sh : kShapes) {
+    std::string shs = sh;
+    size_t at = shape.find(shs);
+    if (at == std::string::npos) continue;
+    bool prefix = shs[0] == '\\';
+    size_t opStart = prefix ? at : at + 1;
+    size_t opLen = prefix ? 1 : shs.size() - 2;
+    std::string op = w.substr(opStart, opLen);
+    // Left operand: the digits directly before the operator.
+    size_t leftStart = opStart;
+    if (!prefix)
+      while (leftStart > 0 && IsDigit(w[leftStart - 1])) --leftStart;
+    size_t rightEnd = opStart + opLen;
+    while (rightEnd < w.size() && IsDigit(w[rightEnd])) ++rightEnd;
+    std::string left = prefix ? std::string() : w.substr(leftStart, opStart - leftStart);
+    std::string right = w.substr(opStart + opLen, rightEnd - opStart - opLen);
+    long long a = 0, b = 0;
+    if ((!prefix && !ParseOperand(left, a)) || !ParseOperand(right, b)) return -1;
+    long long r = 0;
+    if (op == "*") {
+      if (left.size() + right.size() >= 10) return -1;
+      r = a * b;
+    } else if (op == "/") {
+      if (b == 0) return -1;
+      r = a / b;
+    } else if (op == "%") {
+      if (b == 0) return -1;
+      r = a % b;
+    } else if (op == "=") {
+      r = a == b;
+    } else if (op == ">") {
+      r = a > b;
+    } else if (op == "<") {
+      r = a < b;
+    } else if (op == "<>") {
+      r = a != b;
+    } else if (op == "<=") {
+      r = a <= b;
+    } else if (op == ">=") {
+      r = a >= b;
+    } else if (op == "\\") {
+      r = b <= 0;
+    } else if (op == "&") {
+      r = a > 0 && b > 0;
+    } else if (op == "!") {
+      r = a > 0 || b > 0;
+    } else if (op == "-") {
+      r = a - b;
+    } else {
+      r = a + b;
+    }
+    if (r > 1000000000LL || r < -1000000000LL) return -1;
+    size_t from = leftStart, to = rightEnd;
+    if (from > 0 && w[from - 1] == '(' && to < w.size() && w[to] == ')') {
+      --from;
+      ++to;
+    }
+    w.replace(from, to - from, std::to_string(r));
+    return 1;
+  }
+  return 0;
+}
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\n')) s.pop_back();
+  return s;
+}
+
+// The i-th comma-separated item (0-based), or empty.
+std::vector<std::string> SplitOn(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (true) {
+    size_t p = s.find(sep, start);
+    if (p == std::string::npos) {
+      out.push_back(s.substr(start));
+      break;
+    }
+    out.push_back(s.substr(start, p - start));
+    start = p + 1;
+  }
+  return out;
+}
+
+void Jump(const std::string& label) {
+  int pos = FindLabel(TrimRight(label));
+  if (pos > 0) ScriptPos = pos;
+}
+
+unsigned char At(const std::string& s, size_t i) {
+  return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
+}
+
+// The eight connective forms in typed notation, for and, or and if-then.
+const char* const kAndForms[8] = {"~($1>$4)", "~($3>$2)", "($1&$3)", "($3&$1)",
+                                  "~($2|$4)", "~($4|$2)", "($1&$3)", "($3&$1)"};
+const char* const kOrForms[8] = {"($2>$3)", "($4>$1)", "~($2&$4)", "~($4&$2)",
+                                 "($1|$3)", "($3|$1)", "($1|$3)", "($3|$1)"};
+const char* const kIfForms[8] = {"($1>$3)", "($4>$2)", "~($1&$4)", "~($4&$1)",
+                                 "($2|$3)", "($3|$2)", "($1#$3)", "~($3#$2)"};
+
+char SwapCase(char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+  return c;
+}
+
+// "cv.<conn>PR[tail]" becomes "cv." and the eight forms of the connective, dot-separated.
+std::string ExpandConnectiveForms(const std::string& arg) {
+  if (arg.size() < 6 || arg[2] != '.') return arg;
+  unsigned char conn = At(arg, 3);
+  const char* const* forms = conn == kAnd ? kAndForms : conn == kOr ? kOrForms : conn == kIf ? kIfForms : nullptr;
+  if (!forms || !IsStrVarName(At(arg, 4)) || !IsStrVarName(At(arg, 5))) return arg;
+  char p = arg[4], r = arg[5];
+  std::string tail = arg.substr(6);
+  std::string out = arg.substr(0, 3);
+  for (int i = 0; i < 8; ++i) {
+    std::string form;
+    for (const char* f = forms[i]; *f; ++f) {
+      if (*f == '$' && f[1] >= '1' && f[1] <= '4') {
+        char d = f[1];
+        char v = d == '1' ? p : d == '3' ? r : d == '2' ? SwapCase(p) : SwapCase(r);
+        form += '$';
+        form += v;
+        form += tail;
+        ++f;
+      } else {
+        form += *f;
+      }
+    }
+    out += TypedToSymbols(form);
+    out += '.';
+  }
+  return out;
+}
+
+// Commands "Q" and "R" with a selector.
+void ChooseAlternative(char command, const std::string& argIn) {
+  std::string arg = ExpandConnectiveForms(argIn);
+  unsigned char c = At(arg, 0), v = At(arg, 1);
+  int32_t index = IsIntVarName(v) ? IntVar[v] : 0;
+  if (At(arg, 2) == '.') {
+    std::vector<std::string> items = SplitOn(arg.substr(3), '.');
+    std::string chosen;
+    if (index >= 0 && static_cast<size_t>(index) < items.size()) chosen = ExpandTemplate(items[index]);
+    if (command == 'Q') {
+      PutAtCursor(chosen);
+    } else if (IsStrVarName(c)) {
+      StrVar[c] = chosen;
+    }
+  } else {
+    std::string list = arg.size() > 2 ? arg.substr(2) : std::string();
+    if (!IsStrVarName(c)) return;
+    StrVar[c] = (index >= 0 && static_cast<size_t>(index) < list.size())
+                    ? std::string(1, list[index]) : std::string();
+  }
+}
+
+// "d" and "f": cursor and base position.
+void SetCursorCommand(const std::string& arg, bool markGrid) {
+  size_t comma = arg.find(',');
+  if (comma == std::string::npos) {
+    CursorColumn = 1;
+    CursorLine = EvalExpression(arg);
+    return;
+  }
+  int line = EvalExpression(arg.substr(0, comma));
+  int column = EvalExpression(arg.substr(comma + 1));
+  CursorColumn = BaseColumn = column;
+  CursorLine = BaseLine = line;
+  if (markGrid && column >= 2) PutText(column - 1, line, std::string(1, static_cast<char>(kGrid)));
+}
+
+bool IsPageMark(unsigned char c) { return c == '_' || c == 0xBC || c == 0xBD || c == 0xBE; }
+
+// "I" and "i": write at the cursor past the marks before it, with a grid mark on its left.
+void WriteInline(const std::string& text) {
+  if (CursorLine >= 1 && CursorLine <= kPageLines) {
+    const std::string& row = ScreenLines[CursorLine];
+    int marks = 0;
+    for (int i = 0; i < CursorColumn - 1 && i < static_cast<int>(row.size()); ++i)
+      if (IsPageMark(static_cast<unsigned char>(row[i]))) ++marks;
+    CursorColumn += marks;
+    if (CursorColumn >= 2 && CursorColumn - 2 < static_cast<int>(row.size()) &&
+        row[CursorColumn - 2] == ' ')
+      ScreenLines[CursorLine][CursorColumn - 2] = static_cast<char>(kGrid);
+  }
+  PutAtCursor(text);
+}
+
+void BlankCommand(const std::string& arg) {
+  if (arg.empty()) {
+    if (CursorLine < 1 || CursorLine > kPageLines || CursorColumn < 1) return;
+    std::string& row = ScreenLines[CursorLine];
+    for (size_t i = CursorColumn - 1; i < row.size(); ++i) row[i] = ' ';
+    if (Highlight.Line == CursorLine && Highlight.First >= CursorColumn) Highlight = RedSpan{};
+    ShellInvalidateCells(CursorColumn, CursorLine, kPageColumns, CursorLine);
+    return;
+  }
+  size_t comma = arg.find(',');
+  if (comma != std::string::npos) {
+    int first = EvalExpression(arg.substr(0, comma));
+    int last = std::min<int32_t>(EvalExpression(arg.substr(comma + 1)), kPageLines);
+    ClearLines(first, last);
+  } else {
+    ClearLines(CursorLine, kPageLines);
+  }
+}
+
+// Leading integer of a text (an optional sign and digits); 0 when there is none.
+int32_t TextValue(const std::string& s) {
+  size_t i = 0;
+  bool neg = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
+  long long v = 0;
+  int digits = 0;
+  while (i < s.size() && IsDigit(s[i]) && digits < 10) {
+    v = v * 10 + (s[i++] - '0');
+    ++digits;
+  }
+  if (v > 999999999) v = 999999999;
+  return static_cast<int32_t>(neg ? -v : v);
+}
+
+void RandomOptionOrder() {
+  int t = DrawRandom() % 24;
+  int a = t / 6 + 1;
+  int b = ((t % 3) + a) % 4 + 1;
+  int c = ((a + 2 - (t % 6) / 2) % 4) + 1;
+  int d = 10 - a - b - c;
+  IntVar['a'] = a;
+  IntVar['b'] = b;
+  IntVar['c'] = c;
+  IntVar['d'] = d;
+}
+
+void PopStack() {
+  for (int i = 0; i + 1 < kStackSize; ++i) ReturnStack[i] = ReturnStack[i + 1];
+  ReturnStack[kStackSize - 1] = 0;
+}
+
+void RunSubCommand(const std::string& arg) {
+  if (arg.empty()) return;
+  unsigned char sub = At(arg, 0);
+  unsigned char c = At(arg, 1), d = At(arg, 2);
+  switch (sub) {
+    case '+':
+      AddPoints(EvalExpression(arg.substr(1)));
+      break;
+    case '-':
+      if (arg.size() == 1) ClearPoints();
+      else SubtractPoints(EvalExpression(arg.substr(1)));
+      break;
+    case 'l': LimitPoints(); break;
+    case 'W': ScoringGateOpen = false; break;
+    case 'X': ScoringGateOpen = true; break;
+    case 'w': ChooseProblem(); break;
+    case 'x': RecallProblem(IsDigit(static_cast<char>(c)) ? c - '0' : 0); break;
+    case 'I':
+      if (IsIntVarName(c)) IntVar[c] += 1;
+      break;
+    case 'k':
+      if (IsIntVarName(c) && IsStrVarName(d)) IntVar[c] = TextValue(StripSpaces(StrVar[d]));
+      break;
+    case 'C':
+      if (!IsStrVarName(c)) break;
+      if (IsStrVarName(d)) StrVar[c] = StrVar[d];
+      if (!StrVar[c].empty()) StrVar[c][0] = UpperLetters(StrVar[c].substr(0, 1))[0];
+      break;
+    case 'd':
+      if (!IsStrVarName(c) || !IsStrVarName(d)) break;
+      if (StrVar[d].empty()) {
+        StrVar[c].clear();
+      } else {
+        char ch = StrVar[d][0];
+        if (arg.size() >= 4) {
+          if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        } else if (ch >= 'A' && ch <= 'Z') {
+          ch = static_cast<char>(ch - 'A' + 'a');
+        }
+        StrVar[c] = std::string(1, ch);
+      }
+      break;
+    case 'O':
+      if (!IsStrVarName(c) || !IsStrVarName(d)) break;
+      StrVar[c] = StrVar[d];
+      if (!StrVar[c].empty() && static_cast<unsigned char>(StrVar[c][0]) == kNot) StrVar[c].erase(0, 1);
+      else StrVar[c].insert(StrVar[c].begin(), static_cast<char>(kNot));
+      break;
+    case 'p':
+      if (!IsStrVarName(c) || !IsStrVarName(d)) break;
+      {
+        std::string src = StrVar[d], out;
+        for (char ch : src) {
+          out += ch;
+          out += static_cast<char>(kEmph);
+        }
+        StrVar[c] = out;
+      }
+      break;
+    case 'y':
+      if (!IsStrVarName(c)) break;
+      for (char& ch : StrVar[c]) {
+        if (ch == 'X') ch = 'Y';
+        else if (ch == 'Y') ch = 'X';
+        else if (ch == 'x') ch = 'y';
+        else if (ch == 'y') ch = 'x';
+      }
+      break;
+    case 'D': {
+      std::string text = ExpandTemplate(arg.substr(1));
+      for (char ch = 'a'; ch <= 'z'; ++ch)
+        if (text.find(ch) != std::string::npos) StrVar['_'] += ch;
+      for (char ch = 'A'; ch <= 'Z'; ++ch)
+        if (text.find(ch) != std::string::npos) StrVar['_'] += ch;
+      break;
+    }
+    case 'E': {
+      std::string up = UpperLetters(StrVar['_']), out;
+      std::string seen;
+      for (char ch : up) {
+        if (ch < 'A' || ch > 'Z' || seen.find(ch) != std::string::npos) continue;
+        seen += ch;
+        out += ch;
+        out += static_cast<char>(ch - 'A' + 'a');
+      }
+      StrVar['_'] = out;
+      break;
+    }
+    case 'U': RandomOptionOrder(); break;
+    case 'Y': SetDemoWrongAnswer(ExpandTemplate(arg.substr(1))); break;
+    case 'Z': SetDemoRightAnswer(ExpandTemplate(arg.substr(1))); break;
+    case 'm':
+      IntVar['x'] = IntVar['d'] == IntVar['c'] ? 2 : IntVar['d'] < IntVar['c'] ? 1 : 0;
+      break;
+    case 'F':
+      if (arg.size() == 1) {
+        for (int i = 1; i <= kPageLines; ++i) SavedLines[i] = ScreenLines[i];
+        ShellShowAnswerBox(false);
+        ShellShowWorkBox(false);
+      } else {
+        for (int i = 1; i <= kPageLines; ++i) ScreenLines[i] = SavedLines[i];
+        RepaintScreen();
+      }
+      break;
+    case 'R': PauseScript(); break;
+    case 's': RefreshToolButtons(); break;
+    case 'o':
+      ToolLetters = arg.substr(1);
+      SetOfferedTools(ToolLetters);
+      break;
+    case 'J':
+      ShellSetAnswerBoxText(" " + ShellGetAnswerBoxText());
+      break;
+    case 'j': PopStack(); break;
+    default:
+      // Checker sub-commands: "M", "A", "u", "r", "e", "i", "*", "z", "T", "L", "f", "Q", "v".
+      // Side-box sub-commands "t" and "q" belong to the window layer.
+      RunCheckerSubCommand(arg);
+      break;
+  }
+}
+
+}  // namespace
+
+int32_t EvalExpression(const std::string& text) {
+  std::string src = text;
+  if (src.find('$') != std::string::npos) src = ExpandTemplate(src);
+  std::string w;
+  for (char ch : src) {
+    unsigned char u = static_cast<unsigned char>(ch);
+    if (IsExprVar(u)) w += std::to_string(IntVar[u]);
+    else w += ch;
+    if (w.size() >= 100) break;
+  }
+  if (w.size() > 100) w.resize(100);
+  if (IsWholeNumber(w)) {
+    std::string digits = w[0] == '-' ? w.substr(1) : w;
+    if (digits.size() > 9) return kExprError;
+    return static_cast<int32_t>(std::strtol(w.c_str(), nullptr, 10));
+  }
+  for (int pass = 0; pass < 200; ++pass) {
+    int r = ReduceOnce(w);
+    if (r < 0) return kExprError;
+    if (r == 0) break;
+  }
+  if (!IsWholeNumber(w)) return kExprError;
+  std::string digits = w[0] == '-' ? w.substr(1) : w;
+  if (digits.size() > 9) return kExprError;
+  return static_cast<int32_t>(std::strtol(w.c_str(), nullptr, 10));
+}
+
+namespace {
+std::mt19937& Generator() {
+  static std::mt19937 gen(static_cast<unsigned>(
+      std::random_device{}() ^ static_cast<unsigned>(ShellTickCount())));
+  return gen;
+}
+}  // namespace
+
+void SeedRandom(unsigned seed) { Generator().seed(seed); }
+
+int32_t DrawRandom() {
+  int32_t r = static_cast<int32_t>(Generator()() % 5679577u);
+  return static_cast<int32_t>((r + ShellTickCount() % 17) % 293773);
+}
+
+int FindLabel(const std::string& name) {
+  if (name.empty() || name.size() > 2) return 0;
+  for (int i = 0; i < LabelCount; ++i) {
+    if (name == Labels[i].Name) return Labels[i].Pos;
+  }
+  return 0;
+}
+
+void NextScriptLine() {
+  int size = static_cast<int>(ScriptText.size());
+  int p = ScriptPos;
+  if (p >= 1 && p <= size && ScriptText[p - 1] == '\n') ++p;
+  if (p < 1 || p > size) {
+    ScriptLine.clear();
+    ScriptEnded = true;
+    ScriptPos = size + 1;
+    return;
+  }
+  size_t cr = ScriptText.find('\r', p - 1);
+  if (cr == std::string::npos) {
+    // Ran into the padding: there is no further line.
+    ScriptLine.clear();
+    ScriptEnded = true;
+    ScriptPos = size + 1;
+    return;
+  }
+  size_t start = p - 1;
+  if (ScriptText[start] == '*') {
+    size_t blank = ScriptText.find(' ', start);
+    start = (blank == std::string::npos || blank > cr) ? cr : blank + 1;
+  }
+  ScriptLine = ScriptText.substr(start, cr - start);
+  size_t next = cr + 1;
+  if (next < ScriptText.size() && ScriptText[next] == '\n') ++next;
+  ScriptPos = static_cast<int>(next) + 1;
+}
+
+void SplitScriptLine() {
+  ConditionNoted = false;
+  NotedCondition.clear();
+  size_t colon = ScriptLine.find(':');
+  if (colon == std::string::npos) {
+    CurrentArgument = ScriptLine;
+    return;
+  }
+  if (colon == 0) {
+    CurrentArgument = ScriptLine.substr(1);
+    return;
+  }
+  std::string prefix = ScriptLine.substr(0, colon);
+  CurrentArgument = ScriptLine.substr(colon + 1);
+  switch (prefix[0]) {
+    case 'Y': prefix = "Ty" + prefix.substr(1); break;
+    case 'N': prefix = "Tn" + prefix.substr(1); break;
+    case 'y': prefix = "ty" + prefix.substr(1); break;
+    case 'n': prefix = "tn" + prefix.substr(1); break;
+    default: break;
+  }
+  CurrentCommand = prefix[0];
+  RunFlag = true;
+  size_t condStart = 1;
+  if (prefix.size() >= 2 && (prefix[1] == 'y' || prefix[1] == 'n')) {
+    RunFlag = prefix[1] == AnswerFlag;
+    condStart = 2;
+  }
+  if (RunFlag && condStart < prefix.size()) {
+    ConditionNoted = true;
+    NotedCondition = prefix.substr(condStart);
+  }
+}
+
+void RunScriptLine() {
+  SplitScriptLine();
+  if (ConditionNoted && EvalExpression(NotedCondition) < 1) RunFlag = false;
+  if (!RunFlag) return;
+  const std::string& arg = CurrentArgument;
+  unsigned char a0 = At(arg, 0);
+  switch (CurrentCommand) {
+    case 'T': PutAtCursor(ExpandTemplate(arg)); break;
+    case 't': PutLineAtCursor(ExpandTemplate(arg)); break;
+    case 'E':
+      if (arg == "$:") {
+        std::string big(1, static_cast<char>(kCentre));
+        for (char ch : StrVar[':']) {
+          big += ch;
+          big += static_cast<char>(kLarge);
+        }
+        PutText(1, CursorLine, big);
+      } else {
+        std::string text = ExpandTemplate(arg);
+        CursorColumn = std::max(1, (74 - static_cast<int>(text.size())) / 2 - 1);
+        PutAtCursor(std::string(1, static_cast<char>(kGrid)));
+        PutLineAtCursor(text);
+      }
+      break;
+    case 'I':
+      WriteInline(ExpandTemplate(arg));
+      if (BaseLine < 26) CursorLine = BaseLine;
+      break;
+    case 'i': {
+      int column = CursorColumn;
+      BaseLine += 1;
+      WriteInline(ExpandTemplate(arg));
+      CursorColumn = column;
+      if (BaseLine < 26) CursorLine = BaseLine;
+      break;
+    }
+    case 'd': SetCursorCommand(arg, false); break;
+    case 'f': SetCursorCommand(arg, true); break;
+    case 'b': BlankCommand(arg); break;
+    case 'D':
+      ClearScreen();
+      RefreshToolButtons();
+      CursorColumn = CursorLine = 1;
+      break;
+    case 'V': RepaintScreen(); break;
+    case 'g': ShowFeedback(ExpandTemplate(arg)); break;
+    case 'c':
+      if (IsStrVarName(a0)) StrVar[a0] = arg.size() == 1 ? std::string() : ExpandTemplate(arg.substr(1));
+      break;
+    case 'C':
+      if (IsIntVarName(a0)) IntVar[a0] = arg.size() == 1 ? 0 : EvalExpression(arg.substr(1));
+      break;
+    case 'B':
+      if (ScoringGateOpen && IsIntVarName(a0)) IntVar[a0] = EvalExpression(arg.substr(1));
+      break;
+    case 'Q':
+    case 'R':
+      if (arg.size() == 1) {
+        if (IsIntVarName(a0)) IntVar[a0] = DrawRandom();
+      } else if (arg.size() >= 2) {
+        ChooseAlternative(static_cast<char>(CurrentCommand), arg);
+      }
+      break;
+    case 'v':
+      if (a0 == '0') {
+        ResetUsedInitials(UpperLetters(ExpandTemplate(arg.substr(1))));
+      } else if (arg.size() >= 2 && IsStrVarName(At(arg, 1))) {
+        StrVar[At(arg, 1)] = PickWord(static_cast<char>(a0));
+      }
+      break;
+    case 'j': Jump(arg); break;
+    case 'J': {
+      int32_t n = IntVar['}'];
+      if (n > 0) {
+        std::vector<std::string> labels = SplitOn(arg, ',');
+        if (static_cast<size_t>(n) <= labels.size()) Jump(labels[n - 1]);
+      }
+      break;
+    }
+    case 'u': {
+      int pos = FindLabel(TrimRight(arg));
+      if (pos <= 0) break;
+      if (ReturnStack[kStackSize - 2] == 0) {
+        for (int i = kStackSize - 1; i > 0; --i) ReturnStack[i] = ReturnStack[i - 1];
+        ReturnStack[0] = ScriptPos;
+      }
+      ScriptPos = pos;
+      break;
+    }
+    case 'e':
+      if (ReturnStack[0] > 0) {
+        ScriptPos = ReturnStack[0];
+        PopStack();
+      }
+      break;
+    case 'x':
+      if (IsStrVarName(a0) && ExecuteDepth < 16) ExecuteScriptText(StrVar[a0]);
+      break;
+    case 'a': OpenAnswerField(arg); break;
+    case 'A': WaitOneKey(); break;
+    case 'm': MatchAnswer(arg); break;
+    case 'P': NumberDerivationLine(arg); break;
+    case 'k': RunSubCommand(arg); break;
+    case 'p':
+      if (!arg.empty()) SetUpProblem(arg);
+      ProofStep();
+      break;
+    case 's': UnemphasizeLine(); break;
+    case 'q': EndProblem(); break;
+    case 'Z': ShellSetCaption("Breakpoint:  " + arg); break;
+    default: break;
+  }
+}
+
+void ExecuteScriptText(const std::string& line) {
+  ++ExecuteDepth;
+  ScriptLine = line;
+  RunScriptLine();
+  --ExecuteDepth;
+}
+
+void ResetScript() {
+  for (auto& v : IntVar) v = 0;
+  for (auto& s : StrVar) s.clear();
+  ScriptText.clear();
+  ScriptPos = 1;
+  SetTextSize = 0;
+  SetTextEnd = 1;
+  CurrentSet = ' ';
+  SetLoaded = false;
+  for (auto& l : Labels) l = ScriptLabel{};
+  LabelCount = SetLabelCount = 0;
+  for (auto& r : ReturnStack) r = 0;
+  ScriptLine.clear();
+  CurrentCommand = 0;
+  CurrentArgument.clear();
+  RunFlag = false;
+  AnswerFlag = 'n';
+  ScoringGateOpen = true;
+  ScriptEnded = false;
+  ConditionNoted = false;
+  NotedCondition.clear();
+  ExecuteDepth = 0;
+}
+
+}  // namespace qb

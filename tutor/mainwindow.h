@@ -1,0 +1,50 @@
+// The tutor's main window: program-wide window state, the start-up sequence, the window
+// procedure and its commands.
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace qb {
+
+// ---- start-up and message loop
+extern HWND MainWindow;      // the desktop window until the main window exists
+extern HWND AnswerBox;       // edit control 90, hidden until a typed answer is expected
+extern HWND WorkBox;         // side scratch box of sets B, D, E and P; null when absent
+extern HWND BalloonWindow;   // balloon tool tips of the menu-bar help
+extern HACCEL Accelerators;  // accelerator table "QB"
+extern HINSTANCE Instance;
+extern std::string StartupMode;  // "@" during start-up, "!" during the first-run welcome, else ""
+extern std::string ProgramFolder, DataFolder;  // both end in a backslash
+extern bool RealWindows, MacBundle, InInternetCache, OnWindowsDrive, OnRemovableDrive;
+extern bool StartedByUpdater;
+extern char StartLetter;  // ' ' or "0" or "A".."R"
+extern int LogoReserve;   // -1 marks Quit in the start dialog
+extern int LogoStyle;
+extern std::vector<std::string> Arguments;  // command-line arguments after the program name
+extern std::string ProgramPath;             // full path of the program file
+extern UINT QueryCancelAutoPlayMessage;
+
+// ---- main window
+extern bool WasMaximised, PortraitWorkArea;
+extern bool AppInactive;
+extern DWORD ActivatedAt;
+extern bool BalloonsOn, OnscreenKeyboardOn, CapsOn;
+extern HWND ShowingDialog, NewsWindow, LastEditBox;
+
+constexpr wchar_t kMainClass[] = L"Quibbet32rmx";
+constexpr char kWelcomeCaption[] = " Welcome to Quibbet - a program to help you learn logic";
+
+// Placement rule: maximised when the user last maximised, else the work area less a twelfth
+// at each side; then layout, fonts, balloons and open dialogs follow.
+void PlaceMainWindow();
+// Help balloons of the menu bar (also command 998).
+void RebuildBalloons();
+// Status text of a menu item or command number (caption while browsing menus, balloons).
+std::string StatusText(int number);
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Loads the font resources "QB0000", "QB9999", "Vera", "Vera2" privately into the process.
+void LoadEmbeddedFonts();
+
+}  // namespace qb
