@@ -136,7 +136,7 @@ void RunStartupSequence() {
   size_t slash = ProgramPath.rfind('\\');
   ProgramFolder = slash == std::string::npos ? std::string() : ProgramPath.substr(0, slash + 1);
   // 4., 5. Tools items that depend on the surroundings.
-  if (FileExists(ProgramFolder + "Tallybet.exe")) {
+  if (IsFile(ProgramFolder + "Tallybet.exe")) {
     AppendMenuW(ToolsMenu(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(ToolsMenu(), MF_STRING, CMD_RUNTALLYBET, L"&Run Tallybet");
   }

@@ -16,12 +16,12 @@ std::filesystem::path NativePath(const std::string& path) {
 #endif
 }
 
-bool FileExists(const std::string& path) {
+bool IsFile(const std::string& path) {
   std::error_code ec;
   return !path.empty() && std::filesystem::is_regular_file(NativePath(path), ec);
 }
 
-bool FolderExists(const std::string& path) {
+bool IsFolder(const std::string& path) {
   std::error_code ec;
   return !path.empty() && std::filesystem::is_directory(NativePath(path), ec);
 }
@@ -72,7 +72,7 @@ bool CreateFolder(const std::string& path) {
   if (p.empty()) return false;
   std::error_code ec;
   std::filesystem::create_directory(NativePath(p), ec);
-  return FolderExists(p);
+  return IsFolder(p);
 }
 
 bool RemoveFile(const std::string& path) {

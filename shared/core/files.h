@@ -8,8 +8,8 @@
 namespace qb {
 
 std::filesystem::path NativePath(const std::string& path);
-bool FileExists(const std::string& path);
-bool FolderExists(const std::string& path);
+bool IsFile(const std::string& path);
+bool IsFolder(const std::string& path);
 // Whole file into `out`; false (and `out` empty) when it cannot be read.
 bool ReadFileBytes(const std::string& path, std::string& out);
 // Writes a sibling temporary file and renames it over `path`, so a crash mid-write leaves

@@ -204,7 +204,7 @@ bool IniWrite(const std::string& file, const std::string& section, const std::st
                   const std::string& value) {
   IniText text;
   // A file that exists but cannot be read is left alone rather than replaced.
-  if (!IniLoad(file, text) && FileExists(file)) return false;
+  if (!IniLoad(file, text) && IsFile(file)) return false;
   if (!IniSet(text, section, key, value)) return false;
   return IniSave(file, text);
 }

@@ -75,7 +75,7 @@ TEST(Profile, FileRoundTripAndAbsentFile) {
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(f, bytes));
   EXPECT_EQ(bytes, "[Quibbet]\r\nversion=2\r\nDataPath=C:\\x\\QB\\\r\n");
-  EXPECT_FALSE(FileExists(f + ".new~"));
+  EXPECT_FALSE(IsFile(f + ".new~"));
   EXPECT_TRUE(IniDelete(f, "Quibbet", "DataPath"));
   EXPECT_EQ(IniRead(f, "Quibbet", "DataPath", "gone"), "gone");
 }
