@@ -127,7 +127,9 @@ INT_PTR CALLBACK ViewProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!Services.PrintEdit) EnableWindow(GetDlgItem(dialog, IDC_VIEW_PRINT), FALSE);
       View.LastSelStart = View.LastSelEnd = 0;
       SetTimer(dialog, kViewTimer, 100, nullptr);
-      return TRUE;
+      // The focus starts on the e-mail button, so the text is not shown all selected.
+      SetFocus(GetDlgItem(dialog, IDC_VIEW_EMAIL));
+      return FALSE;
     }
     case WM_TIMER: {
       DWORD start = 0, end = 0;
@@ -234,7 +236,8 @@ INT_PTR CALLBACK CaptureProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
       }
       PressAltPrintScreen();
       PumpPending();
-      return TRUE;
+      SetFocus(GetDlgItem(dialog, IDCANCEL));
+      return FALSE;
     }
     case WM_COMMAND:
       switch (LOWORD(wParam)) {

@@ -5,7 +5,8 @@
 //   qbsvcdriver gone CAPTION [SECONDS]        wait until it has gone
 //   qbsvcdriver caption CLASS                 print the caption of the top-level window of a class
 //   qbsvcdriver text CAPTION ID               print the text of a control (list boxes: every entry)
-//   qbsvcdriver click CAPTION ID              click a button (posted)
+//   qbsvcdriver click CAPTION ID              click a button (posted BM_CLICK)
+//   qbsvcdriver check CAPTION ID              tick a check box and tell the dialog
 //   qbsvcdriver select CAPTION ID INDEX       select a list entry and notify the dialog
 //   qbsvcdriver selecttext CAPTION ID START END   select characters of an edit box
 //   qbsvcdriver post CAPTION ID MSG           post a message to a control
@@ -15,6 +16,7 @@
 //   qbsvcdriver msgbox CAPTION [SECONDS]      wait for a message box: print its text
 //   qbsvcdriver answer CAPTION BUTTONID       answer the message box with that button
 //   qbsvcdriver clipboard                     print the clipboard text
+//   qbsvcdriver classinfo CLASS              count of windows of a class and "iconic"/"normal"
 //   qbsvcdriver dialogs                       list visible top-level windows
 #include <windows.h>
 #include <dbt.h>
@@ -162,6 +164,17 @@ int wmain(int argc, wchar_t** argv) {
     CloseClipboard();
     return h ? 0 : Fail("no text on the clipboard");
   }
+  if (cmd == L"classinfo") {
+    // Number of top-level windows of the class, and the state of the first.
+    int count = 0;
+    HWND first = nullptr;
+    for (HWND w = FindWindowW(arg(2).c_str(), nullptr); w; w = FindWindowExW(nullptr, w, arg(2).c_str(), nullptr)) {
+      if (!first) first = w;
+      ++count;
+    }
+    Print(std::to_wstring(count) + (first ? (IsIconic(first) ? L" iconic" : L" normal") : L""));
+    return 0;
+  }
   if (cmd == L"caption") {
     HWND w = FindWindowW(arg(2).c_str(), nullptr);
     if (!w) return Fail("window not found");
@@ -193,7 +206,8 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (cmd == L"click") {
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    // As a mouse click: radio buttons and check boxes change state, then the dialog hears it.
+    PostMessageW(control, BM_CLICK, 0, 0);
     return 0;
   }
   if (cmd == L"check") {

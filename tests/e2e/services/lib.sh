@@ -1,7 +1,7 @@
 # Shared setup of the services e2e tests: a private Wine prefix and Xvfb display under
 # build/e2e, started once per test file and stopped (by process id) when it ends.
 # Source it, then call svc_start; every wait is bounded.
-set -euo pipefail
+set -uo pipefail
 
 SVC_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
 SVC_BUILD="$SVC_ROOT/build"

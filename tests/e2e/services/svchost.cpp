@@ -60,8 +60,8 @@ HWND MakeMain(const wchar_t* cls, const wchar_t* title, bool visible) {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (argc < 3) return 2;
-  std::wstring mode = argv[1], data = argv[2];
+  // Without arguments (as the launcher starts "Quibbet.exe") it stands in for the tutor.
+  std::wstring mode = argc > 1 ? argv[1] : L"tutorwindow", data = argc > 2 ? argv[2] : L".";
   if (data.back() != L'\\') data += L'\\';
   bool keeper = argc > 3 && std::wstring(argv[3]) == L"keeper";
   int nameAt = keeper ? 4 : 3;
