@@ -16,7 +16,7 @@ namespace qb {
 bool WasMaximised = false, PortraitWorkArea = false;
 bool AppInactive = false;
 DWORD ActivatedAt = 0;
-bool BalloonsOn = true, OnscreenKeyboardOn = false, CapsOn = false;
+bool BalloonsOn = true;  // OnscreenKeyboardOn and CapsOn live with the keyboard model (titleline.cpp)
 HWND ShowingDialog = nullptr, NewsWindow = nullptr, LastEditBox = nullptr;
 
 namespace {

@@ -1,26 +1,547 @@
-// Answer checking. Not built yet: every entry point leaves the answer unjudged.
+// Answer checking: matching, judges and normalisations, multiple choice, truth-value
+// reduction, derivation numbering and starring, circle diagrams.
 #include "tutor/engine/checker.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "tutor/engine/alphabet.h"
+#include "tutor/engine/catalogue.h"
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/demo.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/points.h"
 #include "tutor/engine/script.h"
+#include "tutor/engine/shell.h"
 
 namespace qb {
 
+// Results of the proof engine's last step request and its setting (tutor/proof).
+extern std::string AcceptedList;
+extern std::string TrapList;
+extern int LoopWatch;
+std::string DisplayForm(const std::string& text);
+extern bool TrainingWheels;
+
 int StarLine = 99;
 int StarCount = 4;
-bool StarQuestionOn = false;
 std::string VennState[2];
 int ChoiceAnswerColumn = 0;
 
-void MatchAnswer(const std::string&) {}
-void NumberDerivationLine(const std::string&) {}
-void StarredLineFeedback() {}
-void RunCheckerSubCommand(const std::string&) {}
-void ToggleVennRegion(int) {}
+namespace {
+
+std::vector<std::string> Alternatives(const std::string& list) {
+  std::vector<std::string> out;
+  if (!list.empty() && list[0] == ',') {
+    out.push_back(std::string());
+    return out;
+  }
+  size_t start = 0;
+  while (true) {
+    size_t p = list.find(',', start);
+    if (p == std::string::npos) {
+      out.push_back(list.substr(start));
+      return out;
+    }
+    out.push_back(list.substr(start, p - start));
+    start = p + 1;
+  }
+}
+
+bool IsSmall(unsigned char c) { return c >= 'a' && c <= 'z'; }
+bool IsCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+bool IsPatternStop(unsigned char c) { return c == 0xE0 || c == 0xE1 || c == 0xE3; }
+
+// Mode 2: read the pattern against the answer from the left.
+bool MatchPattern(const std::string& pattern, const std::string& answer, std::string& letters) {
+  size_t p = 0, a = 0;
+  int wildcards = 0;
+  letters.clear();
+  while (p < pattern.size()) {
+    unsigned char pc = static_cast<unsigned char>(pattern[p]);
+    if (pc == 0xE3) {
+      if (p + 1 == pattern.size()) return true;  // a final lone skip accepts the rest
+      size_t q = p + 1;
+      while (q < pattern.size() && !IsPatternStop(static_cast<unsigned char>(pattern[q]))) ++q;
+      std::string literal = pattern.substr(p + 1, q - p - 1);
+      size_t at = answer.find(literal, a);
+      if (at == std::string::npos) return false;
+      a = at + literal.size();
+      p = q;
+      continue;
+    }
+    if (a >= answer.size()) return false;
+    unsigned char ac = static_cast<unsigned char>(answer[a]);
+    if (pc == 0xE0 || pc == 0xE1 || pc == 0xE2) {
+      bool ok = pc == 0xE0 ? IsSmall(ac) : pc == 0xE1 ? IsCapital(ac) : (IsSmall(ac) || IsCapital(ac));
+      if (!ok) return false;
+      if (wildcards++ < 3) letters += static_cast<char>(ac);
+    } else if (pc != ac) {
+      return false;
+    }
+    ++p;
+    ++a;
+  }
+  return a == answer.size();
+}
+
+const std::string kGridMark(1, static_cast<char>(kGrid));
+
+// Shape letter of a formula letter.
+char ShapeLetter(char c) {
+  if ((c >= 'A' && c <= 'U') || c == 'W') return 'A';
+  if ((c >= 'X' && c <= 'Z') || (c >= 'x' && c <= 'z')) return 'x';
+  if ((c >= 'a' && c <= 'u') || c == 'w') return 'a';
+  return c;
+}
+
+// Case-insensitive search of an ASCII word in an already blank-free text.
+size_t FindNoCase(const std::string& text, const std::string& word, size_t from) {
+  std::string up = UpperLetters(text), w = UpperLetters(word);
+  return up.find(w, from);
+}
+
+void SyllogisticWording() {
+  std::string t = StripSpaces(AnswerText);
+  static const char* const kStart[] = {"all", "no", "some"};
+  for (const char* w : kStart) {
+    std::string word = w;
+    if (FindNoCase(t, word, 0) == 0) {
+      t.replace(0, word.size(), word);
+      break;
+    }
+  }
+  static const char* const kAfter[] = {"is", "are", "not", "n\x92t"};
+  for (const char* w : kAfter) {
+    std::string word = w;
+    for (size_t at = FindNoCase(t, word, 1); at != std::string::npos; at = FindNoCase(t, word, at + word.size()))
+      t.replace(at, word.size(), word);
+  }
+  AnswerText = t;
+  StrVar['g'] = t;
+}
+
+// Truth-value reduction list (typed notation, converted to internal bytes on first use).
+const std::vector<std::pair<std::string, std::string>>& ReductionList() {
+  static std::vector<std::pair<std::string, std::string>> list;
+  if (list.empty()) {
+    static const char* const kRules[][2] = {
+        {"~0", "1"},    {"~1", "0"},    {"(0>0)", "1"}, {"(1>0)", "0"}, {"(0>1)", "1"},
+        {"(0&0)", "0"}, {"(1>1)", "1"}, {"(0&1)", "0"}, {"(1|1)", "1"}, {"(1&0)", "0"},
+        {"(1|0)", "1"}, {"(0|0)", "0"}, {"(0|1)", "1"}, {"(1#0)", "0"}, {"(1#1)", "1"},
+        {"(0#1)", "0"}, {"(0#0)", "1"}, {"~1", "0"},    {"(1&1)", "1"}};
+    for (auto& r : kRules) list.emplace_back(TypedToSymbols(r[0]), r[1]);
+  }
+  return list;
+}
+
+void TruthValues(const std::string& arg) {
+  if (arg == "e") StrVar['h'] = StripSpaces(StrVar['f']);
+  std::string& h = StrVar['h'];
+  for (char& ch : h) {
+    int idx = ch == 'A' ? 'a' : ch == 'B' ? 'b' : ch == 'C' ? 'c' : 0;
+    if (!idx) continue;
+    int v = IntVar[idx];
+    if (v == 0) ch = '0';
+    else if (v == 1) ch = '1';
+    else if (v == 2) ch = '?';
+  }
+  if (arg.size() == 2) return;
+  // Each rewrite shortens the text, so this ends; the bound is only a guard.
+  for (int pass = 0; pass < 10000; ++pass) {
+    bool changed = false;
+    for (const auto& r : ReductionList()) {
+      size_t at = h.find(r.first);
+      if (at == std::string::npos) continue;
+      h.replace(at, r.first.size(), r.second);
+      changed = true;
+      break;
+    }
+    if (!changed) break;
+  }
+  int k = IntVar['l'] == 1 ? IntVar['n'] : IntVar['n'] / 2;
+  bool isTrue = h == "1";
+  bool lastRow = IntVar['q'] + 1 == IntVar['d'];
+  if (isTrue != lastRow && k >= 0 && k < 1000) {
+    // exactly one holds: nothing more
+  } else if (k >= 0 && k < 1000) {
+    std::string& marks = StrVar['I'];
+    if (marks.size() < static_cast<size_t>(k + 1)) marks.resize(k + 1, ' ');
+    marks[k] = 'V';
+  }
+}
+
+void WriteInvalidMarks() {
+  const std::string& marks = StrVar['I'];
+  std::string word;
+  for (char ch : std::string("Invalid!")) {
+    word += ch;
+    word += static_cast<char>(kEmph);
+  }
+  std::string text = std::string("\xE3\xE1\xE1") + "  " + word;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    if (marks[i] != 'I') continue;
+    int p = static_cast<int>(i) + 1;
+    PutText(IntVar['i'] + 6, p > 4 ? p + 3 : p + 2, text);
+  }
+}
+
+void TableColumn() {
+  int l = IntVar['l'];
+  int col = l == 1 ? 14 : l == 2 ? 11 : l == 4 ? 8 : 0;
+  int d = IntVar['d'], q = IntVar['q'];
+  if (IntVar['m'] == 3 && q > 0) {
+    col += static_cast<int>(StrVar['d'].size()) + 4;
+    if (d > 2 && q > 1) col += static_cast<int>(StrVar['D'].size()) + 4;
+    if (d > 3 && q > 2) col += static_cast<int>(StrVar['e'].size()) + 4;
+    if (d == q + 1) col += 3;
+  }
+  col += (static_cast<int>(StrVar['f'].size()) - 1) / 2;
+  IntVar['i'] = col;
+}
+
+void Bracket(const std::string& arg) {
+  int column = 8, first = IntVar['i'] + 2;
+  if (arg.size() > 1) {
+    column = 2 * static_cast<int>(arg.size() - 1) + 4;
+    first = IntVar['r'];
+  }
+  int last = std::min(IntVar['l'], kPageLines);
+  for (int line = std::max(first, 1); line <= last; ++line) {
+    unsigned char ch = line == first ? 0xD7 : line == last ? 0xDA : 0xD3;
+    PutText(column, line, std::string(1, static_cast<char>(ch)) + kGridMark);
+  }
+}
+
+void WriteOptions() {
+  size_t longest = 0;
+  for (int p = 1; p <= 4; ++p) {
+    for (char opt = 'a'; opt <= 'd'; ++opt) {
+      if (IntVar[static_cast<unsigned char>(opt)] != p) continue;
+      const std::string& text = StrVar[static_cast<unsigned char>(opt)];
+      longest = std::max(longest, text.size());
+      PutLineAtCursor("    " + kGridMark + "{" + std::to_string(p) + "} " + kGridMark + text);
+      break;
+    }
+  }
+  ChoiceAnswerColumn = static_cast<int>(longest) + 18;
+  SetDemoRightAnswer(ExpandTemplate("#a"));
+  SetDemoWrongAnswer(ExpandTemplate(".#b#c#d"));
+}
+
+void PrepareTypedDemoAnswers() {
+  std::string right = ExpandTemplate("$a");
+  std::string wrong = right;
+  if (DrawRandom() % 6 == 0 && !right.empty() && right.back() == ')') {
+    wrong = right.substr(0, right.size() - 1);
+  } else if (CurrentSet == 'A' || DrawRandom() % 7 < 6) {
+    static const char kOthers[] = {'b', 'c', 'd'};
+    wrong = ExpandTemplate(StrVar[static_cast<unsigned char>(kOthers[DrawRandom() % 3])]);
+    if (wrong.size() >= 21 && wrong.find("AMBIGUOUS") != std::string::npos) wrong.clear();
+  } else {
+    wrong = right + ")";
+  }
+  SetDemoRightAnswer(right);
+  SetDemoWrongAnswer(wrong);
+}
+
+void PadAnswerLine() {
+  int line = (CurrentSet == 'L' || CurrentSet == 'N') ? IntVar['y'] + IntVar['n'] : IntVar['y'] + 3;
+  if (line < 1 || line > kPageLines || ChoiceAnswerColumn < 1) return;
+  const std::string& row = ScreenLines[line];
+  size_t end = row.find_last_not_of(' ');
+  int from = end == std::string::npos ? 1 : static_cast<int>(end) + 2;
+  if (from < ChoiceAnswerColumn) FillChars(from, line, ChoiceAnswerColumn - from, ' ');
+  CursorColumn = ChoiceAnswerColumn;
+  CursorLine = line;
+}
+
+void DrawStars() {
+  if (StarLine > 79) return;
+  int line = StarLine;
+  if (IntVar['i'] < line) line += 1;
+  if (StarCount >= 1 && StarCount <= 3) PutText(1, line, std::string(static_cast<size_t>(StarCount), '*'));
+}
+
+void StarSubCommand(const std::string& arg) {
+  if (arg == "*") {
+    DrawStars();
+    return;
+  }
+  // The sub-command's own "*" is the first star: "k:*5" stars line 5 once, "k:**5" twice.
+  size_t n = 0;
+  while (n < arg.size() && arg[n] == '*') ++n;
+  StarCount = static_cast<int>(n);
+  StarLine = n >= 4 ? 99 : EvalExpression(arg.substr(n));
+}
+
+// After the starring feedback: stars, reset, the next prompt and perhaps the hint.
+void FinishStarring() {
+  DrawStars();
+  StarLine = 90;
+  PutAtCursor(ExpandTemplate("What\x92s next, $n?  "));
+  if (TrainingWheels && IntVar['s'] < 15 && LoopWatch < 2) PutText(1, CursorLine + 2, StrVar['N']);
+}
+
+// Circle diagrams: region of a set of circles (bit 0 = circle 1) and back.
+int RegionOf(int circles) {
+  static const int kRegion[8] = {0, 1, 5, 2, 7, 4, 6, 3};
+  return kRegion[circles & 7];
+}
+int CirclesOf(int region) {
+  static const int kCircles[8] = {0, 1, 3, 7, 5, 2, 6, 4};
+  return kCircles[region & 7];
+}
+
+char NextVennChar(char c) { return c == '0' ? '1' : c == '1' ? 'X' : '0'; }
+
+void RotateDiagram(int order) {
+  // Circle orders 1..5: the five rearrangements of three circles other than the identity.
+  static const int kPerm[6][3] = {{0, 1, 2}, {1, 0, 2}, {2, 1, 0}, {0, 2, 1}, {1, 2, 0}, {2, 0, 1}};
+  if (order < 1 || order > 5) return;
+  const int* perm = kPerm[order];
+  std::string m = StrVar['m'];
+  if (m.size() < 7) return;
+  std::string out = m;
+  for (int r = 1; r <= 7; ++r) {
+    int circles = CirclesOf(r), moved = 0;
+    for (int c = 0; c < 3; ++c)
+      if (circles & (1 << c)) moved |= 1 << perm[c];
+    out[RegionOf(moved) - 1] = m[r - 1];
+  }
+  StrVar['m'] = out;
+  std::string labels[3] = {StrVar['a'], StrVar['b'], StrVar['c']};
+  for (int c = 0; c < 3; ++c) StrVar[static_cast<unsigned char>('a' + perm[c])] = labels[c];
+}
+
+void CircleDiagram(const std::string& arg) {
+  std::string rest = arg.substr(1);
+  if (rest.empty()) {
+    VennState[0] = "0000000";
+    ShellInvalidateAll(false);
+    if (RunMode != 1) return;
+    std::string target = StrVar['m'];
+    target.resize(7, '0');
+    if (DemoSpeed < 9) {
+      for (int p = 0; p < 7; ++p)
+        if (IntVar['z'] % (p + 28) == 0) target[p] = NextVennChar(target[p]);
+    }
+    for (int r = 1; r <= 7; ++r) {
+      int clicks = target[r - 1] == '1' ? 1 : target[r - 1] == 'X' ? 2 : 0;
+      for (int k = 0; k < clicks; ++k) {
+        ToggleVennRegion(r);
+        DemoPause(1);
+      }
+    }
+    return;
+  }
+  unsigned char c = static_cast<unsigned char>(rest[0]);
+  if (rest.size() == 1) {
+    if (!IsStrVarName(c)) return;
+    const std::string& s = StrVar[c];
+    VennState[0] = s.substr(0, std::min<size_t>(7, s.size()));
+    VennState[1] = s.size() > 7 ? s.substr(7, 7) : std::string();
+  } else if (rest.size() == 2) {
+    unsigned char d = static_cast<unsigned char>(rest[1]);
+    if (IsStrVarName(c)) StrVar[c] = VennState[0];
+    if (IsStrVarName(d)) VennState[1] = StrVar[d];
+  } else if (IsIntVarName(c)) {
+    RotateDiagram(IntVar[c]);
+  }
+  ShellInvalidateAll(false);
+}
+
+}  // namespace
+
+void MatchAnswer(const std::string& argument) {
+  IntVar['}'] = 0;
+  StrVar['\\'].clear();
+  StrVar['['].clear();
+  StrVar[']'].clear();
+  int mode = IntVar['\\'];
+  std::string answer = AnswerText, list;
+  bool proofMode = mode == 5 || mode == 6 || mode == 7;
+  if (proofMode) {
+    list = mode == 6 ? TrapList : AcceptedList;
+    StrVar['o'].clear();
+    if (mode == 7) {
+      list = RemoveUnderscores(list);
+      answer = RemoveUnderscores(answer);
+      mode = 5;
+    }
+    if (mode == 5 && LoopWatch == 3) answer = "REFUTE";
+    answer = StripSpaces(answer);
+  } else if (IntVar['['] == 2) {
+    list = argument;
+  } else {
+    list = StripSpaces(ExpandTemplate(argument));
+    answer = StripSpaces(answer);
+    if (IntVar['['] == 1) {
+      list = UpperLetters(list);
+      answer = UpperLetters(answer);
+    }
+  }
+  std::vector<std::string> alts = Alternatives(list);
+  int found = 0;
+  for (size_t k = 0; k < alts.size() && !found; ++k) {
+    const std::string& alt = alts[k];
+    int number = static_cast<int>(k) + 1;
+    switch (mode) {
+      case 0:
+        if (alt == answer) {
+          found = number;
+          StrVar['\\'] = alt;
+        } else if (!alt.empty()) {
+          size_t at = answer.find(alt);
+          if (at != std::string::npos) {
+            found = number;
+            StrVar['\\'] = alt;
+            StrVar['['] = answer.substr(0, at);
+            StrVar[']'] = answer.substr(at + alt.size());
+          }
+        }
+        break;
+      case 2: {
+        std::string letters;
+        if (MatchPattern(alt, answer, letters)) {
+          found = number;
+          StrVar['\\'] += letters;
+        }
+        break;
+      }
+      case 5:
+      case 6: {
+        bool match = UpperLetters(alt) == UpperLetters(answer) ||
+                     (mode == 5 && answer.empty() && k == 0);
+        if (match) {
+          found = number;
+          StrVar['\\'] = DisplayForm(alt);
+          StrVar['o'] = std::string(1, mode == 5 ? '!' : ':') + static_cast<char>('A' + std::min<size_t>(k, 25));
+        }
+        break;
+      }
+      default:  // 1, and modes without a rule of their own: equality
+        if (alt == answer) found = number;
+        break;
+    }
+  }
+  IntVar['}'] = found;
+  AnswerFlag = found ? 'y' : 'n';
+}
+
+void NumberDerivationLine(const std::string& argument) {
+  int l = IntVar['l'];
+  if (argument.empty()) {
+    std::string num = std::to_string(l);
+    if (num.size() < 2) num = kGridMark + num;
+    PutText(4, l + 1, kGridMark + num);
+    IntVar['l'] = ++l;
+    ShellSetAnswerBoxText(std::string());
+    ClearLines(l + 5, l + 5);
+    if (l == 17 && RunMode != 1 && RunMode != 2) {
+      if (ScoringGateOpen) IntVar['s'] += 20;
+      PointsChanged = true;
+      LimitPoints();
+      ShellPostCommand(906);
+    }
+    return;
+  }
+  ClearLines(l + 1, l + 3);
+  CursorColumn = 1;
+  CursorLine = l + 1;
+  if (StarLine == 99) {
+    PutLineAtCursor("I erased \x93**,\x94 since now there\x92s only 1 live assumption.");
+  } else if (l > IntVar['i'] + 2 && RowOptionFlag) {
+    PutAtCursor("Click the starred line (or type its number, \x93" "0\x94 = none)? ");
+    OpenAnswerBox(3);
+    AnswerFromMap.clear();
+    AnswerToMap = "0123456789";
+    InputMode = 30;
+    SetDemoRightAnswer(StarLine >= 70 ? "0" : std::to_string(StarLine));
+    SetDemoWrongAnswer(StarLine >= 70 ? "1" : "0");
+    return;
+  } else if ((StarCount == 2 || StarCount == 3) && StarLine < 80) {
+    PutLineAtCursor(StarCount == 2 ? "I used \x93**,\x94 since there are 2 live assumptions."
+                                   : "I used \x93***,\x94 since there are 3 live assumptions.");
+  }
+  FinishStarring();
+}
+
+void StarredLineFeedback() {
+  InputMode = 0;
+  int value = 0;
+  bool number = !AnswerText.empty();
+  for (char ch : AnswerText) {
+    if (ch < '0' || ch > '9') {
+      number = false;
+      break;
+    }
+    value = value * 10 + (ch - '0');
+    if (value > 1000) break;
+  }
+  if (!number) value = -1;
+  bool right = value == StarLine || (value == 0 && StarLine > 70);
+  std::string text = right ? kGridMark + "Correct! " : kGridMark + "No, not " + AnswerText + ". ";
+  if (StarLine > 70) {
+    text += "No line gets starred. ";
+  } else {
+    text += "Line " + std::to_string(StarLine) + " gets starred. ";
+    if (StarCount == 2) text += " (2 stars for 2 assumptions.) ";
+    if (StarCount == 3) text += " (3 stars for 3 assumptions.) ";
+  }
+  PutLineAtCursor(text);
+  FinishStarring();
+}
+
+void RunCheckerSubCommand(const std::string& arg) {
+  if (arg.empty()) return;
+  switch (arg[0]) {
+    case 'M': {
+      long open = std::count(AnswerText.begin(), AnswerText.end(), '(');
+      long close = std::count(AnswerText.begin(), AnswerText.end(), ')');
+      IntVar['}'] = open == close ? 0 : 1;
+      AnswerFlag = open == close ? 'n' : 'y';
+      break;
+    }
+    case 'A': {
+      std::string exempt = arg.substr(1);
+      for (char& ch : AnswerText)
+        if (exempt.find(ch) == std::string::npos) ch = ShapeLetter(ch);
+      break;
+    }
+    case 'u': SyllogisticWording(); break;
+    case 'r': AnswerText.erase(std::remove(AnswerText.begin(), AnswerText.end(), ','), AnswerText.end()); break;
+    case 'z':
+      if (arg.size() >= 2 && IsIntVarName(static_cast<unsigned char>(arg[1])))
+        RowOptionFlag = IntVar[static_cast<unsigned char>(arg[1])] == 1;
+      StarLine = 90;
+      break;
+    case 'T':
+      if (arg.size() == 1) WriteOptions();
+      else PrepareTypedDemoAnswers();
+      break;
+    case 'Q': PadAnswerLine(); break;
+    case 'e': TruthValues(arg); break;
+    case 'i': WriteInvalidMarks(); break;
+    case 'f': TableColumn(); break;
+    case 'L': Bracket(arg); break;
+    case '*': StarSubCommand(arg); break;
+    case 'v': CircleDiagram(arg); break;
+    default: break;  // "t" and "q" (side box) belong to the window layer
+  }
+}
+
+void ToggleVennRegion(int region) {
+  if (region < 1 || region > 7) return;
+  if (VennState[0].size() < 7) VennState[0].resize(7, '0');
+  VennState[0][region - 1] = NextVennChar(VennState[0][region - 1]);
+  ShellInvalidateAll(false);
+}
 
 void ResetChecker() {
   StarLine = 99;
   StarCount = 4;
-  StarQuestionOn = false;
+  RowOptionFlag = false;
   VennState[0].clear();
   VennState[1].clear();
   ChoiceAnswerColumn = 0;

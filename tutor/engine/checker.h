@@ -9,7 +9,8 @@ namespace qb {
 // Starred line of a derivation: 99 none; above 70 no line; above 79 stars not drawn.
 extern int StarLine;
 extern int StarCount;          // 1..3, 4 and more = none
-extern bool StarQuestionOn;    // the "click the starred line" question is enabled
+// The "click the starred line" question is enabled while RowOptionFlag (catalogue.h) is set:
+// sub-command "z" and the first choice of the third settings row turn it on.
 // Circle diagrams: the student's (big) and the answer's (small) state, 7 characters "0"/"1"/"X".
 extern std::string VennState[2];
 // Column of the answer for multiple choice ("k:T" sets it, "k:Q" pads to it).

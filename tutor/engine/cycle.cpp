@@ -91,7 +91,9 @@ char AnswerTarget() {
 }
 
 void RunScript() {
-  if (!SetLoaded) return;
+  // Long steps pump messages: a button or key arriving meanwhile must not start a second run
+  // inside this one (nor inside INFO or the completion screen).
+  if (!SetLoaded || WaitingState >= kWaitRunning) return;
   if (WaitingState == kWaitNoProblem) {
     Highlight = RedSpan{};
     PlaceWorkBoxForProblem();
@@ -132,7 +134,10 @@ void OpenAnswerField(const std::string& argument) {
     ChoiceIndex = 0;
     ShellSetAnswerBoxText(std::string());
   }
-  int width = std::max(0, IntVar['^']);
+  OpenAnswerBox(std::max(0, IntVar['^']));
+}
+
+void OpenAnswerBox(int width) {
   if (CursorColumn > 1) PutText(CursorColumn - 1, CursorLine, std::string(1, static_cast<char>(kGrid)));
   FillChars(CursorColumn, CursorLine, width + 1, ' ');
   AnswerColumn = CursorColumn;
@@ -276,7 +281,7 @@ void DoProblem() {
 }
 
 void FinishProblem() {
-  if (!SetLoaded) return;
+  if (!SetLoaded || RunMode == 2 || WaitingState >= kWaitRunning) return;
   ShellCaptureMouse(true);
   RunMode = 2;
   ShellSetCaption(" Quibbet is finishing up the problem");
@@ -294,7 +299,7 @@ void FinishProblem() {
 }
 
 void RunInfo() {
-  if (!SetLoaded || !Offered('I')) return;
+  if (!SetLoaded || !Offered('I') || WaitingState >= kWaitRunning) return;
   int pos = FindLabel("H");
   if (pos <= 0) return;
   int savedPos = ScriptPos;

@@ -39,6 +39,8 @@ void RunScript();
 
 // Script commands that wait.
 void OpenAnswerField(const std::string& argument);  // command "a"
+// Open the answer field of `width` characters at the cursor and wait for a typed answer.
+void OpenAnswerBox(int width);
 void WaitOneKey();                                  // command "A"
 void EndProblem();                                  // command "q"
 void PauseScript();                                 // sub-command "k:R"

@@ -74,7 +74,8 @@ int ReduceOnce(std::string& w) {
   }
   p = w.find("--");
   if (p != std::string::npos) {
-    w.replace(p, 2, "+");
+    w.erase(p, 1);
+    w[p] = '+';
     return 1;
   }
   std::string shape = w;
@@ -434,7 +435,11 @@ void RunSubCommand(const std::string& arg) {
       SetOfferedTools(ToolLetters);
       break;
     case 'J':
-      ShellSetAnswerBoxText(" " + ShellGetAnswerBoxText());
+    {
+      std::string box = ShellGetAnswerBoxText();
+      box.insert(box.begin(), ' ');
+      ShellSetAnswerBoxText(box);
+    }
       break;
     case 'j': PopStack(); break;
     default:

@@ -61,4 +61,46 @@ void ShellExerciseMenuChanged(bool rebuild);
 // Draw new colours for the Random colour scheme (scheme 10) and repaint; other schemes: nothing.
 void ShellNewRandomColors();
 
+// ---- points, buttons, keyboard, logo, demo and sound (Win32: tutor/buttons.cpp,
+// tutor/keyboard.cpp, tutor/logo.cpp, tutor/sound_win32.cpp; headless:
+// tools/headless/points_headless.cpp) ----
+// The data folder (ends in a backslash) and whether it is on a flash drive.
+std::string ShellDataFolder();
+bool ShellDataOnFlashDrive();
+// Create (or truncate) an empty file and close it: 0 done, 150 the medium is write-protected,
+// 152 the drive is not ready (or gone), any other value another failure.
+int ShellProbeCreate(const std::string& path);
+// The system's warning beep.
+void ShellBeep();
+// Completion celebration over the page: a smiley, or the start-up logo in its next style with
+// the colour 0x00BBGGRR and the pen width; ShellEndCelebration lets the page be painted again.
+void ShellCelebrate(bool smiley, unsigned colour, int penWidth);
+void ShellEndCelebration();
+void ShellFocusMainWindow();
+// Picture buttons on the menu bar: letters among "IRGD" in menu order ("" none).
+void ShellSetToolButtons(const std::string& letters);
+// Action button: a caption longer than one character makes a new button, "0" removes it, ""
+// re-places the existing one.
+void ShellShowActionButton(const std::string& caption);
+// Onscreen keyboard: mask[i] == '1' shows key i (std::bitset order: the last character is
+// key 0); caps chooses capital or small letter captions.
+void ShellShowKeys(const std::string& mask, bool caps);
+// Fill the side scratch box with text (CR LF between lines).
+void ShellFillWorkBox(const std::string& text);
+// Demo key check: focus the main window and take one pending key-down or mouse-button
+// message: 0 none, 1 SHIFT, '1'..'9' a digit, 2 anything else. ShellDemoWaitKeyUp waits for
+// the next key-up (or the window closing).
+int ShellDemoTakeInput();
+void ShellDemoWaitKeyUp();
+// Sleep for a demo pause: the window stays alive (paint, timers, sent messages) but keys and
+// clicks stay queued for ShellDemoTakeInput.
+void ShellDemoSleep(int milliseconds);
+// Sound: play WAVE resource "A".."R" from memory, asynchronously, silently when missing; send a
+// media control command string and return its reply ("" on failure); write a resource's bytes
+// to a file (false when missing or the file cannot be written).
+void ShellPlayWave(char letter);
+std::string ShellMci(const std::string& command);
+bool ShellSaveResourceToFile(const std::string& name, const std::string& type,
+                             const std::string& path);
+
 }  // namespace qb

@@ -1,0 +1,345 @@
+// Answer checking: matching modes, judges, multiple choice, truth values, derivation starring,
+// circle diagrams.
+#include "tests/unit/engine_fixture.h"
+
+#include <algorithm>
+
+#include "tutor/engine/alphabet.h"
+#include "tutor/engine/catalogue.h"
+
+namespace qb {
+extern std::string AcceptedList;
+extern std::string TrapList;
+extern int LoopWatch;
+}  // namespace qb
+
+namespace {
+
+using qbtest::EngineTest;
+using qbtest::Line;
+
+class CheckerTest : public EngineTest {
+ protected:
+  void TearDown() override {
+    qb::AcceptedList.clear();
+    qb::TrapList.clear();
+    qb::LoopWatch = 0;
+  }
+  // Match `answer` against `alternatives` in `mode`; returns the alternative number.
+  int Match(int mode, const std::string& alternatives, const std::string& answer, int caseMode = 0) {
+    qb::IntVar['\\'] = mode;
+    qb::IntVar['['] = caseMode;
+    qb::AnswerText = answer;
+    qb::MatchAnswer(alternatives);
+    EXPECT_EQ(qb::AnswerFlag, qb::IntVar['}'] ? 'y' : 'n');
+    return qb::IntVar['}'];
+  }
+};
+
+TEST_F(CheckerTest, ContainsMode) {
+  EXPECT_EQ(Match(0, "dog,cat", "hotdogs"), 1);
+  EXPECT_EQ(qb::StrVar['\\'], "dog");
+  EXPECT_EQ(qb::StrVar['['], "hot");
+  EXPECT_EQ(qb::StrVar[']'], "s");
+  EXPECT_EQ(Match(0, "dog,cat", "a cat"), 2);
+  EXPECT_EQ(qb::StrVar['['], "a");  // blanks are gone before matching
+  EXPECT_EQ(Match(0, "dog,cat", "bird"), 0);
+  EXPECT_EQ(qb::StrVar['\\'], "");
+  EXPECT_EQ(qb::StrVar['['], "");
+  // An empty alternative only equals an empty answer; a leading comma means just that one.
+  EXPECT_EQ(Match(0, ",dog", ""), 1);
+  EXPECT_EQ(Match(0, ",dog", "dog"), 0);
+  qb::StrVar['a'] = "p\xC4q";
+  EXPECT_EQ(Match(0, "x,$a", "(p \xC4 q)"), 2);
+}
+
+TEST_F(CheckerTest, EqualsModeAndCaseHandling) {
+  struct Case { std::string alts, answer; int caseMode, expect; } cases[] = {
+      {"Pq", "Pq", 0, 1},   {"Pq", "pq", 0, 0},  {"Pq", "pQ", 1, 1},   {"Pq", "P q", 0, 1},
+      {"P q", "Pq", 0, 1},  {"Pq", "P q", 2, 0}, {"P q", "P q", 2, 1}, {"a,b,Pq", "Pq", 0, 3},
+      {"ab", "abc", 0, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Match(1, c.alts, c.answer, c.caseMode), c.expect) << c.alts << " / " << c.answer;
+}
+
+TEST_F(CheckerTest, PatternMode) {
+  std::string capSkipX = "\xE1\xE3x\xE3";
+  EXPECT_EQ(Match(2, capSkipX, "Abcxyz"), 1);
+  EXPECT_EQ(qb::StrVar['\\'], "A");
+  EXPECT_EQ(Match(2, capSkipX, "abcx"), 0);
+  EXPECT_EQ(Match(2, capSkipX, "Abc"), 0);
+  EXPECT_EQ(Match(2, "\xE0\xE2\xE1\xE0", "aBCd"), 1);
+  EXPECT_EQ(qb::StrVar['\\'], "aBC");  // only the first three wildcards
+  EXPECT_EQ(Match(2, "\xE0\xC4\xE0", "p\xC4q"), 1);
+  EXPECT_EQ(Match(2, "\xE0\xC4\xE0", "p\xC4qr"), 0);  // answer not used up
+  EXPECT_EQ(Match(2, "\xE1" "a\xE3", "Ba"), 1);       // a final skip accepts nothing too
+  EXPECT_EQ(Match(2, "x,\xE3" "and\xE1", "cats and Dogs"), 0);
+  EXPECT_EQ(Match(2, "x,\xE3" "and\xE1", "catsandD"), 2);
+}
+
+TEST_F(CheckerTest, ProofModes) {
+  qb::AcceptedList = "asm:\xC0p,q,REFUTE";
+  qb::TrapList = "p,\xC0q";
+  EXPECT_EQ(Match(5, "ignored", "Q"), 2);
+  EXPECT_EQ(qb::StrVar['o'], "!B");
+  EXPECT_EQ(Match(5, "", ""), 1);  // an empty answer takes the first offer
+  EXPECT_EQ(qb::StrVar['o'], "!A");
+  EXPECT_EQ(Match(6, "", ""), 0);
+  EXPECT_EQ(qb::StrVar['o'], "");
+  EXPECT_EQ(Match(6, "", "\xC0 q"), 2);
+  EXPECT_EQ(qb::StrVar['o'], ":B");
+  qb::AcceptedList = "A_,B_";
+  EXPECT_EQ(Match(7, "", "b"), 2);
+  EXPECT_EQ(Match(5, "", "b"), 0);
+  qb::AcceptedList = "x,REFUTE";
+  qb::LoopWatch = 3;
+  EXPECT_EQ(Match(5, "", "anything"), 2);
+}
+
+TEST_F(CheckerTest, Judges) {
+  qb::AnswerText = "((p)";
+  qb::RunCheckerSubCommand("M");
+  EXPECT_EQ(qb::IntVar['}'], 1);
+  EXPECT_EQ(qb::AnswerFlag, 'y');
+  qb::AnswerText = "(p)";
+  qb::RunCheckerSubCommand("M");
+  EXPECT_EQ(qb::IntVar['}'], 0);
+  EXPECT_EQ(qb::AnswerFlag, 'n');
+  qb::AnswerText = "(x)(Fx\xC4Gax)Vv";
+  qb::RunCheckerSubCommand("AG");
+  EXPECT_EQ(qb::AnswerText, "(x)(Ax\xC4Gax)Vv");  // "V" and "v" are no formula letters
+  qb::AnswerText = "ALL dogs ARE cats";
+  qb::RunCheckerSubCommand("u");
+  EXPECT_EQ(qb::AnswerText, "alldogsarecats");
+  EXPECT_EQ(qb::StrVar['g'], "alldogsarecats");
+  qb::AnswerText = "Some Dogs AREN\x92T Cats";
+  qb::RunCheckerSubCommand("u");
+  EXPECT_EQ(qb::AnswerText, "someDogsaren\x92tCats");
+  qb::AnswerText = "NO X IS Y";
+  qb::RunCheckerSubCommand("u");
+  EXPECT_EQ(qb::AnswerText, "noXisY");
+  qb::AnswerText = "a,b,,c";
+  qb::RunCheckerSubCommand("r");
+  EXPECT_EQ(qb::AnswerText, "abc");
+  qb::IntVar['k'] = 1;
+  qb::RunCheckerSubCommand("zk");
+  EXPECT_TRUE(qb::RowOptionFlag);
+  EXPECT_EQ(qb::StarLine, 90);
+  qb::IntVar['k'] = 2;
+  qb::RunCheckerSubCommand("zk");
+  EXPECT_FALSE(qb::RowOptionFlag);
+}
+
+TEST_F(CheckerTest, MultipleChoiceDisplay) {
+  qb::StrVar['a'] = "right one";
+  qb::StrVar['b'] = "b";
+  qb::StrVar['c'] = "a longer option";
+  qb::StrVar['d'] = "d";
+  qb::IntVar['a'] = 3;
+  qb::IntVar['b'] = 1;
+  qb::IntVar['c'] = 4;
+  qb::IntVar['d'] = 2;
+  qb::CursorLine = 5;
+  qb::RunCheckerSubCommand("T");
+  EXPECT_EQ(Line(5), "    \xAA{1} \xAA" "b");
+  EXPECT_EQ(Line(6), "    \xAA{2} \xAA" "d");
+  EXPECT_EQ(Line(7), "    \xAA{3} \xAAright one");
+  EXPECT_EQ(Line(8), "    \xAA{4} \xAA" "a longer option");
+  EXPECT_EQ(qb::ChoiceAnswerColumn, 15 + 18);
+  // "Q" pads the answer line (y + 3 outside sets L and N) and puts the cursor at the column.
+  qb::IntVar['y'] = 7;
+  qb::PutText(1, 10, "Answer:");
+  qb::RunCheckerSubCommand("Q");
+  EXPECT_EQ(qb::CursorLine, 10);
+  EXPECT_EQ(qb::CursorColumn, 33);
+}
+
+TEST_F(CheckerTest, TruthValueReduction) {
+  struct Case { std::string formula; int a, b, c; std::string result; } cases[] = {
+      {"~(A&B)", 1, 0, 0, "1"},
+      {"((A>B)#~C)", 1, 1, 1, "0"},
+      {"(A|B)", 0, 0, 0, "0"},
+      {"(A>B)", 2, 1, 0, "(?\xC4" "1)"},  // "?" never reduces
+      {"~~A", 1, 0, 0, "1"},
+  };
+  for (const auto& c : cases) {
+    qb::StrVar['f'] = qb::TypedToSymbols(c.formula);
+    qb::IntVar['a'] = c.a;
+    qb::IntVar['b'] = c.b;
+    qb::IntVar['c'] = c.c;
+    qb::RunCheckerSubCommand("e");
+    EXPECT_EQ(qb::StrVar['h'], c.result) << c.formula;
+  }
+  // Two characters: substitute only.
+  qb::StrVar['h'] = qb::TypedToSymbols("~A");
+  qb::IntVar['a'] = 0;
+  qb::RunCheckerSubCommand("ex");
+  EXPECT_EQ(qb::StrVar['h'], "\xC0" "0");
+}
+
+TEST_F(CheckerTest, InvalidRowMarks) {
+  // A true result on a row that is not the last: mark K + 1 becomes "V".
+  qb::StrVar['f'] = "A";
+  qb::IntVar['a'] = 1;
+  qb::IntVar['l'] = 1;
+  qb::IntVar['n'] = 2;
+  qb::IntVar['q'] = 0;
+  qb::IntVar['d'] = 5;
+  qb::StrVar['I'] = "IIII";
+  qb::RunCheckerSubCommand("e");
+  EXPECT_EQ(qb::StrVar['I'], "IIII");  // exactly one test holds
+  qb::IntVar['q'] = 4;                  // last row and true: both hold
+  qb::RunCheckerSubCommand("e");
+  EXPECT_EQ(qb::StrVar['I'], "IIVI");
+  qb::IntVar['n'] = 9;
+  qb::IntVar['l'] = 2;  // K = 9 / 2 = 4; lengthened
+  qb::RunCheckerSubCommand("e");
+  EXPECT_EQ(qb::StrVar['I'], "IIVIV");
+  qb::IntVar['i'] = 10;
+  qb::StrVar['I'] = "I V  I";
+  qb::RunCheckerSubCommand("i");
+  EXPECT_EQ(qb::ScreenLines[3].substr(15, 5), "\xE3\xE1\xE1  ");
+  EXPECT_EQ(qb::ScreenLines[3].substr(20, 4), "I\xBEn\xBE");
+  EXPECT_EQ(Line(4), "");
+  EXPECT_EQ(qb::ScreenLines[9].substr(15, 3), "\xE3\xE1\xE1");  // position 6: line 6 + 3
+}
+
+TEST_F(CheckerTest, TableColumnAndBracket) {
+  qb::IntVar['l'] = 2;
+  qb::StrVar['f'] = "12345";
+  qb::RunCheckerSubCommand("f");
+  EXPECT_EQ(qb::IntVar['i'], 11 + 2);
+  qb::IntVar['m'] = 3;
+  qb::IntVar['q'] = 2;
+  qb::IntVar['d'] = 3;
+  qb::StrVar['d'] = "ab";
+  qb::StrVar['D'] = "abc";
+  qb::RunCheckerSubCommand("f");
+  EXPECT_EQ(qb::IntVar['i'], 11 + 6 + 7 + 3 + 2);
+  qb::IntVar['i'] = 2;
+  qb::IntVar['l'] = 7;
+  qb::RunCheckerSubCommand("L");
+  EXPECT_EQ(qb::ScreenLines[4].substr(7, 2), "\xD7\xAA");
+  EXPECT_EQ(qb::ScreenLines[5].substr(7, 2), "\xD3\xAA");
+  EXPECT_EQ(qb::ScreenLines[7].substr(7, 2), "\xDA\xAA");
+  qb::IntVar['r'] = 10;
+  qb::IntVar['l'] = 11;
+  qb::RunCheckerSubCommand("Lxyz");
+  EXPECT_EQ(qb::ScreenLines[10].substr(9, 2), "\xD7\xAA");
+  EXPECT_EQ(qb::ScreenLines[11].substr(9, 2), "\xDA\xAA");
+}
+
+TEST_F(CheckerTest, DerivationNumbering) {
+  qbtest::Load("q:\n");
+  qb::IntVar['l'] = 5;
+  qb::PutText(1, 10, "old");
+  qb::NumberDerivationLine("");
+  EXPECT_EQ(qb::ScreenLines[6].substr(3, 2), "\xAA\xAA");
+  EXPECT_EQ(qb::ScreenLines[6][5], '5');
+  EXPECT_EQ(qb::IntVar['l'], 6);
+  EXPECT_EQ(Line(11), "");
+  EXPECT_EQ(Line(10), "old");
+  qb::IntVar['l'] = 12;
+  qb::NumberDerivationLine("");
+  EXPECT_EQ(qb::ScreenLines[13].substr(3, 3), "\xAA" "12");
+  // Reaching 17 finishes the problem with 20 points while the gate is open.
+  qb::IntVar['l'] = 16;
+  qb::IntVar['s'] = 30;
+  qb::NumberDerivationLine("");
+  EXPECT_EQ(qb::IntVar['s'], 50);
+  ASSERT_EQ(qb::Headless.PostedCommands.size(), 1u);
+  EXPECT_EQ(qb::Headless.PostedCommands[0], 906);
+}
+
+TEST_F(CheckerTest, StarringFeedbackTexts) {
+  qb::StrVar['n'] = "Ann";
+  qb::IntVar['l'] = 8;
+  qb::IntVar['i'] = 3;
+  qb::RunCheckerSubCommand("**6");
+  EXPECT_EQ(qb::StarCount, 2);
+  EXPECT_EQ(qb::StarLine, 6);
+  qb::NumberDerivationLine("x");
+  EXPECT_EQ(Line(9), "I used \x93**,\x94 since there are 2 live assumptions.");
+  EXPECT_EQ(Line(10), "What\x92s next, Ann?");
+  EXPECT_EQ(qb::ScreenLines[7].substr(0, 2), "**");  // i < 6: one line further down
+  EXPECT_EQ(qb::StarLine, 90);
+  qb::ResetPage();
+  qb::RunCheckerSubCommand("****3");
+  EXPECT_EQ(qb::StarLine, 99);
+  qb::NumberDerivationLine("x");
+  EXPECT_EQ(Line(9), "I erased \x93**,\x94 since now there\x92s only 1 live assumption.");
+}
+
+TEST_F(CheckerTest, StarredLineQuestion) {
+  qbtest::Load("q:\n");
+  qb::StrVar['n'] = "Ann";
+  qb::IntVar['l'] = 8;
+  qb::IntVar['i'] = 3;
+  qb::RowOptionFlag = true;
+  struct Case { std::string stars, answer, feedback; } cases[] = {
+      {"***5", "5", "\xAA" "Correct! Line 5 gets starred.  (3 stars for 3 assumptions.) "},
+      {"*5", "4", "\xAA" "No, not 4. Line 5 gets starred. "},
+      {"*75", "0", "\xAA" "Correct! No line gets starred. "},
+      {"*75", "3", "\xAA" "No, not 3. No line gets starred. "},
+  };
+  for (const auto& c : cases) {
+    qb::ResetPage();
+    qb::WaitingState = qb::kWaitRunning;
+    qb::RunCheckerSubCommand(c.stars);
+    qb::NumberDerivationLine("x");
+    EXPECT_EQ(Line(9), "Click the starred line (or type its number, \x93" "0\x94 = none)?\xAA");
+    EXPECT_EQ(qb::WaitingState, qb::kWaitTyped);
+    EXPECT_EQ(qb::InputMode, 30);
+    EXPECT_EQ(qb::AnswerToMap, "0123456789");
+    qb::AnswerText = c.answer;
+    qb::CursorColumn = 1;
+    qb::CursorLine = 10;
+    qb::StarredLineFeedback();
+    std::string line10 = qb::ScreenLines[10].substr(0, c.feedback.size());
+    EXPECT_EQ(line10, c.feedback) << c.stars << " " << c.answer;
+    EXPECT_EQ(qb::InputMode, 0);
+    EXPECT_EQ(qb::StarLine, 90);
+  }
+}
+
+TEST_F(CheckerTest, CircleDiagrams) {
+  qb::RunCheckerSubCommand("v");
+  EXPECT_EQ(qb::VennState[0], "0000000");
+  qb::ToggleVennRegion(3);
+  EXPECT_EQ(qb::VennState[0], "0010000");
+  qb::ToggleVennRegion(3);
+  EXPECT_EQ(qb::VennState[0], "00X0000");
+  qb::ToggleVennRegion(3);
+  EXPECT_EQ(qb::VennState[0], "0000000");
+  qb::ToggleVennRegion(8);  // no such region
+  qb::ToggleVennRegion(1);
+  qb::StrVar['t'] = "1X00001";
+  qb::RunCheckerSubCommand("vst");
+  EXPECT_EQ(qb::StrVar['s'], "1000000");
+  EXPECT_EQ(qb::VennState[1], "1X00001");
+  qb::StrVar['u'] = "01000000000011";
+  qb::RunCheckerSubCommand("vu");
+  EXPECT_EQ(qb::VennState[0], "0100000");
+  EXPECT_EQ(qb::VennState[1], "0000011");
+  // Rotation: swapping circles 1 and 2 moves region 1 (only circle 1) to region 5 (only 2)
+  // and swaps the labels "a" and "b".
+  qb::StrVar['m'] = "1000000";
+  qb::StrVar['a'] = "S";
+  qb::StrVar['b'] = "M";
+  qb::StrVar['c'] = "P";
+  qb::IntVar['o'] = 1;
+  qb::RunCheckerSubCommand("vopq");
+  EXPECT_EQ(qb::StrVar['m'], "0000100");
+  EXPECT_EQ(qb::StrVar['a'], "M");
+  EXPECT_EQ(qb::StrVar['b'], "S");
+  qb::StrVar['m'] = "1234567";
+  qb::IntVar['o'] = 4;  // a rotation keeps region 3 (all circles) in place
+  qb::RunCheckerSubCommand("vopq");
+  EXPECT_EQ(qb::StrVar['m'][2], '3');
+  std::string sorted = qb::StrVar['m'];
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, "1234567");
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// Demo mode: prepared answers, the answer choice, pauses and key checks; sound choices.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tools/headless/headless.h"
+#include "tools/headless/points_headless.h"
+#include "tutor/engine/config.h"
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/demo.h"
+#include "tutor/engine/script.h"
+#include "tutor/engine/sound.h"
+#include "tutor/engine/titleline.h"
+
+using namespace qb;
+
+namespace {
+
+std::vector<int32_t> Draws;
+size_t DrawIndex = 0;
+int32_t Scripted() { return DrawIndex < Draws.size() ? Draws[DrawIndex++] : 0; }
+void Feed(std::vector<int32_t> v) {
+  Draws = std::move(v);
+  DrawIndex = 0;
+}
+
+class DemoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetScript();
+    ResetCycle();
+    ResetTitleLine();
+    ResetDemo();
+    ResetSound();
+    HeadlessReset();
+    HeadlessPointsReset();
+    Config = Settings{};
+    DemoRandom = Scripted;
+    SetLoaded = true;
+    CurrentSet = 'C';
+  }
+  void TearDown() override { DemoRandom = DrawRandom; }
+};
+
+}  // namespace
+
+TEST_F(DemoTest, WrongAnswerTwoTimesInFiveThenRight) {
+  // r mod 5 of 0 or 1 picks the wrong answer; the next attempt is right.
+  for (int32_t r : {0, 1, 5, 6, 11}) {
+    SetDemoRightAnswer("P\xC2Q");
+    SetDemoWrongAnswer("P\xC3Q");
+    Feed({r});
+    EXPECT_EQ(ChooseDemoAnswer(), "P\xC3Q") << r;
+    EXPECT_EQ(ChooseDemoAnswer(), "P\xC2Q") << r;
+    EXPECT_EQ(ChooseDemoAnswer(), "") << r;  // used up: an empty answer, as with GETANS
+  }
+  for (int32_t r : {2, 3, 4, 7, 293772}) {
+    SetDemoRightAnswer("P\xC2Q");
+    SetDemoWrongAnswer("P\xC3Q");
+    Feed({r});
+    EXPECT_EQ(ChooseDemoAnswer(), "P\xC2Q") << r;
+  }
+}
+
+TEST_F(DemoTest, WrongListsEqualsAndSpeedNine) {
+  // A "." list: the character at r mod the list length.
+  SetDemoRightAnswer("2");
+  SetDemoWrongAnswer(".134");
+  Feed({5});  // 5 % 5 = 0 -> wrong; 5 % 3 = 2 -> "4"
+  EXPECT_EQ(ChooseDemoAnswer(), "4");
+  // A wrong answer equal to the right one is not used.
+  SetDemoRightAnswer("x");
+  SetDemoWrongAnswer("x");
+  Feed({0});
+  EXPECT_EQ(ChooseDemoAnswer(), "x");
+  // Speed 9 drops the right answer: always empty, no random draw.
+  DemoSpeed = 9;
+  SetDemoRightAnswer("x");
+  SetDemoWrongAnswer("y");
+  Feed({});
+  EXPECT_EQ(ChooseDemoAnswer(), "");
+}
+
+TEST_F(DemoTest, PreparedAnswersOfMultipleChoiceAndTypedQuestions) {
+  IntVar['a'] = 3;
+  IntVar['b'] = 1;
+  IntVar['c'] = 4;
+  IntVar['d'] = 2;
+  PrepareDemoChoice();
+  EXPECT_EQ(DemoRightAnswer, "3");
+  EXPECT_EQ(DemoWrongAnswer, ".142");
+
+  StrVar['a'] = "(P\xC2Q)";
+  StrVar['b'] = "wrong b";
+  StrVar['c'] = "wrong c";
+  StrVar['d'] = "THIS IS AMBIGUOUS, REALLY";
+  struct Case {
+    char set;
+    std::vector<int32_t> draws;
+    const char* wrong;
+  } cases[] = {
+      {'C', {0}, "(P\xC2Q"},                 // 1 in 6: the final ")" dropped
+      {'C', {1, 0, 1}, "wrong c"},           // 6 in 7: one of b, c, d
+      {'C', {1, 5, 0}, "wrong b"},
+      {'C', {1, 0, 2}, ""},                  // long and AMBIGUOUS: cleared
+      {'C', {1, 6}, "(P\xC2Q))"},            // otherwise ")" appended
+      {'A', {1, 0}, "wrong b"},              // set A: always b, c or d (no 1-in-7 draw)
+  };
+  for (const Case& c : cases) {
+    CurrentSet = c.set;
+    Feed(c.draws);
+    PrepareDemoTyped();
+    EXPECT_EQ(DemoRightAnswer, "(P\xC2Q)");
+    EXPECT_EQ(DemoWrongAnswer, c.wrong) << c.set << " " << c.draws.size();
+  }
+}
+
+TEST_F(DemoTest, PauseTableAndKeyChecks) {
+  const int expected[10] = {0, 147, 87, 51, 30, 16, 8, 4, 2, 0};
+  for (int s = 1; s <= 9; ++s) EXPECT_EQ(DemoPauseSteps(s), expected[s]) << s;
+
+  // Each 10 ms step makes one key check: a key on the fifth check ends the pause there.
+  RunMode = 1;
+  DemoSpeed = 5;
+  HeadlessPoints.DemoInput = {0, 0, 0, 0, 2, 0, 0};
+  DemoPause();
+  EXPECT_EQ(RunMode, 0);
+  EXPECT_EQ(HeadlessPoints.DemoInput.size(), 2u);
+
+  // SHIFT freezes until released, then demo mode goes on at the same speed.
+  RunMode = 1;
+  HeadlessPoints.DemoInput = {1};
+  DemoKeyCheck();
+  EXPECT_EQ(RunMode, 1);
+  EXPECT_EQ(HeadlessPoints.KeyUpWaits, 1);
+  EXPECT_EQ(DemoSpeed, 5);
+
+  // A digit changes the speed and the caption.
+  HeadlessPoints.DemoInput = {'8'};
+  DemoKeyCheck();
+  EXPECT_EQ(RunMode, 1);
+  EXPECT_EQ(DemoSpeed, 8);
+  EXPECT_NE(Headless.Caption.find("control speed: 8"), std::string::npos);
+
+  // Speed 9 and outside demo mode: one key check per pause, no waiting.
+  DemoSpeed = 9;
+  HeadlessPoints.DemoInput = {0, 0, 0, 2};
+  DemoPause(2);
+  EXPECT_EQ(HeadlessPoints.DemoInput.size(), 2u);
+  EXPECT_EQ(RunMode, 1);
+}
+
+TEST(SoundTest, NoRepeatsWithinTheHistories) {
+  ResetSound();
+  Config = Settings{};
+  Config.Noisy = true;
+  HeadlessPointsReset();
+  DemoRandom = DrawRandom;
+  for (int i = 0; i < 200; ++i) PlayRandomEffect();
+  const std::vector<char>& w = HeadlessPoints.Waves;
+  ASSERT_EQ(w.size(), 200u);
+  for (size_t i = 0; i < w.size(); ++i) {
+    EXPECT_GE(w[i], 'A');
+    EXPECT_LE(w[i], 'R');
+    for (size_t j = i + 1; j < w.size() && j < i + 13; ++j) EXPECT_NE(w[i], w[j]) << i << " " << j;
+  }
+  Config.Noisy = false;
+  PlayRandomEffect();
+  EXPECT_EQ(HeadlessPoints.Waves.size(), 200u);
+
+  // Tunes: never one of the last ten, and never "z" among the first ten.
+  std::string tunes;
+  HeadlessPoints.DataFolder = "C:\\QB\\";
+  for (int i = 0; i < 60; ++i) {
+    PlayRandomMusic();
+    tunes += HeadlessPoints.SavedResources.back()[0];
+  }
+  for (size_t i = 0; i < tunes.size(); ++i)
+    for (size_t j = i + 1; j < tunes.size() && j < i + 11; ++j) EXPECT_NE(tunes[i], tunes[j]);
+  EXPECT_EQ(tunes.substr(0, 10).find('Z'), std::string::npos);
+  EXPECT_EQ(HeadlessPoints.SavedResources[0].substr(1), " MIDI C:\\QB\\Temp.mid");
+  std::vector<std::string> first = {HeadlessPoints.MciCommands.begin(), HeadlessPoints.MciCommands.begin() + 3};
+  std::vector<std::string> expected = {"close qbsound", "open \"C:\\QB\\Temp.mid\" alias qbsound",
+                                       "play qbsound"};
+  EXPECT_EQ(first, expected);
+  StopMusic();
+  EXPECT_EQ(HeadlessPoints.MciCommands.back(), "close qbsound");
+}
+
+TEST(SoundTest, ChooseGivesUpOnAFullHistory) {
+  std::string history = "abc";
+  char pick = ChooseWithoutRepeat(history, 'a', 'c', [] { return int32_t{1}; });
+  EXPECT_EQ(pick, 'b');
+  EXPECT_EQ(history, "bcb");
+}
