@@ -102,7 +102,9 @@ TEST_F(PointsTest, AwardsFollowLevelGateDemoAndSkipFlag) {
       {"demo deduction", "9", true, 1, 0, 10, '-', 7, 10, 0},
       {"bare minus, gate closed", "9", false, 0, 0, 40, '0', 0, 0, 0},
       {"bare minus at level 0", "0", true, 0, 0, 40, '0', 0, 0, 0},
-      {"huge amount saturates", "9", true, 0, 0, 10, '+', 2147483647, 2147483647, 0},
+      {"huge amount saturates", "9", true, 0, 0, 10, '+', 2147483646, 2147483647, 0},
+      {"failed expression adds nothing", "9", true, 0, 0, 10, '+', kExprError, 10, 0},
+      {"failed expression subtracts nothing", "9", true, 0, 0, 10, '-', kExprError, 10, 0},
   };
   for (const Case& c : cases) {
     StrVar['s'] = c.level;

@@ -13,6 +13,7 @@
 #include "tutor/engine/points.h"
 #include "tutor/engine/script.h"
 #include "tutor/engine/shell.h"
+#include "tutor/engine/titleline.h"
 
 namespace qb {
 
@@ -225,24 +226,7 @@ void WriteOptions() {
     }
   }
   ChoiceAnswerColumn = static_cast<int>(longest) + 18;
-  SetDemoRightAnswer(ExpandTemplate("#a"));
-  SetDemoWrongAnswer(ExpandTemplate(".#b#c#d"));
-}
-
-void PrepareTypedDemoAnswers() {
-  std::string right = ExpandTemplate("$a");
-  std::string wrong = right;
-  if (DrawRandom() % 6 == 0 && !right.empty() && right.back() == ')') {
-    wrong = right.substr(0, right.size() - 1);
-  } else if (CurrentSet == 'A' || DrawRandom() % 7 < 6) {
-    static const char kOthers[] = {'b', 'c', 'd'};
-    wrong = ExpandTemplate(StrVar[static_cast<unsigned char>(kOthers[DrawRandom() % 3])]);
-    if (wrong.size() >= 21 && wrong.find("AMBIGUOUS") != std::string::npos) wrong.clear();
-  } else {
-    wrong = right + ")";
-  }
-  SetDemoRightAnswer(right);
-  SetDemoWrongAnswer(wrong);
+  PrepareDemoChoice();
 }
 
 void PadAnswerLine() {
@@ -439,10 +423,9 @@ void NumberDerivationLine(const std::string& argument) {
     ShellSetAnswerBoxText(std::string());
     ClearLines(l + 5, l + 5);
     if (l == 17 && RunMode != 1 && RunMode != 2) {
-      if (ScoringGateOpen) IntVar['s'] += 20;
-      PointsChanged = true;
-      LimitPoints();
-      ShellPostCommand(906);
+      // 20 points; at 100 the exercise is complete and the problem is dropped (state 0),
+      // otherwise the program finishes the problem.
+      if (!AwardDerivationLimit()) ShellPostCommand(906);
     }
     return;
   }
@@ -518,7 +501,7 @@ void RunCheckerSubCommand(const std::string& arg) {
       break;
     case 'T':
       if (arg.size() == 1) WriteOptions();
-      else PrepareTypedDemoAnswers();
+      else PrepareDemoTyped();
       break;
     case 'Q': PadAnswerLine(); break;
     case 'e': TruthValues(arg); break;
@@ -527,7 +510,8 @@ void RunCheckerSubCommand(const std::string& arg) {
     case 'L': Bracket(arg); break;
     case '*': StarSubCommand(arg); break;
     case 'v': CircleDiagram(arg); break;
-    default: break;  // "t" and "q" (side box) belong to the window layer
+    case 't': ShellFillWorkBox(WorkBoxText(arg)); break;
+    default: break;  // "q" (remove the side box) belongs to the window layer
   }
 }
 

@@ -49,19 +49,20 @@ void SetPoints(int32_t value) {
 
 }  // namespace
 
+// A script amount that failed to evaluate (kExprError) changes nothing: it is no amount at all.
 void AddPoints(int32_t amount) {
   if (RunMode == 1) {
     IntVar['s'] = -99;
   } else if (IntVar['|'] != 0) {
     IntVar['|'] = 0;
-  } else if (!ScoringOff() && ScoringGateOpen) {
+  } else if (!ScoringOff() && ScoringGateOpen && amount != kExprError) {
     IntVar['s'] = Saturate(static_cast<int64_t>(IntVar['s']) + amount);
   }
   PointsChanged = true;
 }
 
 void SubtractPoints(int32_t amount) {
-  if (RunMode == 1 || ScoringOff() || !ScoringGateOpen) return;
+  if (RunMode == 1 || ScoringOff() || !ScoringGateOpen || amount == kExprError) return;
   SetPoints(Saturate(static_cast<int64_t>(IntVar['s']) - amount));
 }
 
@@ -72,8 +73,8 @@ void LimitPoints() {
   if (IntVar['s'] > 99 && RunMode != 1) CompleteExercise();
 }
 
-void AwardDerivationLimit() {
-  if (RunMode == 1) return;
+bool AwardDerivationLimit() {
+  if (RunMode == 1) return false;
   if (ScoringGateOpen && !ScoringOff()) SetPoints(Saturate(static_cast<int64_t>(IntVar['s']) + 20));
   if (IntVar['s'] < 0) SetPoints(0);
   if (IntVar['s'] >= 100) {
@@ -83,7 +84,9 @@ void AwardDerivationLimit() {
     WaitingState = kWaitNoProblem;
     RunMode = 0;
     UpdateTitleLine();
+    return true;
   }
+  return false;
 }
 
 // ------------------------------------------------------------------ score file
@@ -181,6 +184,7 @@ bool AppendLineSafely(const std::string& path, const std::string& line) {
 }
 
 bool WriteScoreRecord(const std::string& folder, const std::string& record) {
+  if (folder.empty()) return false;  // no data folder (a headless run): nowhere to record
   bool probed = false;
   for (int attempt = 1; attempt <= 4 && !probed; ++attempt) {
     int kind = ShellProbeCreate(folder + "Temp.tmp");

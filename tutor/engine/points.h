@@ -17,8 +17,9 @@ void ClearPoints();
 void LimitPoints();
 // Derivation line 17 (the problem has just been finished by the program): 20 points while the
 // gate is open (not in demo mode, not at level "0"); negative points become 0; 100 or more
-// complete the exercise, then state 0 and run mode 0 with the title recomposed.
-void AwardDerivationLimit();
+// complete the exercise, then state 0 and run mode 0 with the title recomposed. True when the
+// exercise was completed (the problem is then dropped rather than finished).
+bool AwardDerivationLimit();
 // Completion: celebration, record in Score.qb, completion screen, points reset.
 void CompleteExercise();
 // True when the points changed since the title line was last composed.
