@@ -80,9 +80,9 @@ int CmdProve(const std::vector<std::string>& args) {
 }
 
 int CmdProveOracle(const std::vector<std::string>& args) {
-  const char* usage = "usage: qbtool prove-oracle [--count N] [--seed S] [--quantified] [--verbose]";
+  const char* usage = "usage: qbtool prove-oracle [--count N] [--seed S] [--quantified | --modal] [--verbose]";
   long long count = 1000, seed = 1;
-  bool verbose = false, quantified = false;
+  bool verbose = false, quantified = false, modal = false;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--count" && i + 1 < args.size()) {
       if (!ParseCount(args[++i], 1, 10000000, count)) return qbtool::Fail("--count needs a number 1 to 10000000");
@@ -92,6 +92,8 @@ int CmdProveOracle(const std::vector<std::string>& args) {
       verbose = true;
     } else if (args[i] == "--quantified") {
       quantified = true;
+    } else if (args[i] == "--modal") {
+      modal = true;
     } else {
       return qbtool::Fail(usage);
     }
@@ -101,9 +103,12 @@ int CmdProveOracle(const std::vector<std::string>& args) {
   std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
   long long agree = 0, valid = 0, invalid = 0, disagree = 0, limit = 0;
   for (long long k = 0; k < count; ++k) {
-    std::string problem = quantified ? qb::RandomQuantifiedArgument(rng) : qb::RandomArgument(rng, 4, 3, 2);
-    qb::OracleVerdict v =
-        quantified ? qb::CheckQuantified(problem, driver) : qb::CheckAgainstTruthTable(problem, driver);
+    std::string problem = modal        ? qb::RandomModalArgument(rng)
+                          : quantified ? qb::RandomQuantifiedArgument(rng)
+                                       : qb::RandomArgument(rng, 4, 3, 2);
+    qb::OracleVerdict v = modal        ? qb::CheckModal(problem, driver)
+                          : quantified ? qb::CheckQuantified(problem, driver)
+                                       : qb::CheckAgainstTruthTable(problem, driver);
     if (v.Outcome == qb::OracleVerdict::Agree) {
       ++agree;
       (v.Result == "VALID" ? valid : invalid) += 1;
@@ -130,4 +135,4 @@ int CmdProveOracle(const std::vector<std::string>& args) {
 QBTOOL_COMMAND(prove, CmdProve, "prove [--set L] PROBLEM");
 // A name with a hyphen: registered directly.
 static ::qbtool::CommandRegistrar qbtool_registrar_prove_oracle("prove-oracle", CmdProveOracle,
-                                                               "prove-oracle [--count N] [--seed S] [--quantified] [--verbose]");
+                                                               "prove-oracle [--count N] [--seed S] [--quantified | --modal] [--verbose]");
