@@ -1,0 +1,71 @@
+// The proof engine against truth tables, and whole proofs laid out by the driver, as qbtool
+// prove runs them.
+#include <random>
+
+#include "tests/unit/proof_fixture.h"
+
+namespace {
+
+using namespace prooftest;
+
+// Generated propositional arguments (up to 4 letters, 3 premises, nesting 2, fixed seed):
+// VALID exactly when the truth table says valid; a refutation's simple formulas make every
+// premise true and the conclusion false. Arguments that outgrow the page or the four
+// assumption columns end as STUCK and are counted, never judged.
+TEST(ProofOracle, AgreesWithTruthTables) {
+  const std::string driver = ReadDriver();
+  ASSERT_FALSE(driver.empty());
+  std::mt19937 rng(20261212);
+  int agree = 0, valid = 0, limit = 0;
+  const int count = 400;
+  for (int k = 0; k < count; ++k) {
+    std::string problem = qb::RandomArgument(rng, 4, 3, 2);
+    qb::OracleVerdict v = qb::CheckAgainstTruthTable(problem, driver);
+    ASSERT_NE(v.Outcome, qb::OracleVerdict::Disagree)
+        << qb::SymbolsToTyped(problem) << " -> " << v.Result << ": " << v.Note;
+    if (v.Outcome == qb::OracleVerdict::Agree) ++agree, valid += v.Result == "VALID";
+    else ++limit;
+  }
+  EXPECT_GT(valid, count / 5);            // both verdicts are exercised
+  EXPECT_GT(agree - valid, count / 5);
+  EXPECT_LT(limit, count / 5);
+}
+
+TEST(ProofOracle, KnownArgumentsEndToEnd) {
+  const std::string driver = ReadDriver();
+  struct Case { char set; const char* problem; const char* result; };
+  const Case cases[] = {
+      {'G', "(A>B).A.B.", "VALID"},
+      {'G', "(A>B).B.A.", "INVALID"},
+      {'G', "((A>B)>A).A.", "VALID"},               // needs no assumption beyond the first
+      {'G', "(A#B).(B#C).(A#C).", "VALID"},          // a nested block closed by RAA
+      {'G', "~~(A&B).A.", "VALID"},                  // double negation of a compound
+      {'G', "(A|B).A.", "INVALID"},
+      {'I', "(x)(Fx>Gx).(!x)Fx.(!x)Gx.", "VALID"},
+      {'I', "(x)(Fx>Gx).(!x)Gx.(!x)Fx.", "INVALID"},
+      {'I', "(x)Fx.Fa.", "VALID"},
+      {'I', "(!x)Fx.(x)Fx.", "INVALID"},
+      {'I', "a=b.Fa.Fb.", "VALID"},
+      {'I', "Fa.Fb.a=b.", "INVALID"},
+      {'K', "[(A>B).[A.[B.", "VALID"},
+      {'K', "<A.<B.<(A&B).", "INVALID"},
+      {'K', "<A.[<A.", "VALID"},                     // S5: what is possible is necessarily possible
+      {'K', "[A.A.", "VALID"},
+      {'K', "A.[A.", "INVALID"},
+      {'M', "OA_.RA_.", "VALID"},
+      {'M', "RA_.OA_.", "INVALID"},
+      {'M', "OA_.<A.", "VALID"},                     // Kant's law
+      {'M', "O(A_&B_).~<B.C.", "VALID"},             // Kant's law with nothing to contradict yet
+      {'M', "O(A>B_).A.OB_.", "VALID"},              // indicative transfer
+      {'O', "u_:A.~u_:~A.", "VALID"},
+      {'O', "~u_:A.u_:~A.", "INVALID"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    qb::ProofRun run = qb::ProveArgument(S(c.problem), c.set, driver);
+    EXPECT_EQ(run.Result, c.result);
+    EXPECT_GT(run.Steps, 1);
+  }
+}
+
+}  // namespace
