@@ -111,5 +111,13 @@ struct OracleVerdict {
 };
 // Proves a propositional argument and checks the verdict (and a refutation) by truth table.
 OracleVerdict CheckAgainstTruthTable(const std::string& problem, const std::string& driverText);
+// The same for monadic quantificational arguments (predicates F, G; constants a, b): the
+// verdict against every model of up to four individuals, a refutation as a little world.
+std::string RandomQuantifiedArgument(std::mt19937& rng);
+OracleVerdict CheckQuantified(const std::string& problem, const std::string& driverText);
+// The same for modal (S5) arguments over A and B: the verdict against every set of worlds; a
+// refutation's world box must be a countermodel for some choice of the letters it leaves open.
+std::string RandomModalArgument(std::mt19937& rng);
+OracleVerdict CheckModal(const std::string& problem, const std::string& driverText);
 
 }  // namespace qb
