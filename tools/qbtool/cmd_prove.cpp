@@ -16,21 +16,18 @@
 
 namespace {
 
-// The driver shipped under resources/sets: QB_PROOF_DRIVER names another file; otherwise the
+// The driver shipped under resources/sets: QB_SETS_DIR names another folder; otherwise the
 // source tree the tool was built from, then the current folder.
 std::string ReadDriver() {
-  std::vector<std::string> paths;
-  if (const char* env = std::getenv("QB_PROOF_DRIVER")) paths.push_back(env);
+  std::vector<std::string> folders;
+  if (const char* env = std::getenv("QB_SETS_DIR")) folders.push_back(env);
 #ifdef QB_SOURCE_DIR
-  paths.push_back(std::string(QB_SOURCE_DIR) + "/resources/sets/proof-driver.qbs");
+  folders.push_back(std::string(QB_SOURCE_DIR) + "/resources/sets");
 #endif
-  paths.push_back("resources/sets/proof-driver.qbs");
-  for (const std::string& p : paths) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) continue;
-    std::stringstream b;
-    b << in.rdbuf();
-    if (!b.str().empty()) return b.str();
+  folders.push_back("resources/sets");
+  for (const std::string& f : folders) {
+    std::string text = qb::ProofDriverText(f);
+    if (!text.empty()) return text;
   }
   return "";
 }
@@ -65,7 +62,7 @@ int CmdProve(const std::vector<std::string>& args) {
   for (unsigned char c : problem)
     if (c < 0x20) return qbtool::Fail("PROBLEM holds a control character");
   const std::string driver = ReadDriver();
-  if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_PROOF_DRIVER)");
+  if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_SETS_DIR)");
 
   qb::ProofRun run = qb::ProveArgument(qb::TypedToSymbols(problem), set, driver);
   for (int line = 1; line <= qb::kPageLines; ++line) {
@@ -99,7 +96,7 @@ int CmdProveOracle(const std::vector<std::string>& args) {
     }
   }
   const std::string driver = ReadDriver();
-  if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_PROOF_DRIVER)");
+  if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_SETS_DIR)");
   std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
   long long agree = 0, valid = 0, invalid = 0, disagree = 0, limit = 0;
   for (long long k = 0; k < count; ++k) {

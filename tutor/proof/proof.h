@@ -96,6 +96,9 @@ struct ProofRun {
   int Steps = 0;
 };
 ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText);
+// The proof driver (resources/sets/proof-driver.qbs, a set source that proof sets include with
+// "@include proof-driver.qbs") as set text; empty when it cannot be read.
+std::string ProofDriverText(const std::string& setsFolder);
 
 // ---------------------------------------------------------------- self-check (truth tables)
 // Truth value of a propositional formula in internal form; ok false when it is malformed.
