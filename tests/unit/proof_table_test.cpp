@@ -48,6 +48,14 @@ TEST(ProofKinds, ClassifiesFormsAndFindsTheirParts) {
   }
 }
 
+TEST(ProofKinds, WellFormedFormulas) {
+  for (const char* good : {"A", "~~A", "(A&(B|~C))", "(x)(Fx>Gxa)", "~(!y)Fy", "[<A", "OA_", "R~(A_&B)",
+                           "u:A", "u_:~A", "a=b", "~a=a", "Fab_"})
+    EXPECT_TRUE(qb::IsWellFormed(S(good))) << good;
+  for (const char* bad : {"", "(A", "A)", "(A&B", "(A&B&C)", "A&B", "((A))", "a", "=", "(x)", "~", "A B"})
+    EXPECT_FALSE(qb::IsWellFormed(S(bad))) << bad;
+}
+
 TEST(ProofKinds, DisplayFormAndContradictory) {
   EXPECT_EQ(qb::DisplayForm(S("Wasm:(A>B)")), S("W asm: (A > B)"));
   EXPECT_EQ(qb::DisplayForm(S("~(A&(B|C))")), S("~(A & (B | C))"));

@@ -61,6 +61,21 @@ int CmdProve(const std::vector<std::string>& args) {
   if (problem.size() > 1000) return qbtool::Fail("PROBLEM is longer than 1000 bytes");
   for (unsigned char c : problem)
     if (c < 0x20) return qbtool::Fail("PROBLEM holds a control character");
+  // Every formula must be well formed: a proof of a garbled text would teach nothing.
+  const std::string internal = qb::StripSpaces(qb::TypedToSymbols(problem));
+  size_t from = 0;
+  int formulas = 0;
+  while (from < internal.size()) {
+    size_t dot = internal.find('.', from);
+    if (dot == std::string::npos) dot = internal.size();
+    std::string f = internal.substr(from, dot - from);
+    if (!f.empty()) {
+      if (!qb::IsWellFormed(f)) return qbtool::Fail("not a formula: " + qbtool::Escape(qb::SymbolsToTyped(f)));
+      ++formulas;
+    }
+    from = dot + 1;
+  }
+  if (formulas > 10) return qbtool::Fail("PROBLEM has more than 10 formulas");
   const std::string driver = ReadDriver();
   if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_SETS_DIR)");
 

@@ -69,6 +69,9 @@ bool HaveLine(const std::string& formula, int t);
 void ClassifyFormula(const std::string& s, char& kind, int& opPos);
 std::string LeftPart(int t);
 std::string RightPart(int t);
+// The formula (internal form, no blanks) follows the notation: connectives, quantifiers,
+// modal, deontic and belief operators, identities, letters with their terms.
+bool IsWellFormed(const std::string& formula);
 // Length of the world prefix at the front of a compact line text.
 int WorldPrefixLength(const std::string& s);
 

@@ -416,4 +416,49 @@ bool HasOutsideScope(const std::string& f, bool deontic, bool lookForUnderscore)
 
 }  // namespace proofdetail
 
+namespace {
+
+// Recursive descent over one formula; i advances past it. False on anything malformed.
+bool ParseFormula(const std::string& s, size_t& i, int depth) {
+  using namespace proofdetail;
+  if (i >= s.size() || depth > 100) return false;
+  char c = s[i];
+  char c1 = i + 1 < s.size() ? s[i + 1] : '\0';
+  char c2 = i + 2 < s.size() ? s[i + 2] : '\0';
+  char c3 = i + 3 < s.size() ? s[i + 3] : '\0';
+  if (c == NOT || c == BOX || c == DIA) return ParseFormula(s, ++i, depth + 1);
+  if (c == '(' && IsVariable(c1) && c2 == ')') return ParseFormula(s, i += 3, depth + 1);
+  if (c == '(' && c1 == SOME && IsVariable(c2) && c3 == ')') return ParseFormula(s, i += 4, depth + 1);
+  if (c == '(') {
+    ++i;
+    if (!ParseFormula(s, i, depth + 1) || i >= s.size() || !IsBinary(s[i])) return false;
+    ++i;
+    if (!ParseFormula(s, i, depth + 1) || i >= s.size() || s[i] != ')') return false;
+    ++i;
+    return true;
+  }
+  if ((c == 'O' || c == 'R') && (IsCapital(c1) || c1 == '(' || c1 == NOT || c1 == BOX || c1 == DIA))
+    return ParseFormula(s, ++i, depth + 1);
+  if (IsSmall(c) && c1 == ':') return ParseFormula(s, i += 2, depth + 1);
+  if (IsSmall(c) && c1 == '_' && c2 == ':') return ParseFormula(s, i += 3, depth + 1);
+  if (IsSmall(c) && c1 == '=' && IsSmall(c2)) {
+    i += 3;
+    return true;
+  }
+  if (IsCapital(c)) {
+    ++i;
+    while (i < s.size() && IsSmall(s[i])) ++i;
+    if (i < s.size() && s[i] == '_') ++i;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsWellFormed(const std::string& formula) {
+  size_t i = 0;
+  return ParseFormula(formula, i, 0) && i == formula.size();
+}
+
 }  // namespace qb
