@@ -3,11 +3,26 @@
 #include "tutor/mainwindow.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 #include <shellapi.h>
 
 #include <string>
 
 #include "resources/tutor/resource.h"
+#include "tutor/engine/catalogue.h"
+#include "tutor/engine/config.h"
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/paintcalc.h"
+#include "tutor/engine/script.h"
+#include "tutor/engine/shell.h"
+#include "tutor/engine/titleline.h"
+#include "tutor/buttons.h"
+#include "tutor/colors.h"
+#include "tutor/fonts.h"
+#include "tutor/input.h"
+#include "tutor/keyboard.h"
+#include "tutor/paint.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
 
@@ -32,13 +47,69 @@ RECT WorkArea() {
 }
 
 void OnPaint(HWND window) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
-  // Background of the page; the screen painter draws the text over it.
-  HBRUSH brush = CreateSolidBrush(RGB(255, 255, 255));
-  FillRect(dc, &ps.rcPaint, brush);
-  DeleteObject(brush);
-  EndPaint(window, &ps);
+  // The action button and the onscreen keyboard are placed by their own code when shown.
+  if (AnswerBoxShown) PlaceAnswerBox();
+  if (WorkBox && IsWindowVisible(WorkBox)) PlaceWorkBox();
+  PaintMainWindow(window);
+  if (!PrintMode) {
+    HDC dc = GetDC(window);
+    ReapplyHighlight(dc);
+    ReleaseDC(window, dc);
+  }
+}
+
+// Shut-down steps of the shell and the engine, before the window goes.
+void OnShutDown(HWND window) {
+  ValidateRect(window, nullptr);
+  // An unfinished problem is finished first (unless the engine is inside a step right now).
+  bool inProblem = ToolLetters.find('D') != std::string::npos || ToolLetters.find('G') != std::string::npos;
+  if (inProblem && WaitingState < kWaitRunning && RunMode == 0) FinishProblem();
+  DeleteColorBrushes();
+  DeleteScreenFonts();
+}
+
+// Keyboard and mouse messages of the main window (handled: result set, true).
+bool OnInputMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_KEYDOWN:
+      OnKeyDown(static_cast<int>(wParam));
+      return false;
+    case WM_CHAR: {
+      int b = Utf16ToByte(static_cast<char16_t>(wParam));
+      if (b >= 0) OnCharacter(static_cast<unsigned char>(b));
+      return false;
+    }
+    case WM_MOUSEMOVE:
+      OnMouseMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      return false;
+    case WM_LBUTTONUP:
+      if (!ActionButtonShown)
+        OnLeftButtonUp(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      return false;
+    case WM_RBUTTONUP: {
+      POINT p = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      ClientToScreen(window, &p);
+      ShowPopupMenu(p.x, p.y);
+      return false;
+    }
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT) {
+        ApplyPointer();
+        result = TRUE;
+        return true;
+      }
+      return false;
+    case WM_CTLCOLOREDIT: {
+      EnsureColorBrushes();
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      SetBkColor(dc, ScreenColor);
+      SetTextColor(dc, RGB(0, 0, 102));
+      result = reinterpret_cast<LRESULT>(ScreenBrush);
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 void OnMenuSelect(HWND window, UINT item, UINT flags, HMENU menu) {
@@ -80,7 +151,7 @@ void OnSize(HWND window, WPARAM kind, LPARAM lParam, LRESULT& result, bool& hand
   RECT area = WorkArea();
   bool portrait = (area.right - area.left) < (area.bottom - area.top);
   if (portrait == PortraitWorkArea) {
-    // Layout of text and onscreen keyboard and the screen fonts follow the painter's sizes.
+    if (LOWORD(lParam) > 250 && MainFontHeight != 0) BuildScreenFonts();
     RebuildBalloons();
     return;
   }
@@ -90,11 +161,235 @@ void OnSize(HWND window, WPARAM kind, LPARAM lParam, LRESULT& result, bool& hand
   result = 0;
 }
 
+bool Offered(char letter) { return ToolLetters.find(letter) != std::string::npos; }
+
+bool FocusInBoxes() {
+  HWND f = GetFocus();
+  return f && (f == AnswerBox || f == WorkBox);
+}
+
+// Page Up / Page Down: the previous or next derivation line into the answer box.
+void TakeNextLine(bool up) {
+  if (TakenLine < 1) return;
+  int l = IntVar['l'];
+  if (up) TakenLine = TakenLine <= 2 ? l + 1 : TakenLine - 1;
+  else TakenLine = TakenLine > l ? 2 : TakenLine + 1;
+  std::string box = WindowTextBytes(AnswerBox);
+  SetWindowTextBytes(AnswerBox, TakeLineIntoAnswer(TakenLine, box));
+  SendMessageW(AnswerBox, EM_SETSEL, 0x7FFF, 0x7FFF);
+  ShellInvalidateCells(1, CursorLine, kPageColumns, CursorLine);
+}
+
+void ReportVersion() {
+  HWND other = FindWindowW(L"Quibbet32kvo", nullptr);
+  if (!other) return;
+  PostMessageW(other, WM_COMMAND, 1200, GlobalAddAtomW(L"20130831"));
+  PostMessageW(other, WM_COMMAND, 1201, GlobalAddAtomW(L"31 August 2013"));
+  PostMessageW(other, WM_COMMAND, 1202, GlobalAddAtomW(Wide(ProgramPath).c_str()));
+}
+
+void RunWindowsProgram() {
+  wchar_t file[MAX_PATH * 2] = {0};
+  OPENFILENAMEW ofn = {};
+  ofn.lStructSize = sizeof(ofn);
+  ofn.hwndOwner = MainWindow;
+  ofn.lpstrFilter = L"Programs\0*.exe\0All files\0*.*\0";
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = MAX_PATH * 2;
+  ofn.lpstrInitialDir = L"C:\\Program Files\\";
+  ofn.lpstrTitle = L"Pick Windows program to run";
+  ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+  if (GetOpenFileNameW(&ofn)) ShellExecuteW(MainWindow, L"open", file, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void SetMenuItemText(int command, const std::string& text, bool checked) {
+  HMENU bar = GetMenu(MainWindow);
+  std::wstring w = Wide(text);
+  MENUITEMINFOW mi = {};
+  mi.cbSize = sizeof(mi);
+  mi.fMask = MIIM_STRING | MIIM_STATE;
+  mi.dwTypeData = w.data();
+  mi.fState = checked ? MFS_CHECKED : MFS_UNCHECKED;
+  SetMenuItemInfoW(bar, static_cast<UINT>(command), FALSE, &mi);
+}
+
+void OnActionButton() {
+  HWND button = GetDlgItem(MainWindow, IDC_ACTIONBUTTON);
+  std::string caption = button ? WindowTextBytes(button) : std::string();
+  if (WaitingState == kWaitNoProblem && caption == kContinueCaption) {
+    ShowActionButton("0");
+    RunScript();
+    ShowActionButton(kNextProblemCaption);
+    return;
+  }
+  ShowActionButton("0");
+  if (WaitingState != kWaitNoProblem) return;
+  if (WorkBox) SetWindowTextW(WorkBox, L"");
+  if (ColorScheme == 10) ShellNewRandomColors();
+  NextProblem();
+  UpdateTitleLine();
+}
+
+void OnTab() {
+  HWND f = GetFocus();
+  HWND button = GetDlgItem(MainWindow, IDC_ACTIONBUTTON);
+  if (WaitingState == kWaitNoProblem && CurrentSet == 'P') {
+    if (f == button && WorkBox) SetFocus(WorkBox);
+    else if (button) SetFocus(button);
+    return;
+  }
+  if (!WorkBox) return;
+  if (f == WorkBox) SetFocus(MainWindow);
+  else if (f == MainWindow || f == AnswerBox) {
+    ShowWindow(WorkBox, SW_SHOWNA);
+    SetFocus(WorkBox);
+  }
+}
+
+// Edit-box notifications.
+void OnEditNotification(HWND control, int code) {
+  if (code == EN_UPDATE) {
+    if (control == WorkBox && WorkBox) FilterWorkBox(false);
+    else if (control == AnswerBox) FilterAnswerBox();
+    return;
+  }
+  if (code != EN_SETFOCUS) return;
+  if (control != AnswerBox && (control != WorkBox || !WorkBox)) return;
+  HWND button = GetDlgItem(MainWindow, IDC_ACTIONBUTTON);
+  if (WaitingState == kWaitNoProblem || ActionButtonShown) {
+    if (button && IsWindowVisible(button)) SetFocus(button);
+    return;
+  }
+  if (control == AnswerBox) {
+    LastEditBox = AnswerBox;
+    if (WorkBox) RestoreBottomLines();
+  } else {
+    LastEditBox = WorkBox;
+    ShowWorkBoxHelp();
+  }
+  RefreshKeyboard();
+}
+
+// The engine's and the shell's own commands; false when another handler takes the command.
+bool OnShellCommand(HWND window, int command, LRESULT& result) {
+  if (command >= CMD_SETTINGFIRST && command <= CMD_SETTINGLAST) {
+    SelectExerciseItem(command % 100);
+    return true;
+  }
+  if (command >= CMD_KEYFIRST && command < CMD_KEYLAST && OnKeyboardCommand(command)) return true;
+  switch (command) {
+    case IDC_ACTIONBUTTON:
+      OnActionButton();
+      result = 0;
+      return true;
+    case CMD_RUNTALLYBET: {
+      std::string parms;
+      for (size_t i = 0; i < Arguments.size(); ++i) parms += (i ? " " : "") + Arguments[i];
+      ShellExecuteW(window, L"open", Wide(ProgramFolder + "Tallybet.exe").c_str(),
+                    Wide(parms).c_str(), Wide(ProgramFolder).c_str(), SW_SHOWNORMAL);
+      return true;
+    }
+    case CMD_RUNWINPROGRAM:
+      RunWindowsProgram();
+      return true;
+    case CMD_BALLOONS:
+      BalloonsOn = !BalloonsOn;
+      RebuildBalloons();
+      SetMenuItemText(CMD_BALLOONS, BalloonsMenuText(BalloonsOn), BalloonsOn);
+      WriteSetting("Balloons", BalloonsOn ? "1" : "0");
+      return true;
+    case CMD_KEYBOARD: {
+      bool on = !OnscreenKeyboardOn;
+      if (on && BalloonsOn) {
+        // The keyboard's keys would sit under the balloons.
+        BalloonsOn = false;
+        SetMenuItemText(CMD_BALLOONS, BalloonsMenuText(false), false);
+        WriteSetting("Balloons", "0");
+      }
+      ShowOnscreenKeyboard(on);  // sets OnscreenKeyboardOn, creates or removes the keys
+      MainFontHeight = 0;        // the text area changed: fonts are fitted again at the next paint
+      RebuildBalloons();
+      RefreshKeyboard(true);
+      InvalidateRect(window, nullptr, TRUE);
+      WriteSetting("Touch", OnscreenKeyboardOn ? "1" : "0");
+      SetMenuItemText(CMD_KEYBOARD, KeyboardMenuText(OnscreenKeyboardOn), OnscreenKeyboardOn);
+      return true;
+    }
+    case CMD_TRAININGWHEELS:
+    case CMD_NOTRAININGWHEELS:
+      TrainingWheels = command == CMD_TRAININGWHEELS;
+      CheckMenuItem(GetMenu(window), CMD_TRAININGWHEELS, TrainingWheels ? MF_CHECKED : MF_UNCHECKED);
+      CheckMenuItem(GetMenu(window), CMD_NOTRAININGWHEELS, TrainingWheels ? MF_UNCHECKED : MF_CHECKED);
+      return true;
+    case CMD_DEVTOOL:
+      // The developer's self-test runs only from the developer's build folder; shipped and
+      // test builds have none, so F2 does nothing.
+      return true;
+    case CMD_GETANS:
+      if (Offered('G') && AnswerBoxShown) HideAnswerBox();
+      GetAnswer();
+      UpdateTitleLine();
+      return true;
+    case CMD_DOPROB:
+      DoProblem();
+      UpdateTitleLine();
+      return true;
+    case CMD_REPEAT:
+      if (Offered('R') && IntVar['w'] != 99 && WaitingState == kWaitNoProblem) {
+        ShowActionButton("0");
+        RepeatProblem();
+        UpdateTitleLine();
+      }
+      return true;
+    case CMD_INFO:
+      RunInfo();
+      return true;
+    case CMD_FINISH:
+      FinishProblem();
+      return true;
+    case CMD_ENTER: {
+      HWND f = GetFocus();
+      if (f == AnswerBox && AnswerBox) SubmitAnswerBox();
+      else if (f == WorkBox && WorkBox) FilterWorkBox(true);
+      else OnCharacter('\r');
+      return true;
+    }
+    case CMD_TAB:
+      OnTab();
+      return true;
+    case CMD_PAGEUP:
+    case CMD_PAGEDOWN:
+      TakeNextLine(command == CMD_PAGEUP);
+      return true;
+    case CMD_VERSIONREQUEST:
+      ReportVersion();
+      return true;
+    case CMD_UNDO:
+    case CMD_CUT:
+    case CMD_COPYTEXT:
+    case CMD_PASTE:
+      if (FocusInBoxes()) {
+        static const UINT kMessages[] = {WM_UNDO, WM_CUT, WM_COPY, WM_PASTE};
+        SendMessageW(GetFocus(), kMessages[command - CMD_UNDO], 0, 0);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
 void OnCommand(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result, bool& handled) {
   handled = false;
   int code = HIWORD(wParam);
   int command = LOWORD(wParam);
-  if (lParam != 0 && code != 0 && code != 1) return;  // control notifications come later
+  if (lParam != 0 && code != 0 && code != 1) {
+    OnEditNotification(reinterpret_cast<HWND>(lParam), code);
+    return;
+  }
+  if (OnShellCommand(window, command, result)) {
+    handled = command == IDC_ACTIONBUTTON;
+    return;
+  }
   switch (command) {
     case CMD_EXIT:
       DestroyWindow(window);
@@ -174,7 +469,12 @@ void PlaceMainWindow() {
   } else {
     MoveWindow(MainWindow, area.left + w / 12, area.top + h / 12, w - w / 6, h - h / 6, TRUE);
   }
-  // Text/keyboard layout and the screen fonts follow once the painter and keyboard exist.
+  // The text area follows the new size: the screen fonts are fitted again.
+  {
+    RECT client;
+    GetClientRect(MainWindow, &client);
+    if (client.right > 250 && MainFontHeight != 0) BuildScreenFonts();
+  }
   RebuildBalloons();
   if (ShowingDialog) {
     RECT main, dlg;
@@ -240,6 +540,8 @@ void RebuildBalloons() {
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == QueryCancelAutoPlayMessage && QueryCancelAutoPlayMessage != 0) return 1;
+  if (message == WM_DESTROY) OnShutDown(window);
+  if (LRESULT r; OnInputMessage(window, message, wParam, lParam, r)) return r;
   LRESULT result = 0;
   bool handled = false;
   switch (message) {
@@ -262,9 +564,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       if (handled) return result;
       break;
     case WM_SETFOCUS:
-      if (AnswerBox && IsWindowVisible(AnswerBox)) SetFocus(AnswerBox);
+      if (AnswerBoxShown && AnswerBox) SetFocus(AnswerBox);
+      else RecreateScreenCaret();
       return 0;
     case WM_KILLFOCUS:
+      HideCaret(window);
       return 0;
     case WM_PAINT:
       OnPaint(window);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tutor/engine/titleline.h"
+
 namespace qb {
 
 // ---- start-up and message loop
@@ -30,7 +32,7 @@ extern UINT QueryCancelAutoPlayMessage;
 extern bool WasMaximised, PortraitWorkArea;
 extern bool AppInactive;
 extern DWORD ActivatedAt;
-extern bool BalloonsOn, OnscreenKeyboardOn, CapsOn;
+extern bool BalloonsOn;  // OnscreenKeyboardOn and CapsOn come with titleline.h
 extern HWND ShowingDialog, NewsWindow, LastEditBox;
 
 constexpr wchar_t kMainClass[] = L"Quibbet32rmx";

@@ -3,6 +3,12 @@
 
 #include <windows.h>
 
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/script.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/paintcalc.h"
+#include "tutor/engine/titleline.h"
+#include "tutor/input.h"
 #include "tutor/mainwindow.h"
 #include "tutor/wintext.h"
 
@@ -13,10 +19,23 @@ bool HaveWindow() { return MainWindow && MainWindow != GetDesktopWindow() && IsW
 const DWORD kStartTick = GetTickCount();
 }  // namespace
 
-void ShellInvalidateCells(int, int, int, int) {
-  // Cells become pixels through the painter's geometry; until it exists the whole page is
-  // repainted, which is correct, only slower.
-  if (HaveWindow()) InvalidateRect(MainWindow, nullptr, FALSE);
+void ShellInvalidateCells(int firstColumn, int firstLine, int lastColumn, int lastLine) {
+  if (!HaveWindow()) return;
+  if (LineHeight <= 0 || MainFontHeight == 0) {
+    InvalidateRect(MainWindow, nullptr, FALSE);  // fonts not fitted yet: the next paint fits them
+    return;
+  }
+  // Whole line bands: marks and the proportional main font keep columns from mapping exactly
+  // to pixels, so the band runs across the client area, with half a line of slack.
+  (void)firstColumn;
+  (void)lastColumn;
+  RECT client;
+  GetClientRect(MainWindow, &client);
+  RECT r = client;
+  r.top = TopOffset + (firstLine - 1) * LineHeight - LineHeight / 2;
+  r.bottom = TopOffset + lastLine * LineHeight + LineHeight / 2;
+  if (r.top < 0) r.top = 0;
+  InvalidateRect(MainWindow, &r, FALSE);
 }
 
 void ShellInvalidateAll(bool erase) {
@@ -63,6 +82,70 @@ void ShellDrawFeedbackChar(int column, int line, unsigned char) {
   // by letter.
   ShellInvalidateCells(column, line, column, line);
   if (HaveWindow()) UpdateWindow(MainWindow);
+}
+
+void ShellWaitPointer(bool on) {
+  WaitPointerOn = on;
+  if (HaveWindow()) ApplyPointer();
+}
+
+void ShellShowAnswerBox(bool show) {
+  if (!HaveWindow() || !AnswerBox) return;
+  if (!show) {
+    HideAnswerBox();
+    return;
+  }
+  PlaceAnswerBox();
+  if (!AnswerBoxShown) {
+    AnswerBoxShown = true;
+    PreviousAnswerBoxText.clear();
+    // Derivation lines can be taken into the box while a proof step is typed.
+    TakenLine = IntVar['l'] >= 1 ? IntVar['l'] + 2 : 0;
+  }
+  ShowWindow(AnswerBox, SW_SHOW);
+  if (RunMode != 1) SetFocus(AnswerBox);
+  SendMessageW(AnswerBox, EM_SETSEL, 0x7FFF, 0x7FFF);
+}
+
+std::string ShellGetAnswerBoxText() { return AnswerBox ? WindowTextBytes(AnswerBox) : std::string(); }
+
+void ShellSetAnswerBoxText(const std::string& typedText) {
+  if (!AnswerBox) return;
+  SetWindowTextBytes(AnswerBox, typedText);
+  PreviousAnswerBoxText = typedText;
+  SendMessageW(AnswerBox, EM_SETSEL, 0x7FFF, 0x7FFF);
+}
+
+void ShellShowWorkBox(bool show) {
+  if (HaveWindow()) ShowWorkBox(show);
+}
+
+void ShellDiscardInput() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+  }
+  while (PeekMessageW(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+  }
+}
+
+void ShellHighlightUnderPointer() {
+  if (!HaveWindow()) return;
+  POINT p;
+  GetCursorPos(&p);
+  ScreenToClient(MainWindow, &p);
+  RECT client;
+  GetClientRect(MainWindow, &client);
+  if (PtInRect(&client, p)) OnMouseMove(p.x, p.y);
+}
+
+void ShellCaptureMouse(bool capture) {
+  if (!HaveWindow()) return;
+  if (capture) SetCapture(MainWindow);
+  else ReleaseCapture();
+}
+
+void ShellPostCommand(int command) {
+  if (HaveWindow()) PostMessageW(MainWindow, WM_COMMAND, static_cast<WPARAM>(command), 0);
 }
 
 }  // namespace qb

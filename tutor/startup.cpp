@@ -12,6 +12,7 @@
 
 #include "resources/tutor/resource.h"
 #include "shared/core/files.h"
+#include "tutor/colors.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/mainwindow.h"
 #include "tutor/qbini.h"
@@ -253,7 +254,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                nullptr);
   if (!MainWindow) return 0;
   PlaceMainWindow();
-  // The colour scheme is applied by the painter once it is built.
+  ApplyColorScheme();
   QueryCancelAutoPlayMessage = RegisterWindowMessageW(L"QueryCancelAutoPlay");
 
   BalloonWindow = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr,

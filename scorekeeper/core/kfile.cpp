@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <system_error>
+
+#include "tutor/engine/charset.h"
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -15,12 +17,6 @@ namespace qb {
 long long SimulatedCrashAfterBytes = -1;
 
 namespace {
-// Windows-1252 bytes 0x80..0x9F; other bytes map to the same code point.
-const char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 FILE* OpenFile(const std::string& path, const char* mode) {
 #ifdef _WIN32
   std::wstring wmode(mode, mode + std::char_traits<char>::length(mode));
@@ -33,10 +29,8 @@ FILE* OpenFile(const std::string& path, const char* mode) {
 
 std::filesystem::path KeeperFsPath(const std::string& bytes) {
 #ifdef _WIN32
-  std::wstring w;
-  w.reserve(bytes.size());
-  for (unsigned char c : bytes) w += static_cast<wchar_t>(c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c);
-  return std::filesystem::path(w);
+  std::u16string u = BytesToUtf16(bytes);
+  return std::filesystem::path(std::wstring(u.begin(), u.end()));
 #else
   return std::filesystem::path(bytes);
 #endif
@@ -44,16 +38,8 @@ std::filesystem::path KeeperFsPath(const std::string& bytes) {
 
 std::string KeeperPathBytes(const std::filesystem::path& path) {
 #ifdef _WIN32
-  std::string out;
-  for (wchar_t w : path.native()) {
-    unsigned char c = '?';
-    if (w < 0x80 || (w >= 0xA0 && w < 0x100)) c = static_cast<unsigned char>(w);
-    else
-      for (int i = 0; i < 32; ++i)
-        if (kCp1252High[i] == w) c = static_cast<unsigned char>(0x80 + i);
-    out += static_cast<char>(c);
-  }
-  return out;
+  const std::wstring& w = path.native();
+  return Utf16ToBytes(std::u16string(w.begin(), w.end()));
 #else
   return path.native();
 #endif

@@ -1,0 +1,208 @@
+// Tallybet's dialogs: expected level, report preview, folder and file pickers, CSV export.
+#include <windows.h>
+#include <commdlg.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <ctime>
+
+#include "resources/tallybet/resource.h"
+#include "scorekeeper/core/keeper.h"
+#include "scorekeeper/core/kfile.h"
+#include "scorekeeper/win/keeperwin.h"
+#include "shared/win/uprint.h"
+
+namespace qb {
+
+namespace {
+
+const char kLevelHelp[] =
+    "How does this work?\r\n\r\nI expect my students to do the assigned Quibbet exercises at a level of 7. Students then "
+    "get a bonus or penalty added to the corresponding written test, depending on their Quibbet exercise scores. Let's "
+    "say that their average level (dropping fractions) is N. Then they get a +1 bonus for each number N is above 7; so "
+    "they get a +2 bonus if N=9 (they do everything at level 9). They get a -1 penalty for each number N is below 7; so "
+    "they get a -3 penalty if N=4. If you, as a teacher, want to use this approach, then you can here set the expected "
+    "level to different values; then the program will calculate the bonus or penalty.";
+
+struct LevelData { int Level; };
+
+INT_PTR CALLBACK LevelProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* data = reinterpret_cast<LevelData*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG:
+      SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+      data = reinterpret_cast<LevelData*>(lParam);
+      CentreWindow(dialog);
+      if (ExpectedLevel < 0 || ExpectedLevel > 9) ExpectedLevel = 7;
+      data->Level = ExpectedLevel;
+      CheckRadioButton(dialog, IDC_LEVEL0, IDC_LEVEL0 + 9, IDC_LEVEL0 + ExpectedLevel);
+      SetDlgItemTextW(dialog, IDC_LEVELTXT, W(kLevelHelp).c_str());
+      return TRUE;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: return ColourDialogControl(reinterpret_cast<HDC>(wParam));
+    case WM_COMMAND: {
+      int id = LOWORD(wParam);
+      if (id >= IDC_LEVEL0 && id <= IDC_LEVEL0 + 9) data->Level = id - IDC_LEVEL0;
+      if (id == IDOK) {
+        ExpectedLevel = data->Level;
+        SetSetting("Expected", std::to_string(ExpectedLevel));
+        EndDialog(dialog, IDOK);
+      }
+      if (id == IDCANCEL) EndDialog(dialog, IDCANCEL);
+      return TRUE;
+    }
+    default: return FALSE;
+  }
+}
+
+struct ReportData { HFONT Font; };
+
+INT_PTR CALLBACK ReportProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* data = reinterpret_cast<ReportData*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG: {
+      SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+      data = reinterpret_cast<ReportData*>(lParam);
+      int w = GetSystemMetrics(SM_CXSCREEN) * 3 / 5, h = GetSystemMetrics(SM_CYSCREEN) * 3 / 5;
+      SetWindowPos(dialog, nullptr, 0, 0, w, h, SWP_NOZORDER | SWP_NOMOVE);
+      CentreWindow(dialog);
+      HDC screen = GetDC(nullptr);
+      int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+      ReleaseDC(nullptr, screen);
+      data->Font = CreateFontW(-MulDiv(10, dpi, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, FIXED_PITCH,
+                               L"Bitstream Vera Sans Mono");
+      HWND edit = GetDlgItem(dialog, IDC_REPORT);
+      SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(data->Font), TRUE);
+      std::time_t now = std::time(nullptr);
+      std::tm local{};
+      localtime_s(&local, &now);
+      BusyDisplaySet(true);
+      std::string text = BuildReport({local.tm_mday, local.tm_mon + 1, local.tm_year + 1900});
+      BusyDisplaySet(false);
+      SetWindowTextW(edit, W(text).c_str());
+      UprintLargestSize = 10;
+      RECT rc;
+      GetClientRect(dialog, &rc);
+      MoveWindow(edit, 4, 0, rc.right - 4, rc.bottom + 4, TRUE);
+      SetFocus(edit);
+      SendMessageW(edit, EM_SETSEL, 0, 0);
+      HideCaret(edit);
+      return FALSE;
+    }
+    case WM_SIZE: {
+      HWND edit = GetDlgItem(dialog, IDC_REPORT);
+      MoveWindow(edit, 4, 0, LOWORD(lParam) - 4, HIWORD(lParam) + 4, TRUE);
+      return TRUE;
+    }
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC: return ColourDialogControl(reinterpret_cast<HDC>(wParam));
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case CMD_RPRINT:
+          if (UprintEditControl(GetDlgItem(dialog, IDC_REPORT), dialog, L"Tallybet", L"Bitstream Vera Sans Mono")) {
+            DeleteObject(data->Font);
+            EndDialog(dialog, IDOK);
+          } else if (UprintErrorFlag == 1) {
+            MessageBoxW(dialog, L"Printing error!", L"Tallybet", MB_OK);
+          }
+          return TRUE;
+        case CMD_RVIEW:
+          ShellExecuteW(dialog, L"explore", W(DataFolder).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+          return TRUE;
+        case IDCANCEL:
+          DeleteObject(data->Font);
+          EndDialog(dialog, IDCANCEL);
+          return TRUE;
+        default: return FALSE;
+      }
+    default: return FALSE;
+  }
+}
+
+int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM) {
+  if (message == BFFM_INITIALIZED) {
+    SetWindowTextW(window, L"Pick location for score files");
+    SendMessageW(window, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(L"C:\\"));
+  }
+  return 0;
+}
+
+}  // namespace
+
+void BusyDisplaySet(bool processing) {
+  SetCursor(LoadCursor(nullptr, processing ? IDC_WAIT : IDC_ARROW));
+  if (MainWindow) SetWindowTextW(MainWindow, W(processing ? "Processing score information ..." : kKeeperTitle).c_str());
+}
+
+void RunLevelDialog(HWND owner) {
+  LevelData data{ExpectedLevel};
+  DialogBoxParamW(KeeperInstance, L"SCORING", owner, LevelProc, reinterpret_cast<LPARAM>(&data));
+}
+
+void RunReportDialog(HWND owner) {
+  ReportData data{nullptr};
+  DialogBoxParamW(KeeperInstance, L"SCREEN", owner, ReportProc, reinterpret_cast<LPARAM>(&data));
+}
+
+std::string BrowseForScoreFolder(HWND owner) {
+  CoInitialize(nullptr);
+  BROWSEINFOW bi{};
+  bi.hwndOwner = owner;
+  bi.lpszTitle = L"Normally you just need to pick the flash drive with Quibbet scores. If you need to, you can search "
+                 L"for a specific folder with Quibbet scores.";
+  bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_BROWSEINCLUDEFILES | BIF_NONEWFOLDERBUTTON;
+  bi.lpfn = BrowseCallback;
+  PIDLIST_ABSOLUTE pidl = SHBrowseForFolderW(&bi);
+  std::string result;
+  if (pidl) {
+    wchar_t path[MAX_PATH] = L"";
+    if (SHGetPathFromIDListW(pidl, path)) result = B(path);
+    CoTaskMemFree(pidl);
+  }
+  return result;
+}
+
+std::string PickCollectionFile(HWND owner, const std::string& startFolder) {
+  wchar_t file[MAX_PATH] = L"";
+  std::wstring folder = W(startFolder);
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = owner;
+  ofn.lpstrFilter = L"QB score collections (*.qbo)\0*.qbo\0All files\0*.*\0";
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = MAX_PATH;
+  ofn.lpstrInitialDir = folder.c_str();
+  ofn.lpstrTitle = L"Open existing score collection (to create a new one, type its name in the box)";
+  ofn.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+  if (!GetOpenFileNameW(&ofn)) return "";
+  return B(file);
+}
+
+void ExportCsv(HWND owner) {
+  if (ExerciseList.empty()) {
+    KeeperMessage("I have nothing to make a document about.");
+    return;
+  }
+  wchar_t file[MAX_PATH] = L"scores.csv";
+  std::wstring folder = W(DataFolder);
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = owner;
+  ofn.lpstrFilter = L"CSV files (*.csv)\0*.csv\0All files\0*.*\0";
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = MAX_PATH;
+  ofn.lpstrInitialDir = folder.c_str();
+  ofn.lpstrDefExt = L"csv";
+  ofn.lpstrTitle = L"Export the listed scores as a CSV file";
+  ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+  if (!GetSaveFileNameW(&ofn)) return;
+  std::string path = B(file);
+  if (!WriteKeeperFile(path, BuildCsv())) {
+    KeeperMessage("I couldn't write the file " + path + ".");
+    return;
+  }
+  InfoLine = "Exported " + Plural(static_cast<int>(OneStudentShown ? 1 : StudentList.size()), "student") + " to " + path;
+}
+
+}  // namespace qb
