@@ -2,6 +2,8 @@
 // measures with GDI, draws, and handles what only a device context can do.
 #include "tutor/paint.h"
 
+#include "tutor/logo.h"
+
 #include <string>
 #include <vector>
 
@@ -232,7 +234,8 @@ void PaintMainWindow(HWND window) {
   HDC dc = BeginPaint(window, &ps);
   EnsureColorBrushes();
   FillRect(dc, &ps.rcPaint, ScreenBrush);
-  PaintScreen(dc);
+  if (StartupMode == "@") DrawLogo(dc, 0);  // start-up and the completion celebration
+  else PaintScreen(dc);
   EndPaint(window, &ps);
 }
 

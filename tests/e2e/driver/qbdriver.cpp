@@ -84,7 +84,7 @@ void DumpMenu(HMENU menu, const std::string& prefix) {
 
 int Usage() {
   Out("usage: qbdriver wait|gone|count|caption|waitcaption|text|visible|command|post|send|close|"
-      "menuselect|rect|state|show|focus|settext|pid CLASS [ARGS]");
+      "menuselect|rect|state|show|focus|settext|resize|pid CLASS [ARGS]");
   Out("       qbdriver resmenu|resaccel PROGRAM.EXE");
   return 2;
 }
@@ -226,6 +226,10 @@ int wmain(int argc, wchar_t** argv) {
     DWORD thread = GetWindowThreadProcessId(w, nullptr);
     if (!GetGUIThreadInfo(thread, &gi) || !gi.hwndFocus) return Out("none"), 1;
     Out(gi.hwndFocus == w ? "main" : std::to_string(GetDlgCtrlID(gi.hwndFocus)));
+  } else if (cmd == "resize") {
+    // Outer size of the window in pixels (the placement keeps its top-left corner).
+    SetWindowPos(w, nullptr, 0, 0, static_cast<int>(Number(arg(2, "640"))),
+                 static_cast<int>(Number(arg(3, "480"))), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (cmd == "pid") {
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
