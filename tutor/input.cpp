@@ -392,7 +392,8 @@ void PlaceAnswerBox() {
   int columns = AnswerMaxLen + 3;
   if (columns < 6) columns = 6;
   MoveWindow(AnswerBox, x, y, CW() * columns, LH(), TRUE);
-  SendMessageW(AnswerBox, EM_LIMITTEXT, AnswerMaxLen > 0 ? AnswerMaxLen : 1, 0);
+  // A limit of 0 means no limit, as the edit control itself reads it.
+  SendMessageW(AnswerBox, EM_LIMITTEXT, AnswerMaxLen > 0 ? AnswerMaxLen : 0, 0);
 }
 
 void HideAnswerBox() {

@@ -14,6 +14,12 @@
 #include "shared/core/files.h"
 #include "tutor/colors.h"
 #include "tutor/engine/alphabet.h"
+#include "tutor/engine/catalogue.h"
+#include "tutor/engine/paintcalc.h"
+#include "tutor/engine/script.h"
+#include "tutor/engine/sets.h"
+#include "tutor/engine/titleline.h"
+#include "tutor/fonts.h"
 #include "tutor/mainwindow.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
@@ -174,15 +180,25 @@ void RunStartupSequence() {
   if (LogoReserve == -1) return;
   // 22.
   DeleteSupplementCopies();
-  // 23., 24. Font confirmation, Options texts and menu pictures wait for the painter and the
-  //     settings reader.
+  // 23. Screen font: a plain Wine layer always uses the embedded serif face; then the face is
+  //     confirmed. 24. Options texts and menu pictures wait for the settings reader.
+  if (!RealWindows && !MacBundle) MainFace = "Bitstream Vera Serif";
+  ConfirmFace(MainFace);
   // 25. Demo mode is reached only through its command arriving as a message.
   DeleteMenu(GetMenu(MainWindow), CMD_DEMO, MF_BYCOMMAND);
   DrawMenuBar(MainWindow);
   // 26.
   StartupMode.clear();
-  // 27. The menu-bar guide or the last set, and 28. the automatic update check, wait for the
-  //     engine, the set loader and the update service.
+  // 27. The set asked for on the command line ("start X"); the menu-bar guide and the last set
+  //     used wait for the settings reader. 28. The automatic update check waits for the update
+  //     service.
+  if (StartLetter != ' ' && StartLetter != '0') {
+    LoadSet(StartLetter);
+    IntVar['w'] = 99;
+    ShowExerciseHeading();
+    UpdateTitleLine();
+    UpdateExerciseMenuChecks();
+  }
 }
 
 }  // namespace

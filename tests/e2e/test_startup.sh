@@ -56,6 +56,8 @@ e2e_expect_eq "no window left" "$(e2e_driver count $CLASS)" "0"
 e2e_start "$APP" Quibbet.exe start G
 PID=$E2E_LAST_PID
 e2e_check "starts with arguments" e2e_wait_window $CLASS 60000
+# The window shows before the start-up sequence writes its keys: give it a moment.
+for _ in $(seq 1 50); do [ "$(e2e_ini_value "$INI" Parms)" = "start G" ] && break; sleep 0.2; done
 e2e_expect_eq "Parms with arguments" "$(e2e_ini_value "$INI" Parms)" "start G"
 e2e_driver command $CLASS 109 >/dev/null
 e2e_check "File Exit ends the process" e2e_wait_exit "$PID" 30

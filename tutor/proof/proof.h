@@ -1,14 +1,119 @@
-// Proof engine entry points used by the script interpreter.
+// Proof engine: reads the proof back from the page, works out every acceptable next line and
+// the typical wrong ones, and answers the exercise script with labelled script fragments
+// written after the set text, a hint, a model answer and the demo answers.
+// The page is the proof's only store; nothing but the results below outlives a request.
 #pragma once
+#include <random>
 #include <string>
+#include <vector>
 
 namespace qb {
 
-// Lay out a new proof problem on the page (script command "p" with a problem text).
+// ---------------------------------------------------------------- proof table (ReadProof)
+constexpr int kProofLines = 21;     // page lines a proof may use
+constexpr int kMaxAssumptions = 4;  // live assumptions the table (and the star columns) hold
+
+// Indexed by page line 1..LastLine (index 0 unused).
+extern std::string Wff[kProofLines + 2];          // formula, internal form, no blanks or marks
+extern std::string WorldPrefix[kProofLines + 2];  // "W", "D", belief letters; empty = actual world
+extern char Kind[kProofLines + 2];                // kind letter; blank when the line has no formula
+extern int OpPos[kProofLines + 2];                // 1-based position of the main operator, or 0
+extern bool Live[kProofLines + 2];                // not blocked off and not the problem's conclusion
+extern bool Usable[kProofLines + 2];              // live, not starred, not the line being starred
+extern bool FirstOfWorld[kProofLines + 2];        // live and first live line of its world
+extern int ConclusionLine, LastLine, AssumptionDepth;
+extern int LiveAssumptions[kMaxAssumptions + 1];  // [1..AssumptionDepth], outermost first
+extern std::string OldLetters, LiveLetters;       // constants "a".."u" in any / in live lines, sorted
+
+// ---------------------------------------------------------------- results of a step request
+extern std::string AcceptedList;  // comma-separated accepted answers; k-th belongs to "!"+letter k
+extern std::string TrapList;      // comma-separated wrong answers; k-th belongs to ":"+letter k
+extern int ModelSource1, ModelSource2;  // proof numbers the model answer came from, 0 = none
+// Endless-loop watch 0..3; in state 3 the checker takes any answer as "REFUTE".
+extern int LoopWatch;
+// Demo answers prepared by the last request (also handed to the demo module).
+extern std::string PreparedRightAnswer, PreparedWrongAnswer;
+// Fragment space after the set text that a request may fill (raised from 3000 bytes).
+constexpr int kFragmentSpace = 16000;
+// Set when the last request had to leave out offers or traps that did not fit.
+extern bool RequestOverflow;
+// Step requests made since the program started (qbtool prove counts steps with it).
+extern long ProofRequests;
+
+// ---------------------------------------------------------------- entry points
+// Lay out a new proof problem on the page ("." separated formulas; a final "." keeps the order)
+// and move the script to the label "!".
 void SetUpProblem(const std::string& problem);
-// Read the proof from the page and answer with labelled script fragments (command "p").
+// Script command "p": one step request (the interpreter runs SetUpProblem first when the
+// line has a problem text). Rebuilds the fragments, labels and lists of the previous request.
 void ProofStep();
-// Remove the emphasis marks 0xBE from every screen line that has them (command "s").
+// Script command "s": remove the emphasis marks 0xBE from every screen line.
 void UnemphasizeLine();
+// Remove 0xBE from one page line and write it back at column 1.
+void UnemphasizeLine(int pageLine);
+
+// ---------------------------------------------------------------- helpers of the proof table
+void ReadProof();
+// Page form of an internal text: blanks around two-place connectives, after "asm:" and the prefix.
+std::string DisplayForm(const std::string& text);
+// Drop a leading 0xC0, or put one in front.
+std::string Contradictory(const std::string& formula);
+// Number shown for a page line: page line - 1 below the conclusion, else the page line.
+int ProofNumber(int pageLine);
+std::string RemoveEmphasis(const std::string& text);
+// Remove every blank and every 0xAA.
+std::string CompactText(const std::string& text);
+// Some live line holds exactly this formula in the world of page line t.
+bool HaveLine(const std::string& formula, int t);
+// Kind and main-operator position of a formula (classification of ReadProof).
+void ClassifyFormula(const std::string& s, char& kind, int& opPos);
+std::string LeftPart(int t);
+std::string RightPart(int t);
+// Length of the world prefix at the front of a compact line text.
+int WorldPrefixLength(const std::string& s);
+
+// ---------------------------------------------------------------- fragment writer
+// Append one script line at the write position (after the set text).
+void EmitLine(const std::string& text);
+// Accepted answer with its label "!"+letter; the fragment lines follow with EmitLine.
+void OfferStep(const std::string& answer, int source1, int source2);
+// Wrong answer with its label ":"+letter; the fragment lines follow with EmitLine.
+void OfferTrap(const std::string& wrongAnswer);
+
+// ---------------------------------------------------------------- argument exchange
+// Reserved letters table: position k of "DORVW" holds the letter standing for it after renaming.
+extern std::string ReservedLetters;
+// Turn a pasted argument (any layout, one formula per line) into a problem text ending in ".".
+std::string ConvertPastedArgument(const std::string& clipboardText);
+// Page lines 1..21 as tab-separated text for a word processor.
+std::string CopyProofText();
+
+// ---------------------------------------------------------------- proving headlessly
+// Runs PROBLEM (internal form) with the proof driver text as set `set`, finishing it the way
+// DOPROB does (every step takes the model answer). Result "VALID", "INVALID" or "STUCK".
+struct ProofRun {
+  std::string Result;
+  int Steps = 0;
+};
+ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText);
+
+// ---------------------------------------------------------------- self-check (truth tables)
+// Truth value of a propositional formula in internal form; ok false when it is malformed.
+bool EvaluateFormula(const std::string& formula, const bool values[26], bool& ok);
+// A random argument over the letters A, B, C, E (problem text in kept order, ending in ".").
+std::string RandomArgument(std::mt19937& rng, int letterCount, int maxPremises, int nesting);
+// The formulas listed in the refutation box on the page.
+std::vector<std::string> RefutationListing();
+struct OracleVerdict {
+  enum Kind { Agree, Disagree, Limit } Outcome = Disagree;
+  std::string Result, Note;
+  int Steps = 0;
+};
+// Proves a propositional argument and checks the verdict (and a refutation) by truth table.
+OracleVerdict CheckAgainstTruthTable(const std::string& problem, const std::string& driverText);
+// The same for monadic quantificational arguments (predicates F, G; constants a, b): the
+// verdict against every model of up to four individuals, a refutation as a little world.
+std::string RandomQuantifiedArgument(std::mt19937& rng);
+OracleVerdict CheckQuantified(const std::string& problem, const std::string& driverText);
 
 }  // namespace qb

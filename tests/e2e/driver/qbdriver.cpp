@@ -84,7 +84,7 @@ void DumpMenu(HMENU menu, const std::string& prefix) {
 
 int Usage() {
   Out("usage: qbdriver wait|gone|count|caption|waitcaption|text|visible|command|post|send|close|"
-      "menuselect|rect|state|show|focus|settext|resize|pid CLASS [ARGS]");
+      "menuselect|rect|move|state|show|focus|settext|children|pid CLASS [ARGS]");
   Out("       qbdriver resmenu|resaccel PROGRAM.EXE");
   return 2;
 }
@@ -212,10 +212,16 @@ int wmain(int argc, wchar_t** argv) {
     Out("window " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
         std::to_string(r.right) + " " + std::to_string(r.bottom));
     Out("client " + std::to_string(c.right) + " " + std::to_string(c.bottom));
+    POINT origin = {0, 0};
+    ClientToScreen(w, &origin);
+    Out("clientorigin " + std::to_string(origin.x) + " " + std::to_string(origin.y));
     RECT area;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     Out("workarea " + std::to_string(area.left) + " " + std::to_string(area.top) + " " +
         std::to_string(area.right) + " " + std::to_string(area.bottom));
+  } else if (cmd == "move") {
+    MoveWindow(w, static_cast<int>(Number(arg(2, "0"))), static_cast<int>(Number(arg(3, "0"))),
+               static_cast<int>(Number(arg(4, "800"))), static_cast<int>(Number(arg(5, "600"))), TRUE);
   } else if (cmd == "state") {
     Out(IsIconic(w) ? "minimized" : IsZoomed(w) ? "maximized" : IsWindowVisible(w) ? "normal" : "hidden");
   } else if (cmd == "show") {
@@ -226,10 +232,7 @@ int wmain(int argc, wchar_t** argv) {
     DWORD thread = GetWindowThreadProcessId(w, nullptr);
     if (!GetGUIThreadInfo(thread, &gi) || !gi.hwndFocus) return Out("none"), 1;
     Out(gi.hwndFocus == w ? "main" : std::to_string(GetDlgCtrlID(gi.hwndFocus)));
-  } else if (cmd == "resize") {
-    // Outer size of the window in pixels (the placement keeps its top-left corner).
-    SetWindowPos(w, nullptr, 0, 0, static_cast<int>(Number(arg(2, "640"))),
-                 static_cast<int>(Number(arg(3, "480"))), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+<<<<<<< HEAD
   } else if (cmd == "pid") {
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);

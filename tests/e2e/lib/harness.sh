@@ -1,7 +1,7 @@
 # Wine + Xvfb harness for the e2e tests. Source it from a test; call e2e_setup first.
 # Everything started here is recorded by process id and stopped by e2e_cleanup (run on exit).
 #
-#   e2e_setup                      Xvfb on a free display, the shared Wine prefix
+#   e2e_setup                      Xvfb on a free display (size E2E_SCREEN), the shared Wine prefix
 #   e2e_install DIR FILE...        copy programs into a fresh folder (unix path)
 #   e2e_start DIR EXE [ARGS...]    start a program under Wine; sets E2E_LAST_PID
 #   e2e_driver ARGS...             run qbdriver (tests/e2e/driver) in the prefix
@@ -50,7 +50,7 @@ e2e_start_xvfb() {
   local n tries
   for tries in 1 2 3; do
     n=$(e2e_free_display) || { e2e_log "no free display"; return 1; }
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x800x24}" -nolisten tcp >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
     local i
     for i in $(seq 1 50); do

@@ -1,0 +1,875 @@
+ 
+µS¼e¼t¼ ¼C¼
+ 
+µP¾r¾o¾p¾o¾s¾i¾t¾i¾o¾n¾a¾l¾ T¾r¾a¾n¾s¾l¾a¾t¾i¾o¾n¾s¾
+ 
+µHere you put English sentences into the symbols of propositional logic.
+µEach sentence is about people doing things; a capital letter stands
+µfor each simple claim, as in  A = “Alice sings”.
+ 
+µType  ∼  for NOT,  &  for AND,  |  for OR,  >  for IF-THEN
+µand  #  for IF AND ONLY IF; group with parentheses, as  (A ⊃ (B ∨ C)).
+ 
+µUse the FILE menu to choose Easier or Harder problems,
+µand Multiple choice or Type the answer.
+ 
+µThe INFO button explains the words that trip people up.
+µGETANS shows the answer, REPEAT gives the last problem again,
+µand DOPROB works the problem out for you.
+ 
+µHit the spacebar or click the button below to begin.
+ 
+ 
+ 
+c::Propositional Translations
+c:;eEH.Easier.Harder
+c:<fMT.Multiple choice.Type the answer
+c:?-v3Vabcdefghijklmnopqrstuwxyz
+c:@∼∨≡∨ABCDEFGHIJKLMNOPQRSTUWXYZ
+c:_ABCDEFGHIJKLMNOPQRSTUW()∼⋅∨⊃≡
+k:oIRGD
+q:
+*P k:oIRGD
+C:\1
+C:[0
+m:þ
+jy:S
+C:x34
+C:y0
+C(e=1):x33
+C(e=1):y40
+Q:w
+C:ww%x+y
+k:w
+Q:j
+C:jj%8
+R:Aj.Alice.Bob.Carla.Dan.Eve.Fred.Gina.Hank
+Q:j
+C:jj%8
+R:Bj.Ivan.Jill.Kim.Leo.Mia.Ned.Olga.Pete
+Q:j
+C:jj%6
+R:Cj.Quinn.Rita.Sam.Tina.Uma.Walt
+Q:r
+C:rr%3
+c(r=1):9$A
+c(r=1):A$B
+c(r=1):B$9
+c(r=2):9$A
+c(r=2):A$C
+c(r=2):C$B
+c(r=2):B$9
+Q:p
+C:pp%12
+R:Sp.sings.swims.dances.laughs.cooks.jogs.paints.votes.reads.hikes.wins.skis
+R:Tp.doesn’t sing.doesn’t swim.doesn’t dance.doesn’t laugh.doesn’t cook.doesn’t jog.doesn’t paint.doesn’t vote.doesn’t read.doesn’t hike.doesn’t win.doesn’t ski
+R:Up.sing.swim.dance.laugh.cook.jog.paint.vote.read.hike.win.ski
+k:dKAu
+k:dLBu
+k:dMCu
+*S C:hw%40
+R:Zh0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ
+c:Jj:e$Z
+c(w>39):Jj:h$Z
+x:J
+c:JThe set has no problem number #w.
+t:$J
+q:
+j:P
+*G D:
+C:v0
+v:0
+d:3
+t:µTranslate into logic:
+t: 
+t:µ$x
+t:µ$X
+t: 
+c:kµ$K = $A $S;   $L = $B $S
+c(u=1):kµ$K = $A $S
+c(u=3):kµ$K = $A $S;   $L = $B $S;   $M = $C $S
+t:$k
+j(f=1):T
+k:U
+d:11
+k:T
+t: 
+T:Your answer (1 to 4)?~
+c:^1234
+c:`1234
+c:?
+C:k17
+A:
+C:\1
+m:,
+jy:W
+m:#a
+jy:Y
+d:17
+b:17,21
+g:No, that’s not it.
+k:-2*$s
+d:18
+t:$g
+t:µThe right answer is {#a}:  $a
+k:l
+q:
+j:P
+*T d:12
+c:?-v3Vabcdefghijklmnopqrstuwxyz
+C:^34
+C:k14
+T:Your translation:~
+k:Z$a
+k:Y$b
+a:9
+*U C:\1
+m:,
+jy:W
+m:$o
+jy:Y
+c:7($9)
+a:.7
+m:$o
+jy:Y
+a:.9
+C:vv+1
+j(v>1):V
+d:14
+b:14,21
+k:M
+gy:Your parentheses don’t balance.
+gn:No, that isn’t right.
+k:-2*$s
+d:15
+m:$b,$c,$d
+ty:That’s a common mistake.
+t:$g
+d:18
+T:Try again:~
+k:Z$a
+k:Y$c
+a:9
+j:U
+*V d:19
+b:19,21
+g:Still not right.
+k:-$s
+d:20
+t:The answer is  $a
+k:l
+q:
+j:P
+*Y d:k
+b:k,21
+v:6r
+t:µ$r  That’s right.
+t(v>0):µ(You got it on the second try.)
+m:$a
+tn(f=1):µThe usual way to write it:  $a
+k(v=0):+25-2*$s
+k(v>0):+3
+k:l
+q:
+j:P
+*W d:k
+b:k,21
+t:$g
+t: 
+t:µThe answer:  $a
+k:l
+q:
+j:P
+*H k:F
+D:
+d:2
+t:µTranslation hints
+t: 
+t:“And”, “but”, “although” and “yet” all become  ⋅ .
+t:“Or”, “either ... or” and “unless” all become  ∨ .
+t:“If A, then B”,  “B if A”,  “B provided that A”  are all  (A ⊃ B).
+t:“A only if B” is  (A ⊃ B):  “only if” introduces the then-part.
+t:“A if and only if B” is  (A ≡ B).
+t:“Not both A and B” is  ∼(A ⋅ B);  “neither A nor B” is  (∼A ⋅ ∼B).
+t:“A unless B” is  (∼B ⊃ A),  which is the same as  (A ∨ B).
+t: 
+t:A comma often marks the main connective:  “A, and B or C”  is
+t:(A ⋅ (B ∨ C)),  while  “A and B, or C”  is  ((A ⋅ B) ∨ C).
+t: 
+t:Every connective but  ∼  goes inside its own pair of parentheses.
+t:You may leave off the outermost pair, and any equivalent
+t:translation that keeps the sentence’s structure is accepted.
+t:In typing,  -  and  v  also give  ∼  and  ∨ , and  3  gives  ≡ .
+k:R
+k:F1
+q:
+*e0 c:x$A $S and $B $S.
+c:X
+c:a($K ⋅ $L)
+c:o($K⋅$L),($L⋅$K)
+c:b($K ∨ $L)
+c:c∼($K ⋅ $L)
+c:d($K ⊃ $L)
+c:g“And” claims that both parts are true:  ($K ⋅ $L).
+C:u2
+j:G
+*e1 c:x$A and $B both $U.
+c:X
+c:a($K ⋅ $L)
+c:o($K⋅$L),($L⋅$K)
+c:b($K ∨ $L)
+c:c($K ⊃ $L)
+c:d(∼$K ⋅ ∼$L)
+c:g“Both $K and $L” claims that each is true:  ($K ⋅ $L).
+C:u2
+j:G
+*e2 c:x$A $S or $B $S.
+c:X
+c:a($K ∨ $L)
+c:o($K∨$L),($L∨$K),(∼$K⊃$L),(∼$L⊃$K)
+c:b($K ⋅ $L)
+c:c∼($K ∨ $L)
+c:d($K ⊃ $L)
+c:g“Or” claims that at least one part is true:  ($K ∨ $L).
+C:u2
+j:G
+*e3 c:xEither $A or $B $S.
+c:X
+c:a($K ∨ $L)
+c:o($K∨$L),($L∨$K),(∼$K⊃$L),(∼$L⊃$K)
+c:b($K ⋅ $L)
+c:c(∼$K ∨ ∼$L)
+c:d($K ≡ $L)
+c:g“Either $K or $L” is ($K ∨ $L): at least one is true.
+C:u2
+j:G
+*e4 c:xAt least one of $A and $B $S.
+c:X
+c:a($K ∨ $L)
+c:o($K∨$L),($L∨$K),(∼$K⊃$L),(∼$L⊃$K)
+c:b($K ⋅ $L)
+c:c∼($K ⋅ $L)
+c:d(∼$K ∨ ∼$L)
+c:g“At least one of $K and $L” is ($K ∨ $L).
+C:u2
+j:G
+*e5 c:x$A $T.
+c:X
+c:a∼$K
+c:o∼$K
+c:b$K
+c:c∼$L
+c:d(∼$K ⋅ $L)
+c:g“Not” puts “∼” in front:  “not $K” is ∼$K.
+C:u2
+j:G
+*e6 c:x$A $T, and $B $T.
+c:X
+c:a(∼$K ⋅ ∼$L)
+c:o(∼$K⋅∼$L),(∼$L⋅∼$K),∼($K∨$L),∼($L∨$K)
+c:b∼($K ⋅ $L)
+c:c(∼$K ∨ ∼$L)
+c:d($K ⋅ $L)
+c:gEach part is denied, and “and” joins them:  (∼$K ⋅ ∼$L).
+C:u2
+j:G
+*e7 c:xIf $A $S, then $B $S.
+c:X
+c:a($K ⊃ $L)
+c:o($K⊃$L),(∼$L⊃∼$K),(∼$K∨$L),($L∨∼$K),∼($K⋅∼$L),∼(∼$L⋅$K)
+c:b($L ⊃ $K)
+c:c($K ⋅ $L)
+c:d($K ≡ $L)
+c:gIn “if $K, then $L” the if-part $K comes first:  ($K ⊃ $L).
+C:u2
+j:G
+*e8 c:x$A $S if $B $S.
+c:X
+c:a($L ⊃ $K)
+c:o($L⊃$K),(∼$K⊃∼$L),(∼$L∨$K),($K∨∼$L),∼($L⋅∼$K),∼(∼$K⋅$L)
+c:b($K ⊃ $L)
+c:c($K ⋅ $L)
+c:d($K ≡ $L)
+c:gThe part after “if” is the if-part:  “$K if $L” is ($L ⊃ $K).
+C:u2
+j:G
+*e9 c:x$A $S only if $B $S.
+c:X
+c:a($K ⊃ $L)
+c:o($K⊃$L),(∼$L⊃∼$K),(∼$K∨$L),($L∨∼$K),∼($K⋅∼$L),∼(∼$L⋅$K)
+c:b($L ⊃ $K)
+c:c($K ≡ $L)
+c:d(∼$K ⊃ ∼$L)
+c:g“Only if” introduces the then-part:  “$K only if $L” is ($K ⊃ $L).
+C:u2
+j:G
+*eA c:x$A $S if and only if $B $S.
+c:X
+c:a($K ≡ $L)
+c:o($K≡$L),($L≡$K),(($K⊃$L)⋅($L⊃$K)),(($L⊃$K)⋅($K⊃$L)),(∼$K≡∼$L),(∼$L≡∼$K)
+c:b($K ⊃ $L)
+c:c($L ⊃ $K)
+c:d($K ⋅ $L)
+c:g“If and only if” is the triple bar:  ($K ≡ $L).
+C:u2
+j:G
+*eB c:xNot both $A and $B $U.
+c:X
+c:a∼($K ⋅ $L)
+c:o∼($K⋅$L),∼($L⋅$K),(∼$K∨∼$L),(∼$L∨∼$K),($K⊃∼$L),($L⊃∼$K)
+c:b(∼$K ⋅ ∼$L)
+c:c(∼$K ⋅ $L)
+c:d($K ⋅ $L)
+c:g“Not both” denies the whole “both”:  ∼($K ⋅ $L).
+C:u2
+j:G
+*eC c:x$A and $B don’t both $U.
+c:X
+c:a∼($K ⋅ $L)
+c:o∼($K⋅$L),∼($L⋅$K),(∼$K∨∼$L),(∼$L∨∼$K),($K⊃∼$L),($L⊃∼$K)
+c:b(∼$K ⋅ ∼$L)
+c:c∼($K ∨ $L)
+c:d($K ⋅ ∼$L)
+c:g“Don’t both” denies the whole “both”:  ∼($K ⋅ $L).
+C:u2
+j:G
+*eD c:xNeither $A nor $B $S.
+c:X
+c:a(∼$K ⋅ ∼$L)
+c:o(∼$K⋅∼$L),(∼$L⋅∼$K),∼($K∨$L),∼($L∨$K)
+c:b∼($K ⋅ $L)
+c:c(∼$K ∨ ∼$L)
+c:d($K ∨ $L)
+c:g“Neither $K nor $L” denies each:  (∼$K ⋅ ∼$L), or ∼($K ∨ $L).
+C:u2
+j:G
+*eE c:x$A $S, but $B $T.
+c:X
+c:a($K ⋅ ∼$L)
+c:o($K⋅∼$L),(∼$L⋅$K),∼($K⊃$L),∼(∼$K∨$L),∼($L∨∼$K)
+c:b($K ⊃ ∼$L)
+c:c∼($K ⋅ $L)
+c:d($K ∨ ∼$L)
+c:g“But” is “and”:  “$K but not $L” is ($K ⋅ ∼$L).
+C:u2
+j:G
+*eF c:x$A $T, but $B $S.
+c:X
+c:a(∼$K ⋅ $L)
+c:o(∼$K⋅$L),($L⋅∼$K),∼($L⊃$K),∼($K∨∼$L),∼(∼$L∨$K)
+c:b(∼$K ⊃ $L)
+c:c∼($K ⋅ $L)
+c:d(∼$K ∨ $L)
+c:g“But” is “and”:  “not $K but $L” is (∼$K ⋅ $L).
+C:u2
+j:G
+*eG c:xEither $A $T or $B $T.
+c:X
+c:a(∼$K ∨ ∼$L)
+c:o(∼$K∨∼$L),∼($L⋅$K),(∼$K∨∼$L),(∼$L∨∼$K),($K⊃∼$L),($L⊃∼$K)
+c:b∼($K ∨ $L)
+c:c(∼$K ⋅ ∼$L)
+c:d($K ∨ $L)
+c:gEach part is denied, and “or” joins them:  (∼$K ∨ ∼$L).
+C:u2
+j:G
+*eH c:x$A $S unless $B $S.
+c:X
+c:a($K ∨ $L)
+c:o($K∨$L),($L∨$K),(∼$K⊃$L),(∼$L⊃$K)
+c:b($K ⋅ ∼$L)
+c:c($L ⊃ $K)
+c:d($K ⊃ ∼$L)
+c:g“$K unless $L” is “$K if not $L”:  (∼$L ⊃ $K), the same as ($K ∨ $L).
+C:u2
+j:G
+*eI c:xUnless $A $S, $B $S.
+c:X
+c:a($K ∨ $L)
+c:o($K∨$L),($L∨$K),(∼$K⊃$L),(∼$L⊃$K)
+c:b(∼$K ⋅ $L)
+c:c($K ⊃ $L)
+c:d($K ⊃ ∼$L)
+c:g“Unless $K, $L” is “if not $K, then $L”:  (∼$K ⊃ $L), or ($K ∨ $L).
+C:u2
+j:G
+*eJ c:xIf $A $T, then $B $S.
+c:X
+c:a(∼$K ⊃ $L)
+c:o(∼$K⊃$L),(∼$L⊃$K),($K∨$L),($L∨$K)
+c:b($K ⊃ $L)
+c:c(∼$K ⋅ $L)
+c:d(∼$L ⊃ ∼$K)
+c:gThe if-part is ∼$K:  (∼$K ⊃ $L).
+C:u2
+j:G
+*eK c:xIf $A $S, then $B $T.
+c:X
+c:a($K ⊃ ∼$L)
+c:o($K⊃∼$L),∼($L⋅$K),(∼$K∨∼$L),(∼$L∨∼$K),($K⊃∼$L),($L⊃∼$K)
+c:b(∼$L ⊃ $K)
+c:c($K ⋅ ∼$L)
+c:d∼($K ⊃ $L)
+c:gThe then-part is ∼$L:  ($K ⊃ ∼$L).
+C:u2
+j:G
+*eL c:x$A $S provided that $B $S.
+c:X
+c:a($L ⊃ $K)
+c:o($L⊃$K),(∼$K⊃∼$L),(∼$L∨$K),($K∨∼$L),∼($L⋅∼$K),∼(∼$K⋅$L)
+c:b($K ⊃ $L)
+c:c($K ⋅ $L)
+c:d($K ≡ $L)
+c:g“Provided that” means “if”:  “$K provided that $L” is ($L ⊃ $K).
+C:u2
+j:G
+*eM c:x$A $S whenever $B $S.
+c:X
+c:a($L ⊃ $K)
+c:o($L⊃$K),(∼$K⊃∼$L),(∼$L∨$K),($K∨∼$L),∼($L⋅∼$K),∼(∼$K⋅$L)
+c:b($K ⊃ $L)
+c:c($K ⋅ $L)
+c:d($K ≡ $L)
+c:g“Whenever” works like “if”:  “$K whenever $L” is ($L ⊃ $K).
+C:u2
+j:G
+*eN c:xAssuming that $A $S, $B $S.
+c:X
+c:a($K ⊃ $L)
+c:o($K⊃$L),(∼$L⊃∼$K),(∼$K∨$L),($L∨∼$K),∼($K⋅∼$L),∼(∼$L⋅$K)
+c:b($L ⊃ $K)
+c:c($K ⋅ $L)
+c:d(∼$K ⊃ ∼$L)
+c:g“Assuming that $K” gives the if-part:  ($K ⊃ $L).
+C:u2
+j:G
+*eO c:x$A $S only if $B $T.
+c:X
+c:a($K ⊃ ∼$L)
+c:o($K⊃∼$L),∼($L⋅$K),(∼$K∨∼$L),(∼$L∨∼$K),($K⊃∼$L),($L⊃∼$K)
+c:b(∼$L ⊃ $K)
+c:c(∼$K ⊃ $L)
+c:d($K ⋅ ∼$L)
+c:g“Only if” introduces the then-part, here ∼$L:  ($K ⊃ ∼$L).
+C:u2
+j:G
+*eP c:x$A $S if $B $T.
+c:X
+c:a(∼$L ⊃ $K)
+c:o(∼$L⊃$K),(∼$K⊃$L),($L∨$K),($K∨$L)
+c:b($K ⊃ ∼$L)
+c:c(∼$L ⋅ $K)
+c:d($L ⊃ $K)
+c:gThe part after “if” is the if-part:  (∼$L ⊃ $K).
+C:u2
+j:G
+*eQ c:xIt’s false that $A $S or $B $S.
+c:X
+c:a∼($K ∨ $L)
+c:o∼($K∨$L),(∼$L⋅∼$K),∼($K∨$L),∼($L∨$K)
+c:b(∼$K ∨ ∼$L)
+c:c(∼$K ∨ $L)
+c:d∼($K ⋅ $L)
+c:g“It’s false that” denies the whole or-claim:  ∼($K ∨ $L).
+C:u2
+j:G
+*eR c:xIt’s not true that $A and $B both $U.
+c:X
+c:a∼($K ⋅ $L)
+c:o∼($K⋅$L),∼($L⋅$K),(∼$K∨∼$L),(∼$L∨∼$K),($K⊃∼$L),($L⊃∼$K)
+c:b(∼$K ⋅ ∼$L)
+c:c(∼$K ⋅ $L)
+c:d∼($K ∨ $L)
+c:gThe denial covers the whole “both” claim:  ∼($K ⋅ $L).
+C:u2
+j:G
+*eS c:x$A $S, and so does $B.
+c:X
+c:a($K ⋅ $L)
+c:o($K⋅$L),($L⋅$K)
+c:b($K ⊃ $L)
+c:c($K ∨ $L)
+c:d($K ≡ $L)
+c:g“So does $L” adds a second claim:  ($K ⋅ $L).
+C:u2
+j:G
+*eT c:x$A $T, and neither does $B.
+c:X
+c:a(∼$K ⋅ ∼$L)
+c:o(∼$K⋅∼$L),(∼$L⋅∼$K),∼($K∨$L),∼($L∨$K)
+c:b∼($K ⋅ $L)
+c:c(∼$K ⋅ $L)
+c:d(∼$K ∨ ∼$L)
+c:g“Neither does $L” adds ∼$L:  (∼$K ⋅ ∼$L).
+C:u2
+j:G
+*eU c:x$A $S, although $B $T.
+c:X
+c:a($K ⋅ ∼$L)
+c:o($K⋅∼$L),(∼$L⋅$K),∼($K⊃$L)
+c:b($K ⊃ ∼$L)
+c:c(∼$K ⋅ ∼$L)
+c:d(∼$L ⊃ $K)
+c:g“Although” is “and”:  ($K ⋅ ∼$L).
+C:u2
+j:G
+*eV c:x$A $S exactly if $B $S.
+c:X
+c:a($K ≡ $L)
+c:o($K≡$L),($L≡$K),(($K⊃$L)⋅($L⊃$K)),(($L⊃$K)⋅($K⊃$L)),(∼$K≡∼$L)
+c:b($L ⊃ $K)
+c:c($K ⊃ $L)
+c:d($K ⋅ $L)
+c:g“Exactly if” means “if and only if”:  ($K ≡ $L).
+C:u2
+j:G
+*eW c:xOnly if $B $S does $A $U.
+c:X
+c:a($K ⊃ $L)
+c:o($K⊃$L),(∼$L⊃∼$K),(∼$K∨$L),($L∨∼$K),∼($K⋅∼$L),∼(∼$L⋅$K)
+c:b($L ⊃ $K)
+c:c($K ⋅ $L)
+c:d(∼$L ⋅ $K)
+c:g“Only if” introduces the then-part, wherever it stands:  ($K ⊃ $L).
+C:u2
+j:G
+*eX c:x$A $S, or else $B $S.
+c:X
+c:a($K ∨ $L)
+c:o($K∨$L),($L∨$K),(∼$K⊃$L),(∼$L⊃$K)
+c:b($K ⋅ $L)
+c:c($K ⊃ $L)
+c:d($K ≡ $L)
+c:g“Or else” is “or”:  ($K ∨ $L).
+C:u2
+j:G
+*h0 c:xIf $A $S, then $B and $C both $U.
+c:X
+c:a($K ⊃ ($L ⋅ $M))
+c:o($K⊃($L⋅$M)),($K⊃($M⋅$L)),(($K⊃$L)⋅($K⊃$M)),(($K⊃$M)⋅($K⊃$L))
+c:b(($K ⊃ $L) ⋅ $M)
+c:c(($K ⋅ $L) ⊃ $M)
+c:d($K ⊃ ($L ∨ $M))
+c:gThe then-part is the whole “both” claim:  ($K ⊃ ($L ⋅ $M)).
+C:u3
+j:G
+*h1 c:xIf $A and $B both $U, then $C $S.
+c:X
+c:a(($K ⋅ $L) ⊃ $M)
+c:o(($K⋅$L)⊃$M),(($L⋅$K)⊃$M),($K⊃($L⊃$M)),($L⊃($K⊃$M))
+c:b($K ⋅ ($L ⊃ $M))
+c:c($K ⊃ ($L ⋅ $M))
+c:d(($K ∨ $L) ⊃ $M)
+c:gThe if-part is the whole “both” claim:  (($K ⋅ $L) ⊃ $M).
+C:u3
+j:G
+*h2 c:x$A $S, and either $B or $C $S.
+c:X
+c:a($K ⋅ ($L ∨ $M))
+c:o($K⋅($L∨$M)),(($L∨$M)⋅$K),($K⋅($M∨$L)),(($M∨$L)⋅$K)
+c:b(($K ⋅ $L) ∨ $M)
+c:c($K ∨ ($L ⋅ $M))
+c:d($K ⋅ ($L ⋅ $M))
+c:gThe main connective is “and”:  ($K ⋅ ($L ∨ $M)).
+C:u3
+j:G
+*h3 c:xEither both $A and $B $U, or $C $S.
+c:X
+c:a(($K ⋅ $L) ∨ $M)
+c:o(($K⋅$L)∨$M),($M∨($K⋅$L)),(($L⋅$K)∨$M),($M∨($L⋅$K))
+c:b($K ⋅ ($L ∨ $M))
+c:c(($K ∨ $L) ⋅ $M)
+c:d(($K ⋅ $L) ⋅ $M)
+c:g“Either” marks the start of the or-claim:  (($K ⋅ $L) ∨ $M).
+C:u3
+j:G
+*h4 c:x$A $S only if both $B and $C $U.
+c:X
+c:a($K ⊃ ($L ⋅ $M))
+c:o($K⊃($L⋅$M)),($K⊃($M⋅$L)),(($K⊃$L)⋅($K⊃$M)),(($K⊃$M)⋅($K⊃$L))
+c:b(($L ⋅ $M) ⊃ $K)
+c:c(($K ⊃ $L) ⋅ $M)
+c:d($K ⋅ ($L ⋅ $M))
+c:g“Only if” introduces the then-part:  ($K ⊃ ($L ⋅ $M)).
+C:u3
+j:G
+*h5 c:x$A $S if either $B or $C $S.
+c:X
+c:a(($L ∨ $M) ⊃ $K)
+c:o(($L∨$M)⊃$K),(($M∨$L)⊃$K),(($L⊃$K)⋅($M⊃$K)),(($M⊃$K)⋅($L⊃$K))
+c:b($K ⊃ ($L ∨ $M))
+c:c(($L ⋅ $M) ⊃ $K)
+c:d($L ∨ ($M ⊃ $K))
+c:gThe part after “if” is the if-part:  (($L ∨ $M) ⊃ $K).
+C:u3
+j:G
+*h6 c:xNot both $A and $B $U, but $C $S.
+c:X
+c:a(∼($K ⋅ $L) ⋅ $M)
+c:o(∼($K⋅$L)⋅$M),($M⋅∼($K⋅$L)),(∼($L⋅$K)⋅$M),($M⋅∼($L⋅$K)),((∼$K∨∼$L)⋅$M),($M⋅(∼$K∨∼$L))
+c:b((∼$K ⋅ ∼$L) ⋅ $M)
+c:c∼(($K ⋅ $L) ⋅ $M)
+c:d(∼($K ⋅ $L) ∨ $M)
+c:g“But” is the main “and”; the first part is ∼($K ⋅ $L).
+C:u3
+j:G
+*h7 c:xUnless $C $S, neither $A nor $B $S.
+c:X
+c:a(∼$M ⊃ (∼$K ⋅ ∼$L))
+c:o(∼$M⊃(∼$K⋅∼$L)),($M∨(∼$K⋅∼$L)),((∼$K⋅∼$L)∨$M),(∼$M⊃∼($K∨$L)),($M∨∼($K∨$L)),(∼($K∨$L)∨$M)
+c:b($M ⊃ (∼$K ⋅ ∼$L))
+c:c(∼$M ⊃ ∼($K ⋅ $L))
+c:d(∼$M ⋅ (∼$K ⋅ ∼$L))
+c:g“Unless $M, X” is “if not $M, then X”:  (∼$M ⊃ (∼$K ⋅ ∼$L)).
+C:u3
+j:G
+*h8 c:xIf $A $S, then if $B $S, $C $S.
+c:X
+c:a($K ⊃ ($L ⊃ $M))
+c:o($K⊃($L⊃$M)),(($K⋅$L)⊃$M),(($L⋅$K)⊃$M),($L⊃($K⊃$M))
+c:b(($K ⊃ $L) ⊃ $M)
+c:c(($K ⊃ $L) ⋅ $M)
+c:d($K ⊃ ($L ⋅ $M))
+c:gThe then-part is itself an if-then:  ($K ⊃ ($L ⊃ $M)).
+C:u3
+j:G
+*h9 c:x$A $S if $B $S, and $B $S if $C $S.
+c:X
+c:a(($L ⊃ $K) ⋅ ($M ⊃ $L))
+c:o(($L⊃$K)⋅($M⊃$L)),(($M⊃$L)⋅($L⊃$K))
+c:b(($K ⊃ $L) ⋅ ($L ⊃ $M))
+c:c($K ⊃ ($L ⊃ $M))
+c:d(($L ⋅ $M) ⊃ $K)
+c:g“$K if $L” is ($L ⊃ $K); the two claims are joined by “and”.
+C:u3
+j:G
+*hA c:xEither $A $S or both $B and $C $U.
+c:X
+c:a($K ∨ ($L ⋅ $M))
+c:o($K∨($L⋅$M)),(($L⋅$M)∨$K),($K∨($M⋅$L)),(($M⋅$L)∨$K)
+c:b(($K ∨ $L) ⋅ $M)
+c:c($K ⋅ ($L ∨ $M))
+c:d(($K ⋅ $L) ∨ $M)
+c:gThe main connective is “or”:  ($K ∨ ($L ⋅ $M)).
+C:u3
+j:G
+*hB c:xEither $A or $B $S, but not both.
+c:X
+c:a(($K ∨ $L) ⋅ ∼($K ⋅ $L))
+c:o(($K∨$L)⋅∼($K⋅$L)),(∼($K⋅$L)⋅($K∨$L)),(($L∨$K)⋅∼($L⋅$K)),(∼($L⋅$K)⋅($L∨$K)),(($K∨$L)⋅∼($L⋅$K)),(($L∨$K)⋅∼($K⋅$L)),∼($K≡$L),∼($L≡$K)
+c:b($K ∨ $L)
+c:c(($K ∨ $L) ⋅ (∼$K ⋅ ∼$L))
+c:d($K ≡ $L)
+c:g“But not both” adds ∼($K ⋅ $L) to ($K ∨ $L).
+C:u2
+j:G
+*hC c:x$A $S unless both $B and $C $U.
+c:X
+c:a($K ∨ ($L ⋅ $M))
+c:o($K∨($L⋅$M)),(($L⋅$M)∨$K),(∼($L⋅$M)⊃$K),(∼$K⊃($L⋅$M))
+c:b($K ⋅ ∼($L ⋅ $M))
+c:c(($L ⋅ $M) ⊃ $K)
+c:d($K ∨ ($L ∨ $M))
+c:g“$K unless X” is “$K if not X”:  (∼($L ⋅ $M) ⊃ $K).
+C:u3
+j:G
+*hD c:xIf $A $T, then either $B or $C $S.
+c:X
+c:a(∼$K ⊃ ($L ∨ $M))
+c:o(∼$K⊃($L∨$M)),(∼$K⊃($M∨$L)),($K∨($L∨$M)),(($K∨$L)∨$M)
+c:b($K ⊃ ($L ∨ $M))
+c:c(∼$K ⊃ ($L ⋅ $M))
+c:d(∼$K ⋅ ($L ∨ $M))
+c:gThe if-part is ∼$K and the then-part ($L ∨ $M):  (∼$K ⊃ ($L ∨ $M)).
+C:u3
+j:G
+*hE c:x$A $S, but if $B $S then $C $T.
+c:X
+c:a($K ⋅ ($L ⊃ ∼$M))
+c:o($K⋅($L⊃∼$M)),(($L⊃∼$M)⋅$K),($K⋅($M⊃∼$L)),($K⋅∼($L⋅$M))
+c:b(($K ⋅ $L) ⊃ ∼$M)
+c:c($K ⋅ ($L ⊃ $M))
+c:d($K ⊃ ($L ⊃ ∼$M))
+c:g“But” is the main “and”:  ($K ⋅ ($L ⊃ ∼$M)).
+C:u3
+j:G
+*hF c:xIf neither $A nor $B $S, then $C $S.
+c:X
+c:a((∼$K ⋅ ∼$L) ⊃ $M)
+c:o((∼$K⋅∼$L)⊃$M),((∼$L⋅∼$K)⊃$M),(∼($K∨$L)⊃$M),(∼($L∨$K)⊃$M),(($K∨$L)∨$M),($M∨($K∨$L))
+c:b(∼($K ⋅ $L) ⊃ $M)
+c:c((∼$K ∨ ∼$L) ⊃ $M)
+c:d(∼$K ⋅ (∼$L ⊃ $M))
+c:gThe if-part is “neither $K nor $L”:  ((∼$K ⋅ ∼$L) ⊃ $M).
+C:u3
+j:G
+*hG c:x$A $S if and only if $B and $C both $U.
+c:X
+c:a($K ≡ ($L ⋅ $M))
+c:o($K≡($L⋅$M)),(($L⋅$M)≡$K),($K≡($M⋅$L)),(($M⋅$L)≡$K)
+c:b(($K ≡ $L) ⋅ $M)
+c:c($K ⊃ ($L ⋅ $M))
+c:d(($L ⋅ $M) ⊃ $K)
+c:gThe right side of the triple bar is the whole “both” claim.
+C:u3
+j:G
+*hH c:x$A $S, provided that $B $S and $C $T.
+c:X
+c:a(($L ⋅ ∼$M) ⊃ $K)
+c:o(($L⋅∼$M)⊃$K),((∼$M⋅$L)⊃$K),($L⊃(∼$M⊃$K))
+c:b($K ⊃ ($L ⋅ ∼$M))
+c:c(($L ⋅ ∼$M) ⋅ $K)
+c:d(($L ⋅ $M) ⊃ $K)
+c:g“Provided that” introduces the if-part:  (($L ⋅ ∼$M) ⊃ $K).
+C:u3
+j:G
+*hI c:xIt’s not the case that if $A $S, then $B $S.
+c:X
+c:a∼($K ⊃ $L)
+c:o∼($K⊃$L),($K⋅∼$L),(∼$L⋅$K)
+c:b(∼$K ⊃ ∼$L)
+c:c($K ⊃ ∼$L)
+c:d(∼$K ⊃ $L)
+c:gThe denial covers the whole if-then:  ∼($K ⊃ $L).
+C:u2
+j:G
+*hJ c:xUnless $C $S, if $A $S then $B $S.
+c:X
+c:a(∼$M ⊃ ($K ⊃ $L))
+c:o(∼$M⊃($K⊃$L)),($M∨($K⊃$L)),(($K⊃$L)∨$M),((∼$M⋅$K)⊃$L),(($K⋅∼$M)⊃$L)
+c:b($M ⊃ ($K ⊃ $L))
+c:c(∼$M ⋅ ($K ⊃ $L))
+c:d((∼$M ⊃ $K) ⊃ $L)
+c:g“Unless $M, X” is “if not $M, then X”:  (∼$M ⊃ ($K ⊃ $L)).
+C:u3
+j:G
+*hK c:x$A and $B don’t both $U, and $C $T.
+c:X
+c:a(∼($K ⋅ $L) ⋅ ∼$M)
+c:o(∼($K⋅$L)⋅∼$M),(∼$M⋅∼($K⋅$L)),(∼($L⋅$K)⋅∼$M),((∼$K∨∼$L)⋅∼$M)
+c:b((∼$K ⋅ ∼$L) ⋅ ∼$M)
+c:c∼(($K ⋅ $L) ⋅ $M)
+c:d(∼($K ⋅ $L) ∨ ∼$M)
+c:gTwo claims joined by “and”:  ∼($K ⋅ $L) and ∼$M.
+C:u3
+j:G
+*hL c:xIf $A $S, then $B $S; otherwise $C $S.
+c:X
+c:a(($K ⊃ $L) ⋅ (∼$K ⊃ $M))
+c:o(($K⊃$L)⋅(∼$K⊃$M)),((∼$K⊃$M)⋅($K⊃$L)),(($K⊃$L)⋅($K∨$M)),(($K∨$M)⋅($K⊃$L)),(($K⊃$L)⋅(∼$M⊃$K))
+c:b(($K ⊃ $L) ∨ $M)
+c:c($K ⊃ ($L ⋅ $M))
+c:d(($K ⊃ $L) ⋅ ($K ⊃ $M))
+c:g“Otherwise $M” means “if not $K, then $M”:  (∼$K ⊃ $M).
+C:u3
+j:G
+*hM c:x$A $S only if $B or $C $T.
+c:X
+c:a($K ⊃ (∼$L ∨ ∼$M))
+c:o($K⊃(∼$L∨∼$M)),($K⊃∼($L⋅$M)),($K⊃(∼$M∨∼$L)),(($L⋅$M)⊃∼$K)
+c:b((∼$L ∨ ∼$M) ⊃ $K)
+c:c($K ⊃ ∼($L ∨ $M))
+c:d($K ⋅ (∼$L ∨ ∼$M))
+c:gThe then-part is “$L or $M doesn’t”:  ($K ⊃ (∼$L ∨ ∼$M)).
+C:u3
+j:G
+*hN c:xBoth $A and $B $U, if $C $S.
+c:X
+c:a($M ⊃ ($K ⋅ $L))
+c:o($M⊃($K⋅$L)),($M⊃($L⋅$K)),(($M⊃$K)⋅($M⊃$L))
+c:b(($K ⋅ $L) ⊃ $M)
+c:c(($K ⋅ $L) ⋅ $M)
+c:d($K ⋅ ($M ⊃ $L))
+c:gThe part after “if” is the if-part:  ($M ⊃ ($K ⋅ $L)).
+C:u3
+j:G
+*hO c:xIf $A $S, then $B $S if $C $S.
+c:X
+c:a($K ⊃ ($M ⊃ $L))
+c:o($K⊃($M⊃$L)),(($K⋅$M)⊃$L),(($M⋅$K)⊃$L),($M⊃($K⊃$L))
+c:b($K ⊃ ($L ⊃ $M))
+c:c(($K ⊃ $L) ⊃ $M)
+c:d(($K ⊃ $L) ⋅ $M)
+c:gInside the then-part, “$L if $M” is ($M ⊃ $L).
+C:u3
+j:G
+*hP c:xWhether or not $A $S, $B $S.
+c:X
+c:a(($K ⊃ $L) ⋅ (∼$K ⊃ $L))
+c:o(($K⊃$L)⋅(∼$K⊃$L)),((∼$K⊃$L)⋅($K⊃$L)),$L
+c:b($K ⊃ $L)
+c:c($K ≡ $L)
+c:d($K ⋅ $L)
+c:g“Whether or not $K, $L” means $L holds either way.
+C:u2
+j:G
+*hQ c:xNeither $A nor $B $S, but $C $S.
+c:X
+c:a((∼$K ⋅ ∼$L) ⋅ $M)
+c:o((∼$K⋅∼$L)⋅$M),($M⋅(∼$K⋅∼$L)),(∼($K∨$L)⋅$M),($M⋅∼($K∨$L)),(∼$K⋅(∼$L⋅$M))
+c:b(∼($K ⋅ $L) ⋅ $M)
+c:c((∼$K ∨ ∼$L) ⋅ $M)
+c:d(∼($K ∨ $L) ∨ $M)
+c:g“Neither $K nor $L” is (∼$K ⋅ ∼$L); “but” adds $M.
+C:u3
+j:G
+*hR c:x$A $S only if $B $S,
+c:Xand $B $S only if $C $S.
+c:a(($K ⊃ $L) ⋅ ($L ⊃ $M))
+c:o(($K⊃$L)⋅($L⊃$M)),(($L⊃$M)⋅($K⊃$L))
+c:b(($L ⊃ $K) ⋅ ($M ⊃ $L))
+c:c($K ⊃ ($L ⊃ $M))
+c:d(($K ⋅ $L) ⊃ $M)
+c:g“$K only if $L” is ($K ⊃ $L); the two claims are joined by “and”.
+C:u3
+j:G
+*hS c:xUnless $A $S, $B $S and $C $T.
+c:X
+c:a(∼$K ⊃ ($L ⋅ ∼$M))
+c:o(∼$K⊃($L⋅∼$M)),($K∨($L⋅∼$M)),(($L⋅∼$M)∨$K),(∼$K⊃(∼$M⋅$L))
+c:b(∼$K ⋅ ($L ⋅ ∼$M))
+c:c($K ⊃ ($L ⋅ ∼$M))
+c:d((∼$K ⊃ $L) ⋅ ∼$M)
+c:g“Unless $K, X” is “if not $K, then X”:  (∼$K ⊃ ($L ⋅ ∼$M)).
+C:u3
+j:G
+*hT c:x$A $S or $B $S, and $C $S.
+c:X
+c:a(($K ∨ $L) ⋅ $M)
+c:o(($K∨$L)⋅$M),($M⋅($K∨$L)),(($L∨$K)⋅$M),($M⋅($L∨$K))
+c:b($K ∨ ($L ⋅ $M))
+c:c(($K ⋅ $L) ∨ $M)
+c:d(($K ∨ $L) ∨ $M)
+c:gThe comma marks the main connective “and”:  (($K ∨ $L) ⋅ $M).
+C:u3
+j:G
+*hU c:x$A $S, or $B $S and $C $S.
+c:X
+c:a($K ∨ ($L ⋅ $M))
+c:o($K∨($L⋅$M)),(($L⋅$M)∨$K),($K∨($M⋅$L))
+c:b(($K ∨ $L) ⋅ $M)
+c:c($K ⋅ ($L ∨ $M))
+c:d(($K ⋅ $L) ∨ $M)
+c:gThe comma marks the main connective “or”:  ($K ∨ ($L ⋅ $M)).
+C:u3
+j:G
+*hV c:xIf $A $S or $B $S, then $C $T.
+c:X
+c:a(($K ∨ $L) ⊃ ∼$M)
+c:o(($K∨$L)⊃∼$M),(($L∨$K)⊃∼$M),(($K⊃∼$M)⋅($L⊃∼$M)),($M⊃∼($K∨$L)),($M⊃(∼$K⋅∼$L))
+c:b($K ∨ ($L ⊃ ∼$M))
+c:c(($K ∨ $L) ⊃ $M)
+c:d(($K ⋅ $L) ⊃ ∼$M)
+c:gThe if-part is the whole or-claim:  (($K ∨ $L) ⊃ ∼$M).
+C:u3
+j:G
+*hW c:x$A $S if and only if $B $T.
+c:X
+c:a($K ≡ ∼$L)
+c:o($K≡∼$L),(∼$L≡$K),(∼$K≡$L),($L≡∼$K),∼($K≡$L),∼($L≡$K)
+c:b∼($K ⋅ $L)
+c:c($K ⊃ ∼$L)
+c:d(∼$K ≡ ∼$L)
+c:gThe right side of the triple bar is ∼$L:  ($K ≡ ∼$L).
+C:u2
+j:G

@@ -1,0 +1,305 @@
+// Rules, traps, strategy order, fragments and limits of one step request.
+#include "tests/unit/proof_fixture.h"
+#include "tutor/proof/proof_internal.h"
+
+namespace {
+
+using namespace prooftest;
+
+class ProofRules : public ProofFixture {};
+
+TEST_F(ProofRules, StartAsksForTheOppositeOfTheConclusion) {
+  Problem("(A>B).A.B");
+  Step();
+  EXPECT_EQ(qb::AcceptedList, S("asm:~B"));
+  EXPECT_EQ(qb::StrVar['P'], "\xB5TYPE THIS:  " + S("asm: ~B"));
+  EXPECT_EQ(qb::StrVar['N'], "\xB5Start by assuming the opposite of the conclusion.");
+  EXPECT_EQ(qb::LabelCount, 0);  // the script writes the first assumption itself
+}
+
+TEST_F(ProofRules, SimplifyingStarsOnlyTheStepThatCompletesTheLine) {
+  Problem("(A&B).C");
+  Line(3, "asm: ~C");
+  Step();
+  ASSERT_EQ(Accepted(), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(FragmentText("!A"), "t:" + S("; A") + "   {from 1}\nj:!!\n");
+  Line(4, "; A");
+  Step();
+  ASSERT_EQ(Accepted(), (std::vector<std::string>{"B"}));
+  EXPECT_EQ(FragmentText("!A"), "t:" + S("; B") + "   {from 1}\nk:*1\nj:!!\n");
+  EXPECT_EQ(qb::StrVar['P'], "\xB5TYPE THIS (from line 1):  B");
+}
+
+TEST_F(ProofRules, ContradictionWinsTheHintButOtherStepsStayAccepted) {
+  Problem("(C&E).A.~A.B");
+  Line(5, "asm: ~B");
+  Step();
+  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Do you see a contradiction (check lines 2 and 3)?");
+  std::vector<std::string> a = Accepted();
+  ASSERT_GE(a.size(), 3u);
+  EXPECT_EQ(a[0], "B");  // the RAA line comes first and is the model answer
+  EXPECT_TRUE(Offers("C"));
+  EXPECT_TRUE(Offers("E"));
+  std::string raa = FragmentText("!A");
+  EXPECT_NE(raa.find("k:j\nf:l+1,6-l>9\nT:#l \xAA\nf:l+1,9\n"), std::string::npos);
+  EXPECT_NE(raa.find("t:; 2 contradicts 3}\ns:\nj:r\n"), std::string::npos);
+}
+
+TEST_F(ProofRules, InnerContradictionClosesTheBlock) {
+  Problem("(A|B).C");
+  Line(3, "asm: ~C");
+  Line(4, "asm: A");
+  Line(5, "; ~A");
+  Step();
+  ASSERT_FALSE(Accepted().empty());
+  EXPECT_EQ(Accepted()[0], S("~A"));
+  std::string raa = FragmentText("!A");
+  EXPECT_NE(raa.find("f:l+1,7\nT: \xAA\nT: \xAA\nT:" + S(";") + "\xAA" + S("~A") + "   {from 3\n"),
+            std::string::npos) << raa;
+  EXPECT_NE(raa.find("C:r4\nk:LLL\nj:!!\n"), std::string::npos) << raa;
+}
+
+TEST_F(ProofRules, RefuteWhenNothingElseCanBeDerived) {
+  Problem("(A>B).B.A");
+  Line(4, "asm: ~A");
+  Step();
+  EXPECT_EQ(qb::AcceptedList, "REFUTE");
+  EXPECT_EQ(qb::StrVar['P'], "\xB5TYPE THIS:  REFUTE");
+  std::string r = FragmentText("!A");
+  EXPECT_EQ(r.rfind("i:\nREFUTE\nb:b\nk:Ii\n", 0), 0u) << r;
+  EXPECT_NE(r.find("T:" + S("B, ~A")), std::string::npos) << r;  // one row, page order
+  EXPECT_NE(r.find("k:+20\nj:i\n"), std::string::npos);
+}
+
+TEST_F(ProofRules, QuantificationalRefutationRowsByConstant) {
+  qb::CurrentSet = 'I';
+  Problem("Fa.~Ga.Fb.C");
+  Line(5, "asm: ~C");
+  Step();
+  EXPECT_EQ(qb::AcceptedList, "REFUTE");
+  std::string r = FragmentText("!A");
+  EXPECT_NE(r.find("d:4,50\nT:" + S("Fa, ~Ga") + "\n"), std::string::npos) << r;
+  EXPECT_NE(r.find("d:5,50\nT:Fb\n"), std::string::npos) << r;
+  EXPECT_NE(r.find("d:6,50\nT:" + S("~C")), std::string::npos) << r;
+  EXPECT_NE(r.find("d:2,48\nt:\xB5" "a, b\n"), std::string::npos) << r;
+}
+
+TEST_F(ProofRules, ModalRefutationOneCellPerWorld) {
+  qb::CurrentSet = 'K';
+  Problem("<A.<B.<(A&B)");
+  Line(4, "asm: ~<(A&B)");
+  Line(5, "W ; A");
+  Line(6, "WW ; B");
+  Line(7, "; [~(A&B)");
+  Line(8, "W ; ~(A&B)");
+  Line(9, "W ; ~B");
+  Line(10, "WW ; ~(A&B)");
+  Line(11, "WW ; ~A");
+  qb::PutText(1, 1, "*");
+  qb::PutText(1, 2, "*");
+  qb::PutText(1, 4, "*");
+  qb::PutText(1, 8, "*");
+  qb::PutText(1, 10, "*");
+  Step();
+  ASSERT_EQ(qb::AcceptedList, "REFUTE");
+  std::string r = FragmentText("!A");
+  EXPECT_NE(r.find("d:4,48\nT:\xAEW\nd:4,55\nt:" + S("A, ~B") + "\n"), std::string::npos) << r;
+  EXPECT_NE(r.find("d:6,48\nT:\xAEWW\nd:6,55\nt:" + S("B, ~A") + "\n"), std::string::npos) << r;
+}
+
+struct TrapCase {
+  char set;
+  const char* problem;
+  std::vector<const char*> lines;  // typed, from the page line after the conclusion on
+  const char* wrong;
+  const char* message;
+};
+
+TEST_F(ProofRules, EachTrapFamilyExplainsItsWrongLine) {
+  const TrapCase cases[] = {
+      {'G', "(A>B).~A.~B", {"asm: B"}, "~B", "To infer with an IF-THEN, you need first part true or second part false."},
+      {'G', "(A>B).~A.~B", {"asm: B"}, "A", "Sorry, I don\x92t like your answer (from 1 & 3)"},
+      {'G', "~(A&B).~A.C", {"asm: ~C"}, "B", "To infer with a NOT-BOTH, you need one part true."},
+      {'G', "(A|B).A.C", {"asm: ~C"}, "~B", "To infer with an OR, you need one part false."},
+      {'G', "(A>B).B.C", {"asm: ~C"}, "asm:~A", "You already have \x93" "B.\x94"},
+      {'G', "(A>B).B.C", {"asm: ~C"}, "asm:B", "Your step isn\x92t needed:"},
+      {'I', "(!x)Fx.Ga.C", {"asm: ~C"}, "Fa", "Letter \x93" "a\x94 is old; drop \x93(\xC6x)\x94 in step 1 using a NEW letter."},
+      {'I', "(x)Fx.(A&B).C", {"asm: ~C"}, "Fa", "First drop \x93(\xC6x)\x94 using NEW letters, then drop \x93(x)\x94 using OLD letters."},
+      {'K', "<A.<B.C", {"asm: ~C", "W ; A"}, "WB", "World \x93W\x94 is old; drop \x93\xC7\x94 in step 2 into a NEW world."},
+      {'K', "<A.C", {"asm: ~C", "W ; A"}, "WWA", "We can ignore step 1, since it\x92s already in a world in 3."},
+      {'K', "[A.<B.[C", {"asm: ~[C", "W ; B"}, "A", "Do this only if the premises or conclusion have an unmodalized letter."},
+      {'K', "[A.[C", {"asm: ~[C"}, "WA", "First drop \x93\xC7\x94 into NEW worlds, then drop \x93\xC8\x94 into OLD worlds."},
+      {'M', "OA_.(B&E).C", {"asm: ~C"}, "A_", "Drop into the current world only if it contains imperatives."},
+      {'M', "RA_.C", {"asm: ~C", "D ; u:B"}, "u:B", "Using the indicative transfer rule on 3 won\x92t help:"},
+      {'M', "[OA_.C", {"asm: ~C", "D ; B_"}, "DOA_", "Dropping \x93\xC8\x94 from 1 here won\x92t help:"},
+  };
+  for (const TrapCase& c : cases) {
+    SCOPED_TRACE(std::string(c.problem) + " / " + c.wrong);
+    SetUp();
+    qb::CurrentSet = c.set;
+    Problem(c.problem);
+    int page = qb::IntVar['l'] + 1;
+    for (const char* l : c.lines) Line(page++, l);
+    Step();
+    std::string label = TrapLabel(std::string(c.wrong));
+    ASSERT_FALSE(label.empty()) << qb::SymbolsToTyped(qb::TrapList);
+    std::string text = FragmentText(label);
+    EXPECT_EQ(text.rfind("b:x,x+3\n", 0), 0u) << text;  // the clearing runs: the label is on it
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
+    EXPECT_NE(text.find("j:x\n"), std::string::npos);
+    EXPECT_FALSE(Offers(c.wrong)) << "a trap answer is also accepted: " << qb::SymbolsToTyped(qb::AcceptedList);
+  }
+}
+
+TEST_F(ProofRules, NewLetterAndNewWorldOffers) {
+  qb::CurrentSet = 'I';
+  Problem("(!x)Fx.Ga.C");
+  Line(4, "asm: ~C");
+  Step();
+  EXPECT_TRUE(Offers("Fb"));
+  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Can you drop the \x93(\xC6x)\x94 in 1 using the next new letter?");
+
+  SetUp();
+  qb::CurrentSet = 'K';
+  Problem("<A.<B.<E.C");
+  Line(5, "asm: ~C");
+  Line(6, "W ; A");
+  Line(7, "WW ; B");
+  Step();
+  EXPECT_TRUE(Offers("WWWE"));
+  EXPECT_NE(FragmentText(StepLabel("WWWE")).find("c:k$k8]actual world  \xE1\xE1\xE2  world WWW["),
+            std::string::npos);
+}
+
+TEST_F(ProofRules, BoxDropIntoAWorldWithTheContradictoryNotesTheTravel) {
+  qb::CurrentSet = 'K';
+  Problem("[A.<~A.B");
+  Line(4, "asm: ~B");
+  Line(5, "W ; ~A");
+  Step();
+  ASSERT_TRUE(Offers("WA"));
+  std::string f = FragmentText(StepLabel("WA"));
+  EXPECT_NE(f.find("c:KTo go from the actual world (1) to world W\nC:k5\n"), std::string::npos) << f;
+}
+
+TEST_F(ProofRules, KantsLawAndIndicativeTransfer) {
+  qb::CurrentSet = 'M';
+  Problem("OA_.~<A.B");
+  Line(4, "asm: ~B");
+  Step();
+  EXPECT_TRUE(Offers("<A"));  // ought implies can
+  EXPECT_NE(FragmentText(StepLabel("<A")).find("by Kant\x92s law}"), std::string::npos);
+
+  SetUp();
+  qb::CurrentSet = 'M';
+  Problem("RA_.~B.C");
+  Line(4, "asm: ~C");
+  Line(5, "D ; B");
+  Step();
+  EXPECT_TRUE(Offers("B"));        // from the deontic world to the actual one
+  EXPECT_TRUE(Offers("D~B"));      // and the actual world's contradictory back
+}
+
+TEST_F(ProofRules, SwitchIdenticalsAndSelfIdentity) {
+  qb::CurrentSet = 'I';
+  Problem("a=b.Fa.Fb");
+  Line(4, "asm: ~Fb");
+  Step();
+  EXPECT_TRUE(Offers("Fb"));
+  EXPECT_TRUE(Offers("~Fa"));
+  SetUp();
+  qb::CurrentSet = 'I';
+  Problem("~a=a.B");
+  Line(3, "asm: ~B");
+  Step();
+  EXPECT_TRUE(Offers("a=a"));
+  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Can you add a self-identity to contradict 1?");
+  // What someone believes is an opaque context: identicals are not switched inside it.
+  EXPECT_EQ(qb::SymbolsToTyped(qb::proofdetail::SwitchIdenticals(S("(u:Fa&Ga)"), 'a', 'b')), "(u:Fa&Gb)");
+}
+
+TEST_F(ProofRules, SameRequestTwiceGivesTheSameLabels) {
+  Problem("(A&B).(C|E).F");
+  Line(4, "asm: ~F");
+  Step();
+  std::vector<int> first;
+  for (int i = 0; i < qb::LabelCount; ++i) first.push_back(qb::Labels[i].Pos);
+  std::string list = qb::AcceptedList, traps = qb::TrapList;
+  Step();
+  std::vector<int> second;
+  for (int i = 0; i < qb::LabelCount; ++i) second.push_back(qb::Labels[i].Pos);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(list, qb::AcceptedList);
+  EXPECT_EQ(traps, qb::TrapList);
+  // Lines the proof already has are recognised wrong answers (no label of their own).
+  EXPECT_NE(qb::TrapList.find(S("(A&B)")), std::string::npos);
+}
+
+TEST_F(ProofRules, TrapsThatDoNotFitKeepListAndLabelsAligned) {
+  qb::CurrentSet = 'I';
+  Problem("(!x)(((Fx&Gx)&Hx)&Ix).C");
+  Line(3, "asm: ~C");
+  Line(4, "; Kabcdefghijklmn");  // fourteen old letters: fourteen traps of 18 bytes
+  Step();
+  std::vector<std::string> traps = Traps();
+  ASSERT_GE(traps.size(), 2u);
+  EXPECT_LE(qb::TrapList.size(), 250u);
+  for (size_t k = 0; k < traps.size(); ++k) {
+    std::string label = std::string(":") + static_cast<char>('A' + k);
+    if (qb::FindLabel(label) == 0) break;  // closing entries have no fragment
+    char letter = traps[k][4];  // "(((F" + letter
+    EXPECT_NE(FragmentText(label).find(std::string("Letter \x93") + letter + "\x94"), std::string::npos)
+        << label << " " << qb::SymbolsToTyped(traps[k]);
+  }
+}
+
+TEST_F(ProofRules, LimitsEndTheProblemWithAMessage) {
+  Problem("(A>B).C");
+  Line(3, "asm: ~C");
+  Line(4, "asm: E");
+  Line(5, "asm: F");
+  Line(6, "asm: G");
+  Step();
+  EXPECT_EQ(qb::AcceptedList, "END");
+  std::string f = FragmentText("!A");
+  EXPECT_NE(f.find("fifth assumption"), std::string::npos) << f;
+  EXPECT_NE(f.find("c:VSTUCK\nq:\n"), std::string::npos) << f;
+
+  SetUp();
+  Problem("(A&B).C");
+  Line(3, "asm: ~C");
+  for (int page = 4; page <= 21; ++page) Line(page, std::string("; F") + static_cast<char>('a' + page - 4));
+  Step();
+  EXPECT_EQ(qb::AcceptedList, "END");
+  EXPECT_NE(FragmentText("!A").find("too long for the page"), std::string::npos);
+
+  // A full page whose next step happens to read like the closing line (B, assumed ~B) is
+  // still full: that line would land where nothing is read back.
+  SetUp();
+  Problem("(B&E).B");
+  Line(3, "asm: ~B");
+  for (int page = 4; page <= 21; ++page) Line(page, std::string("; F") + static_cast<char>('a' + page - 4));
+  Step();
+  EXPECT_EQ(qb::AcceptedList, "END");
+}
+
+TEST_F(ProofRules, EndlessLoopWatchWarnsAndOffersRefute) {
+  qb::CurrentSet = 'K';
+  qb::IntVar['w'] = 26;
+  Problem("<A.(B&E).C");
+  Line(4, "asm: ~C");
+  for (int page = 5; page <= 17; ++page) Line(page, std::string("W ; F") + static_cast<char>('a' + page - 5));
+  qb::ScoringGateOpen = true;
+  Step();
+  EXPECT_EQ(qb::LoopWatch, 3);
+  EXPECT_NE(qb::ScreenLines[22].find("WARNING " "\x96" " endless loop!"), std::string::npos);
+  EXPECT_FALSE(qb::ScoringGateOpen);
+  EXPECT_EQ(qb::IntVar['s'], 20);
+  EXPECT_TRUE(Offers("REFUTE"));
+  EXPECT_TRUE(Offers("B"));  // the other steps stay on offer
+  EXPECT_NE(qb::ScreenLines[17].find("Fm"), std::string::npos);  // proof lines are never cleared
+  std::string r = FragmentText(StepLabel("REFUTE"));
+  EXPECT_EQ(r.find("Fa"), std::string::npos) << r;  // state 3: the student lists the worlds
+}
+
+}  // namespace

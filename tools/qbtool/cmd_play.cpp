@@ -1,0 +1,316 @@
+// qbtool play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N]
+//             [--demo SPEED | --doprob] [--show] [--sources DIR]
+// Plays an exercise of a set source through the real engine, as a student would: loads the set,
+// chooses the exercise through the exercise menu, and at every wait answers with the answer the
+// script prepared for demo mode: the right one, or with probability P percent the wrong one.
+// Points are scored at the level; the run ends when the exercise is completed or after N problems.
+//   --demo SPEED  answers as demo mode does at that speed (the demo's own choice of answers)
+//   --doprob      finishes every problem as the DOPROB button does
+//   --show        prints the page ("NN|text" lines) before every answer and after every problem
+// One line per problem: "problem=N waits=W wrong=K points=P" with "unprepared=U" (waits
+// without a prepared right answer), "untypable=U" (answers the answer box refused) and
+// "overflow=1" (text reached past the page) when they occur; the last line is
+// "completed=yes|no problems=N points=N", preceded by "stalled=1" when the script stalled.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "tools/headless/headless.h"
+#include "tools/headless/points_headless.h"
+#include "tools/qbtool/qbtool.h"
+#include "tutor/engine/alphabet.h"
+#include "tutor/engine/catalogue.h"
+#include "tutor/engine/checker.h"
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/demo.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/script.h"
+#include "tutor/engine/setcode.h"
+#include "tutor/engine/sets.h"
+#include "tutor/engine/words.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxWaitsPerProblem = 300;
+
+bool ReadFile(const fs::path& path, std::string& contents) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  contents = buffer.str();
+  return true;
+}
+
+bool IsMark(unsigned char c) { return c == '_' || c == 0xBC || c == 0xBD || c == 0xBE; }
+
+// Text at or past the last column of a line (other than the heading and prompt lines) means
+// something was cut off at the page edge.
+bool PageOverflows() {
+  for (int line = 1; line <= 21; ++line) {
+    int column = 0;
+    for (unsigned char c : qb::ScreenLines[line]) {
+      if (IsMark(c)) continue;
+      ++column;
+      if (column >= qb::kPageColumns && c != ' ' && c != 0xAA) return true;
+    }
+  }
+  return false;
+}
+
+// Type a text into the answer box key by key, through its filter, as a student does.
+std::string TypeIntoBox(const std::string& typed) {
+  std::string box;
+  for (char ch : typed) {
+    std::string next = box + ch;
+    int caret = static_cast<int>(next.size());
+    box = qb::FilterAnswerText(box, next, qb::AnswerFromMap, qb::AnswerToMap, caret);
+  }
+  return box;
+}
+
+std::string WithoutBlanks(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ') out += c;
+  return out;
+}
+
+bool ShowPages = false;
+
+void PrintPage(const char* when) {
+  if (!ShowPages) return;
+  std::printf("page %s\n", when);
+  for (int line = 1; line <= qb::kPageLines; ++line) {
+    std::string s = qb::ScreenLines[line];
+    size_t end = s.find_last_not_of(' ');
+    s = end == std::string::npos ? std::string() : s.substr(0, end + 1);
+    std::printf("%02d|%s\n", line, qbtool::Escape(s).c_str());
+  }
+}
+
+struct Problem {
+  int Waits = 0, Wrong = 0, Unprepared = 0, Untypable = 0;
+  bool Overflow = false;
+};
+
+// Give one answer at the current wait.
+void Answer(const std::string& answer, Problem& p) {
+  if (qb::WaitingState == qb::kWaitTyped) {
+    std::string typed = qb::SymbolsToTyped(answer);
+    std::string box = TypeIntoBox(typed);
+    if (WithoutBlanks(box) != WithoutBlanks(typed)) ++p.Untypable;
+    if (!qb::SubmitAnswer(box)) {
+      // Nothing typed: the script shows the answer, as with GETANS.
+      qb::AnswerText.clear();
+      char c = qb::AnswerTarget();
+      if (c) qb::StrVar[static_cast<unsigned char>(c)].clear();
+      qb::RunScript();
+    }
+  } else if (qb::WaitingState == qb::kWaitOneKey) {
+    bool taken = false;
+    for (char ch : answer)
+      if ((taken = qb::OneKeyAnswer(static_cast<unsigned char>(ch)))) break;
+    if (!taken) {
+      ++p.Untypable;
+      qb::AnswerText.clear();
+      qb::RunScript();
+    }
+  }
+}
+
+int CmdPlay(const std::vector<std::string>& args) {
+  const char* usage =
+      "usage: qbtool play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] "
+      "[--demo SPEED | --doprob] [--show] [--sources DIR]";
+  char letter = 0;
+  std::string code, sources = "resources/sets";
+  char level = '9';
+  int wrongPercent = 0, maxProblems = 40, demoSpeed = 0;
+  unsigned seed = 1;
+  bool doprob = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    bool hasValue = i + 1 < args.size();
+    std::string v = hasValue ? args[i + 1] : std::string();
+    auto number = [&](int lo, int hi, int& out) {
+      char* end = nullptr;
+      long n = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || *end || n < lo || n > hi) return false;
+      out = static_cast<int>(n);
+      return true;
+    };
+    if (a == "--set" && hasValue && v.size() == 1 && v[0] >= 'A' && v[0] <= 'R') {
+      letter = v[0];
+    } else if (a == "--exercise" && hasValue) {
+      code = v;
+    } else if (a == "--level" && hasValue && v.size() == 1 && v[0] >= '0' && v[0] <= '9') {
+      level = v[0];
+    } else if (a == "--wrong" && hasValue && number(0, 100, wrongPercent)) {
+    } else if (a == "--seed" && hasValue) {
+      int s = 0;
+      if (!number(0, 2000000000, s)) return qbtool::Fail(usage);
+      seed = static_cast<unsigned>(s);
+    } else if (a == "--max" && hasValue && number(1, 100000, maxProblems)) {
+    } else if (a == "--demo" && hasValue && number(1, 9, demoSpeed)) {
+    } else if (a == "--sources" && hasValue) {
+      sources = v;
+    } else if (a == "--doprob") {
+      doprob = true;
+      continue;
+    } else if (a == "--show") {
+      ShowPages = true;
+      continue;
+    } else {
+      return qbtool::Fail(usage);
+    }
+    ++i;
+  }
+  if (!letter || code.empty() || code[0] != letter) return qbtool::Fail(usage);
+  if (demoSpeed && doprob) return qbtool::Fail("--demo and --doprob exclude each other");
+
+  fs::path folder(sources);
+  qb::ReadSourceFn read = [&](const std::string& name, std::string& contents) {
+    return ReadFile(folder / name, contents);
+  };
+  std::string text, error;
+  if (!qb::BuildSetText(std::string(1, letter) + ".qbs", read, text, error))
+    return qbtool::Fail(qbtool::Escape(error));
+
+  // A private data folder for the score file the completion writes.
+  std::string tmpl = (fs::temp_directory_path() / "qbplay.XXXXXX").string();
+  std::vector<char> buffer(tmpl.begin(), tmpl.end());
+  buffer.push_back('\0');
+  if (!mkdtemp(buffer.data())) return qbtool::Fail("cannot create a temporary folder");
+  fs::path dataFolder(buffer.data());
+
+  qb::HeadlessReset();
+  qb::HeadlessPointsReset();
+  qb::HeadlessPoints.DataFolder = dataFolder.string() + "/";
+  qb::ResetScript();
+  qb::ResetPage();
+  qb::ResetCycle();
+  qb::ResetChecker();
+  qb::ResetWords();
+  qb::ResetDemo();
+  qb::SeedRandom(seed);
+  std::mt19937 rng(seed * 7919u + 13u);
+  qb::StrVar['n'] = "Pat";
+  qb::StrVar['l'] = "Tester";
+  qb::StrVar['s'] = std::string(1, level);
+  qb::LoadPlainSet(letter, text);
+  qb::StrVar['n'] = "Pat";
+  qb::StrVar['l'] = "Tester";
+  qb::StrVar['s'] = std::string(1, level);
+  bool stalled = qb::ScriptStalled || !qb::SetLoaded;
+
+  // Choose the exercise as the exercise menu does.
+  qb::BuildExerciseMenu();
+  for (size_t r = 0; r < 2 && r + 1 < code.size(); ++r) {
+    const std::string& row = qb::StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
+    std::string letters = qb::RowLetters(row);
+    size_t index = letters.find(code[r + 1]);
+    if (row.empty() || index == std::string::npos)
+      return qbtool::Fail("the set has no exercise " + qbtool::Escape(code));
+    size_t run = 0;
+    bool chosen = false;
+    for (size_t pos = 0; pos < qb::MenuLayout.size() && !chosen; ++pos) {
+      if (qb::MenuLayout[pos] != row[0]) continue;
+      if (run++ == index) {
+        qb::SelectExerciseItem(static_cast<int>(pos) + 1);
+        chosen = true;
+      }
+    }
+    if (!chosen) return qbtool::Fail("no menu item for " + qbtool::Escape(code));
+  }
+  if (qb::CurrentExerciseCode() != code)
+    return qbtool::Fail("exercise " + qbtool::Escape(code) + " could not be chosen (got " +
+                        qbtool::Escape(qb::CurrentExerciseCode()) + ")");
+
+  if (demoSpeed) {
+    qb::RunMode = 1;
+    qb::DemoSpeed = demoSpeed;
+  }
+  int problems = 0;
+  bool completed = false;
+  int celebrations = 0;
+  while (!stalled && !completed && problems < maxProblems) {
+    ++problems;
+    Problem p;
+    qb::DemoRightAnswer.clear();
+    qb::DemoWrongAnswer.clear();
+    if (demoSpeed) {
+      // Demo mode: the demo's own choice of answers, with empty answers at speed 9.
+      qb::RunScript();
+      while (!qb::ScriptStalled && qb::WaitingState != qb::kWaitNoProblem && p.Waits < kMaxWaitsPerProblem) {
+        ++p.Waits;
+        if (qb::DemoRightAnswer.empty() && demoSpeed != 9) ++p.Unprepared;
+        qb::AnswerText = qb::ChooseDemoAnswer();
+        char c = qb::AnswerTarget();
+        if (c) qb::StrVar[static_cast<unsigned char>(c)] = qb::AnswerText;
+        qb::RunScript();
+        p.Overflow = p.Overflow || PageOverflows();
+        qb::RunMode = 1;
+      }
+    } else {
+      qb::NextProblem();
+      p.Overflow = PageOverflows();
+      if (doprob && qb::WaitingState != qb::kWaitNoProblem) {
+        ++p.Waits;
+        qb::FinishProblem();
+        p.Overflow = p.Overflow || PageOverflows();
+      }
+      int wrongInARow = 0;
+      while (!qb::ScriptStalled && qb::WaitingState != qb::kWaitNoProblem && p.Waits < kMaxWaitsPerProblem) {
+        ++p.Waits;
+        std::string right = qb::DemoRightAnswer, wrong = qb::DemoWrongAnswer;
+        qb::DemoRightAnswer.clear();
+        qb::DemoWrongAnswer.clear();
+        if (right.empty()) ++p.Unprepared;
+        std::string answer = right;
+        if (!wrong.empty() && wrong[0] == '.') {
+          std::string list = wrong.substr(1);
+          wrong = list.empty() ? std::string() : std::string(1, list[rng() % list.size()]);
+        }
+        if (!right.empty() && !wrong.empty() && wrong != right && wrongInARow < 3 &&
+            static_cast<int>(rng() % 100) < wrongPercent) {
+          answer = wrong;
+          ++p.Wrong;
+          ++wrongInARow;
+        } else {
+          wrongInARow = 0;
+        }
+        PrintPage("before answer");
+        if (ShowPages) std::printf("answer %s\n", qbtool::Escape(answer).c_str());
+        Answer(answer, p);
+        p.Overflow = p.Overflow || PageOverflows();
+      }
+    }
+    if (qb::ScriptStalled || qb::WaitingState != qb::kWaitNoProblem) stalled = true;
+    if (qb::HeadlessPoints.Celebrations > celebrations) {
+      celebrations = qb::HeadlessPoints.Celebrations;
+      completed = true;
+    }
+    PrintPage("after problem");
+    std::printf("problem=%d waits=%d wrong=%d points=%d", problems, p.Waits, p.Wrong, qb::IntVar['s']);
+    if (p.Unprepared) std::printf(" unprepared=%d", p.Unprepared);
+    if (p.Untypable) std::printf(" untypable=%d", p.Untypable);
+    if (p.Overflow) std::printf(" overflow=1");
+    std::printf("\n");
+  }
+  qb::RunMode = 0;
+  if (stalled) std::printf("stalled=1\n");
+  std::printf("completed=%s problems=%d points=%d\n", completed ? "yes" : "no", problems, qb::IntVar['s']);
+  std::error_code ec;
+  fs::remove_all(dataFolder, ec);
+  return 0;
+}
+
+}  // namespace
+
+QBTOOL_COMMAND(play, CmdPlay, "play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] [--demo SPEED | --doprob] [--show] [--sources DIR]");

@@ -1,0 +1,133 @@
+// qbtool prove [--set L] PROBLEM: lay out PROBLEM (typed form; a final "." keeps the order)
+// with the proof driver, finish it the way DOPROB does, print the page and the verdict.
+// qbtool prove-oracle [--count N] [--seed S] [--quantified]: random propositional arguments
+// checked against their truth tables (or monadic quantificational ones against every small
+// model); prints the counts.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "tools/qbtool/qbtool.h"
+#include "tutor/engine/alphabet.h"
+#include "tutor/engine/page.h"
+#include "tutor/proof/proof.h"
+
+namespace {
+
+// The driver shipped under resources/sets: QB_PROOF_DRIVER names another file; otherwise the
+// source tree the tool was built from, then the current folder.
+std::string ReadDriver() {
+  std::vector<std::string> paths;
+  if (const char* env = std::getenv("QB_PROOF_DRIVER")) paths.push_back(env);
+#ifdef QB_SOURCE_DIR
+  paths.push_back(std::string(QB_SOURCE_DIR) + "/resources/sets/proof-driver.qbs");
+#endif
+  paths.push_back("resources/sets/proof-driver.qbs");
+  for (const std::string& p : paths) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) continue;
+    std::stringstream b;
+    b << in.rdbuf();
+    if (!b.str().empty()) return b.str();
+  }
+  return "";
+}
+
+bool ParseCount(const std::string& text, long long low, long long high, long long& value) {
+  if (text.empty() || text.size() > 12) return false;
+  char* end = nullptr;
+  value = std::strtoll(text.c_str(), &end, 10);
+  return end && *end == '\0' && value >= low && value <= high;
+}
+
+int CmdProve(const std::vector<std::string>& args) {
+  const char* usage = "usage: qbtool prove [--set L] PROBLEM";
+  char set = 'G';
+  std::string problem;
+  bool haveProblem = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--set") {
+      if (i + 1 >= args.size() || args[i + 1].size() != 1 || args[i + 1][0] < 'A' || args[i + 1][0] > 'Z')
+        return qbtool::Fail("--set needs a set letter A to Z");
+      set = args[++i][0];
+    } else if (!haveProblem) {
+      problem = args[i];
+      haveProblem = true;
+    } else {
+      return qbtool::Fail(usage);
+    }
+  }
+  if (!haveProblem) return qbtool::Fail(usage);
+  if (problem.find_first_not_of(" .") == std::string::npos) return qbtool::Fail("PROBLEM holds no formula");
+  if (problem.size() > 1000) return qbtool::Fail("PROBLEM is longer than 1000 bytes");
+  for (unsigned char c : problem)
+    if (c < 0x20) return qbtool::Fail("PROBLEM holds a control character");
+  const std::string driver = ReadDriver();
+  if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_PROOF_DRIVER)");
+
+  qb::ProofRun run = qb::ProveArgument(qb::TypedToSymbols(problem), set, driver);
+  for (int line = 1; line <= qb::kPageLines; ++line) {
+    std::string s = qb::ScreenLines[line];
+    size_t end = s.find_last_not_of(' ');
+    s = end == std::string::npos ? std::string() : s.substr(0, end + 1);
+    std::printf("%02d|%s\n", line, qbtool::Escape(s).c_str());
+  }
+  std::printf("result=%s\n", run.Result.c_str());
+  std::printf("steps=%d\n", run.Steps);
+  return 0;
+}
+
+int CmdProveOracle(const std::vector<std::string>& args) {
+  const char* usage = "usage: qbtool prove-oracle [--count N] [--seed S] [--quantified] [--verbose]";
+  long long count = 1000, seed = 1;
+  bool verbose = false, quantified = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--count" && i + 1 < args.size()) {
+      if (!ParseCount(args[++i], 1, 10000000, count)) return qbtool::Fail("--count needs a number 1 to 10000000");
+    } else if (args[i] == "--seed" && i + 1 < args.size()) {
+      if (!ParseCount(args[++i], 0, 4294967295LL, seed)) return qbtool::Fail("--seed needs a number 0 to 4294967295");
+    } else if (args[i] == "--verbose") {
+      verbose = true;
+    } else if (args[i] == "--quantified") {
+      quantified = true;
+    } else {
+      return qbtool::Fail(usage);
+    }
+  }
+  const std::string driver = ReadDriver();
+  if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_PROOF_DRIVER)");
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
+  long long agree = 0, valid = 0, invalid = 0, disagree = 0, limit = 0;
+  for (long long k = 0; k < count; ++k) {
+    std::string problem = quantified ? qb::RandomQuantifiedArgument(rng) : qb::RandomArgument(rng, 4, 3, 2);
+    qb::OracleVerdict v =
+        quantified ? qb::CheckQuantified(problem, driver) : qb::CheckAgainstTruthTable(problem, driver);
+    if (v.Outcome == qb::OracleVerdict::Agree) {
+      ++agree;
+      (v.Result == "VALID" ? valid : invalid) += 1;
+    } else if (v.Outcome == qb::OracleVerdict::Limit) {
+      ++limit;
+      if (verbose) std::printf("limit %s\n", qbtool::Escape(qb::SymbolsToTyped(problem)).c_str());
+    } else {
+      ++disagree;
+      std::printf("disagree %s %s: %s\n", qbtool::Escape(qb::SymbolsToTyped(problem)).c_str(), v.Result.c_str(),
+                  v.Note.c_str());
+    }
+  }
+  std::printf("arguments=%lld\n", count);
+  std::printf("agree=%lld\n", agree);
+  std::printf("agree_valid=%lld\n", valid);
+  std::printf("agree_invalid=%lld\n", invalid);
+  std::printf("disagree=%lld\n", disagree);
+  std::printf("limit=%lld\n", limit);
+  return 0;
+}
+
+}  // namespace
+
+QBTOOL_COMMAND(prove, CmdProve, "prove [--set L] PROBLEM");
+// A name with a hyphen: registered directly.
+static ::qbtool::CommandRegistrar qbtool_registrar_prove_oracle("prove-oracle", CmdProveOracle,
+                                                               "prove-oracle [--count N] [--seed S] [--quantified] [--verbose]");

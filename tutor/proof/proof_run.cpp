@@ -1,0 +1,48 @@
+// Proving an argument headlessly: the problem is laid out with the proof driver as a set
+// text and finished the way DOPROB finishes a problem, each step taking the model answer.
+#include "tutor/engine/checker.h"
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/script.h"
+#include "tutor/engine/sets.h"
+#include "tutor/engine/words.h"
+#include "tutor/proof/proof.h"
+
+namespace qb {
+
+namespace {
+// A finished proof takes one wait per line; the page holds 21 lines, so this is generous.
+constexpr int kMaxWaits = 200;
+}  // namespace
+
+ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText) {
+  ProofRun run;
+  ResetScript();
+  ResetPage();
+  ResetCycle();
+  ResetChecker();
+  ResetWords();
+  std::string text;
+  for (int k = 0; k < kPageLines; ++k) text += "\r\n";  // an empty title screen
+  // Problem numbers mean nothing here: the endless-loop watch stays off.
+  text += "C:w0\r\np:" + problem + "\r\n";
+  text += driverText;
+  if (!text.empty() && text.back() != '\n') text += "\r\n";
+  text += "*nx q:\r\nj:nx\r\n";
+  const long before = ProofRequests;
+  LoadPlainSet(set, text);
+  RunMode = 2;
+  for (int k = 0; k < kMaxWaits && WaitingState == kWaitTyped && !ScriptStalled; ++k) {
+    AnswerText.clear();
+    char c = AnswerTarget();
+    if (c) StrVar[static_cast<unsigned char>(c)].clear();
+    RunScript();
+  }
+  RunMode = 0;
+  const std::string& verdict = StrVar[static_cast<unsigned char>('V')];
+  run.Result = verdict == "VALID" || verdict == "INVALID" ? verdict : "STUCK";
+  run.Steps = static_cast<int>(ProofRequests - before);
+  return run;
+}
+
+}  // namespace qb

@@ -1,0 +1,419 @@
+// Proof table: reading the proof back from the page, kinds and parts of formulas, display
+// form, contradictories, numbering and starring, plus the formula helpers the rules share.
+// GCC 12 reports false -Wrestrict overlaps in inlined std::string concatenation.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+#include "tutor/proof/proof.h"
+
+#include <algorithm>
+
+#include "tutor/engine/alphabet.h"
+#include "tutor/engine/checker.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/script.h"
+#include "tutor/proof/proof_internal.h"
+
+namespace qb {
+
+using namespace proofdetail;
+
+std::string Wff[kProofLines + 2];
+std::string WorldPrefix[kProofLines + 2];
+char Kind[kProofLines + 2];
+int OpPos[kProofLines + 2];
+bool Live[kProofLines + 2];
+bool Usable[kProofLines + 2];
+bool FirstOfWorld[kProofLines + 2];
+int ConclusionLine = 0, LastLine = 0, AssumptionDepth = 0;
+int LiveAssumptions[kMaxAssumptions + 1];
+std::string OldLetters, LiveLetters;
+// More live assumptions on the page than the table holds (only a tampered page has them).
+bool AssumptionOverflow = false;
+
+std::string RemoveEmphasis(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != EMPH) out += c;
+  return out;
+}
+
+std::string CompactText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != ' ' && c != GRID) out += c;
+  return out;
+}
+
+std::string Contradictory(const std::string& formula) {
+  if (!formula.empty() && formula[0] == NOT) return formula.substr(1);
+  return std::string(1, NOT) + formula;
+}
+
+int ProofNumber(int pageLine) {
+  if (ConclusionLine > 0 && pageLine > ConclusionLine) return pageLine - 1;
+  return pageLine;
+}
+
+int WorldPrefixLength(const std::string& s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    char c = s[i];
+    if (c == 'W' || c == 'D') {
+      ++i;
+      continue;
+    }
+    if (IsSmall(c)) {
+      char next = i + 1 < s.size() ? s[i + 1] : '\0';
+      if (next == ':' || next == '_' || next == '=') break;
+      ++i;
+      continue;
+    }
+    break;
+  }
+  return static_cast<int>(i);
+}
+
+void UnemphasizeLine(int pageLine) {
+  if (pageLine < 1 || pageLine > kPageLines) return;
+  const std::string& line = ScreenLines[pageLine];
+  if (line.find(EMPH) == std::string::npos) return;
+  std::string plain = RemoveEmphasis(line);
+  // The line loses bytes; pad with blanks so that nothing old shows through past the text.
+  plain.resize(line.size(), ' ');
+  ScreenLines[pageLine] = plain;
+  PutText(1, pageLine, plain);
+}
+
+void UnemphasizeLine() {
+  for (int t = 1; t <= kPageLines; ++t) UnemphasizeLine(t);
+}
+
+std::string DisplayForm(const std::string& text) {
+  std::string s = text;
+  size_t a = s.find("asm:");
+  if (a != std::string::npos) {
+    if (a + 4 >= s.size() || s[a + 4] != ' ') s.insert(a + 4, " ");
+    s.replace(a, 4, "ASM:");
+  }
+  int p = WorldPrefixLength(s);
+  if (p > 0) s.insert(static_cast<size_t>(p), " ");
+  std::string out;
+  out.reserve(s.size() + 16);
+  for (char c : s) {
+    if (IsBinary(c)) {
+      out += ' ';
+      out += c;
+      out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  size_t b = out.find("ASM:");
+  if (b != std::string::npos) out.replace(b, 4, "asm:");
+  return out;
+}
+
+// Position (0-based) of the bracket that closes the one opening at index i, or npos.
+static size_t MatchingBracket(const std::string& s, size_t i) {
+  int depth = 0;
+  for (size_t k = i; k < s.size(); ++k) {
+    if (s[k] == '(') ++depth;
+    else if (s[k] == ')' && --depth == 0) return k;
+  }
+  return std::string::npos;
+}
+
+void ClassifyFormula(const std::string& s, char& kind, int& opPos) {
+  // Positions below are 1-based as in the kind table; at(k) is the k-th character.
+  const int len = static_cast<int>(s.size());
+  auto at = [&](int k) -> char { return k >= 1 && k <= len ? s[k - 1] : '\0'; };
+  const int g = at(1) == NOT ? 1 : 0;
+  kind = 's';
+  opPos = 0;
+  // "O" and "R" are the deontic operators; a single letter after them is enough ("OA").
+  if (len > g + 1 && at(g + 1) == 'O') kind = 'o', opPos = g + 1;
+  if (len > g + 1 && at(g + 1) == 'R') kind = 'r', opPos = g + 1;
+  if (len > g + 2) {
+    if (at(g + 3) == ':' && at(g + 2) == '_') kind = 'b', opPos = g + 3;
+    else if (at(g + 2) == ':') kind = 'd';
+  }
+  if (len > g + 2 && at(g + 2) == '=') kind = 'i', opPos = g + 2;
+  if (len > g + 3 && at(g + 1) == '(' && at(g + 3) == ')') kind = 'u', opPos = g + 3;
+  if (len > g + 4 && at(g + 1) == '(' && at(g + 2) == SOME) kind = 'e', opPos = g + 4;
+  if (kind == 's') {
+    if (at(g + 1) == BOX) kind = 'n', opPos = g + 1;
+    else if (at(g + 1) == DIA) kind = 'p', opPos = g + 1;
+    // A two-place connective is the main one only when the brackets around it span the
+    // whole formula: a double negation such as ~~(A & B) stays a simple line.
+    else if (at(g + 1) == '(' && MatchingBracket(s, static_cast<size_t>(g)) ==
+                                     static_cast<size_t>(len - 1)) {
+      int depth = 0;
+      for (int k = 1; k <= len; ++k) {
+        char c = at(k);
+        if (c == '(') ++depth;
+        else if (c == ')') --depth;
+        else if (depth == 1 && IsBinary(c)) {
+          kind = c == IF ? 'c' : c == OR ? 'a' : c == AND ? 'k' : 'q';
+          opPos = k;
+          break;
+        }
+      }
+    }
+  }
+  if (g == 1) kind = static_cast<char>(kind - 'a' + 'A');
+}
+
+std::string LeftPart(int t) {
+  const std::string& w = Wff[t];
+  const int op = OpPos[t];
+  auto ch = [&](int k) { return k >= 1 && k <= static_cast<int>(w.size()) ? w.substr(k - 1, 1) : ""; };
+  switch (Kind[t]) {
+    case 'a': case 'c': case 'k': case 'q':
+      return op > 2 ? w.substr(1, op - 2) : "";
+    case 'A': case 'C': case 'K': case 'Q':
+      return op > 3 ? w.substr(2, op - 3) : "";
+    case 'B': case 'D': case 'I': case 'u':
+      return ch(2);
+    case 'E':
+      return ch(4);
+    case 'U': case 'e':
+      return ch(3);
+    case 'b': case 'd': case 'i':
+      return ch(1);
+    default:
+      return "";
+  }
+}
+
+std::string RightPart(int t) {
+  const std::string& w = Wff[t];
+  const int op = OpPos[t];
+  switch (Kind[t]) {
+    case 'a': case 'c': case 'k': case 'q':
+    case 'A': case 'C': case 'K': case 'Q':
+      if (op < 1 || static_cast<int>(w.size()) < op + 1) return "";
+      return w.substr(op, w.size() - op - 1);
+    default:
+      if (op >= static_cast<int>(w.size())) return "";
+      return w.substr(op);
+  }
+}
+
+bool HaveLine(const std::string& formula, int t) {
+  const std::string& world = WorldPrefix[t];
+  for (int j = 1; j <= LastLine; ++j)
+    if (Live[j] && Wff[j] == formula && WorldPrefix[j] == world) return true;
+  return false;
+}
+
+static void AddLetter(std::string& set, char c) {
+  if (set.find(c) == std::string::npos) {
+    set += c;
+    std::sort(set.begin(), set.end());
+  }
+}
+
+void ReadProof() {
+  AssumptionDepth = 0;
+  LastLine = 0;
+  ConclusionLine = 0;
+  AssumptionOverflow = false;
+  OldLetters.clear();
+  LiveLetters.clear();
+  for (int t = 0; t <= kProofLines + 1; ++t) {
+    Wff[t].clear();
+    WorldPrefix[t].clear();
+    Kind[t] = ' ';
+    OpPos[t] = 0;
+    Live[t] = Usable[t] = FirstOfWorld[t] = false;
+  }
+  for (int k = 0; k <= kMaxAssumptions; ++k) LiveAssumptions[k] = 0;
+
+  for (int t = 1; t <= kProofLines; ++t) {
+    // The previous hint's emphasis goes as the reading passes the line.
+    UnemphasizeLine(t);
+    std::string s = RemoveEmphasis(ScreenLines[t]);
+    s = s.size() > 6 ? s.substr(6) : std::string();
+    s = CompactText(s);
+    size_t brace = s.find('{');
+    if (brace != std::string::npos) s.erase(brace);
+    bool blocked = false;
+    for (char c : s) {
+      unsigned char u = static_cast<unsigned char>(c);
+      if (u >= 0xD3 && u <= 0xDE) blocked = true;
+    }
+    while (s.find_first_of("\xD3\xD7\xDA") != std::string::npos) s.erase(0, 1);
+    size_t a = s.find("asm:");
+    if (a != std::string::npos) s.replace(a, 4, "ASM:");
+    int p = WorldPrefixLength(s);
+    WorldPrefix[t] = s.substr(0, static_cast<size_t>(p));
+    s.erase(0, static_cast<size_t>(p));
+    Live[t] = Usable[t] = !blocked;
+    if (s.find("\xD0\xC1") != std::string::npos) {
+      ConclusionLine = t;
+      Live[t] = Usable[t] = false;
+      s.erase(0, 2);
+    }
+    if (s.find("ASM:") != std::string::npos) {
+      s.erase(0, 4);
+      if (Live[t]) {
+        if (AssumptionDepth < kMaxAssumptions) {
+          ++AssumptionDepth;
+          LiveAssumptions[AssumptionDepth] = t;
+        } else {
+          AssumptionOverflow = true;
+        }
+      }
+    }
+    if (s.find(THEREFORE) != std::string::npos) s.erase(0, 1);
+    Wff[t] = s;
+    if (s.empty()) {
+      Live[t] = Usable[t] = false;
+      break;
+    }
+    ClassifyFormula(s, Kind[t], OpPos[t]);
+    LastLine = t;
+  }
+
+  std::string& used = StrVar[static_cast<unsigned char>('_')];
+  for (int t = 1; t <= LastLine; ++t) {
+    for (char c : Wff[t]) {
+      if (!IsConstant(c)) continue;
+      AddLetter(OldLetters, c);
+      if (Live[t]) AddLetter(LiveLetters, c);
+      if (used.find(c) == std::string::npos) used += c;
+    }
+  }
+  for (int t = 1; t <= LastLine; ++t) FirstOfWorld[t] = Live[t];
+  for (int t = 1; t <= LastLine; ++t) {
+    if (!FirstOfWorld[t]) continue;
+    for (int j = t + 1; j <= LastLine; ++j)
+      if (WorldPrefix[j] == WorldPrefix[t]) FirstOfWorld[j] = false;
+  }
+
+  // Starring: the line the starring step is about to star, then the stars on the page.
+  if (StarLine >= 1 && StarLine < kProofLines) {
+    int page = StarLine + (ConclusionLine > 0 && StarLine >= ConclusionLine ? 1 : 0);
+    if (page >= 1 && page <= kProofLines) Usable[page] = false;
+  }
+  for (int t = 1; t <= LastLine; ++t) {
+    const std::string& line = ScreenLines[t];
+    if (line.size() > 5 && line[static_cast<size_t>(AssumptionDepth)] == '*') {
+      // More stars than live assumptions: the star was earned inside a closed block. Blank the
+      // whole star string (up to the number's grid mark in column 4).
+      FillChars(1, t, 3, ' ');
+      if (ScreenLines[t].size() > 3 && ScreenLines[t][3] == '*') FillChars(4, t, 1, GRID);
+    } else if (!line.empty() && line[0] == '*') {
+      Usable[t] = false;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- formula helpers
+
+namespace proofdetail {
+
+int SubformulaEnd(const std::string& s, int i) {
+  const int n = static_cast<int>(s.size());
+  // Operators in front of a subformula are stepped over in a loop, so nothing recurses deeply
+  // except bracketed pairs, whose depth is bounded by the text length.
+  while (i < n) {
+    char c = s[i];
+    char c1 = i + 1 < n ? s[i + 1] : '\0';
+    char c2 = i + 2 < n ? s[i + 2] : '\0';
+    char c3 = i + 3 < n ? s[i + 3] : '\0';
+    if (c == NOT || c == BOX || c == DIA) {
+      ++i;
+      continue;
+    }
+    if (c == '(') {
+      if (IsVariable(c1) && c2 == ')') { i += 3; continue; }
+      if (c1 == SOME && IsVariable(c2) && c3 == ')') { i += 4; continue; }
+      size_t close = MatchingBracket(s, static_cast<size_t>(i));
+      return close == std::string::npos ? n : static_cast<int>(close) + 1;
+    }
+    if ((c == 'O' || c == 'R') && (IsCapital(c1) || c1 == '(' || c1 == NOT || c1 == BOX ||
+                                   c1 == DIA)) {
+      ++i;
+      continue;
+    }
+    if (IsSmall(c) && c1 == ':') { i += 2; continue; }
+    if (IsSmall(c) && c1 == '_' && c2 == ':') { i += 3; continue; }
+    if (IsSmall(c) && c1 == '=') return std::min(n, i + 3);
+    if (IsCapital(c)) {
+      ++i;
+      while (i < n && (IsSmall(s[i]) || s[i] == '_')) ++i;
+      return i;
+    }
+    return i + 1;
+  }
+  return n;
+}
+
+std::string Instantiate(const std::string& b, char x, char c) {
+  std::string out;
+  const int n = static_cast<int>(b.size());
+  for (int i = 0; i < n;) {
+    bool binds = (b[i] == '(' && i + 2 < n && b[i + 1] == x && b[i + 2] == ')') ||
+                 (b[i] == '(' && i + 3 < n && b[i + 1] == SOME && b[i + 2] == x && b[i + 3] == ')');
+    if (binds) {
+      // A quantifier binding the same variable: its scope keeps x.
+      int end = SubformulaEnd(b, i);
+      out += b.substr(static_cast<size_t>(i), static_cast<size_t>(end - i));
+      i = end;
+      continue;
+    }
+    out += b[i] == x ? c : b[i];
+    ++i;
+  }
+  return out;
+}
+
+std::string SwitchIdenticals(const std::string& f, char a, char b) {
+  std::string out;
+  const int n = static_cast<int>(f.size());
+  for (int i = 0; i < n;) {
+    char c = f[i];
+    bool belief = IsSmall(c) && ((i + 1 < n && f[i + 1] == ':') ||
+                                 (i + 2 < n && f[i + 1] == '_' && f[i + 2] == ':'));
+    if (belief) {
+      // The believer may be switched; what is believed is an opaque context and is kept.
+      int end = SubformulaEnd(f, i);
+      int colon = f[i + 1] == ':' ? i + 1 : i + 2;
+      out += c == a ? b : c;
+      out += f.substr(static_cast<size_t>(i + 1), static_cast<size_t>(colon - i));
+      out += f.substr(static_cast<size_t>(colon + 1), static_cast<size_t>(end - colon - 1));
+      i = end;
+      continue;
+    }
+    out += c == a ? b : c;
+    ++i;
+  }
+  return out;
+}
+
+bool HasOutsideScope(const std::string& f, bool deontic, bool lookForUnderscore) {
+  const int n = static_cast<int>(f.size());
+  for (int i = 0; i < n;) {
+    char c = f[i];
+    char c1 = i + 1 < n ? f[i + 1] : '\0';
+    bool opens = c == BOX || c == DIA;
+    if (deontic && (c == 'O' || c == 'R') &&
+        (IsCapital(c1) || c1 == '(' || c1 == NOT || c1 == BOX || c1 == DIA))
+      opens = true;
+    if (opens) {
+      i = std::max(i + 1, SubformulaEnd(f, i + 1));
+      continue;
+    }
+    if (lookForUnderscore ? c == '_' : (IsCapital(c) || c == '=')) return true;
+    ++i;
+  }
+  return false;
+}
+
+}  // namespace proofdetail
+
+}  // namespace qb
