@@ -232,7 +232,16 @@ int wmain(int argc, wchar_t** argv) {
     DWORD thread = GetWindowThreadProcessId(w, nullptr);
     if (!GetGUIThreadInfo(thread, &gi) || !gi.hwndFocus) return Out("none"), 1;
     Out(gi.hwndFocus == w ? "main" : std::to_string(GetDlgCtrlID(gi.hwndFocus)));
-<<<<<<< HEAD
+  } else if (cmd == "children") {
+    // Every child window: class|id|visible|text (dialogs, message boxes).
+    struct Ctx { static BOOL CALLBACK Each(HWND c, LPARAM) {
+      wchar_t name[128] = {0};
+      GetClassNameW(c, name, 128);
+      Out(Utf8(name) + "|" + std::to_string(GetDlgCtrlID(c)) + "|" + (IsWindowVisible(c) ? "1" : "0") +
+          "|" + TextOf(c));
+      return TRUE;
+    } };
+    EnumChildWindows(w, Ctx::Each, 0);
   } else if (cmd == "pid") {
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
