@@ -2,7 +2,7 @@
 // measures with GDI, draws, and handles what only a device context can do.
 #include "tutor/paint.h"
 
-#include "tutor/logo.h"
+#include <commdlg.h>
 
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "tutor/engine/paintcalc.h"
 #include "tutor/engine/script.h"
 #include "tutor/fonts.h"
+#include "tutor/logo.h"
 #include "tutor/mainwindow.h"
 #include "tutor/wintext.h"
 
@@ -165,7 +166,7 @@ void DrawStarMarks(HDC dc) {
 }  // namespace
 
 void PaintScreen(HDC dc) {
-  // The start-up logo (StartupMode "@") is drawn by the logo code of the title line.
+  if (StartupMode == "@" && !PrintMode) DrawLogo(dc, 0);
   if (MainFontHeight == 0) BuildScreenFonts();
   RECT area = PrintMode ? RECT{0, 0, PrintWidth, PrintWidth * 80 / 100} : TextAreaRect();
   bool starCollection = (CurrentSet == 'E' && IntVar['m'] == 2) || (CurrentSet == 'B' && IntVar['m'] == 5);
@@ -234,8 +235,7 @@ void PaintMainWindow(HWND window) {
   HDC dc = BeginPaint(window, &ps);
   EnsureColorBrushes();
   FillRect(dc, &ps.rcPaint, ScreenBrush);
-  if (StartupMode == "@") DrawLogo(dc, 0);  // start-up and the completion celebration
-  else PaintScreen(dc);
+  PaintScreen(dc);
   EndPaint(window, &ps);
 }
 
@@ -250,6 +250,30 @@ void PrintScreenPage(HDC printer, int pageWidth) {
   PrintMode = false;
   PrintDC = nullptr;
   MainFontHeight = 0;
+  BuildScreenFonts();
+  if (MainWindow) InvalidateRect(MainWindow, nullptr, TRUE);
+}
+
+void PrintScreenCommand() {
+  PRINTDLGW pd = {};
+  pd.lStructSize = sizeof pd;
+  pd.hwndOwner = MainWindow;
+  pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS;
+  if (PrintDlgW(&pd) && pd.hDC) {
+    DOCINFOW doc = {};
+    doc.cbSize = sizeof doc;
+    doc.lpszDocName = L"Quibbet Screen";
+    if (StartDocW(pd.hDC, &doc) > 0) {
+      PrintScreenPage(pd.hDC, GetDeviceCaps(pd.hDC, HORZRES));
+      EndDoc(pd.hDC);
+    }
+    DeleteDC(pd.hDC);
+  }
+  if (pd.hDevMode) GlobalFree(pd.hDevMode);
+  if (pd.hDevNames) GlobalFree(pd.hDevNames);
+  // Whatever happened, the screen fonts fit the window again.
+  PrintMode = false;
+  PrintDC = nullptr;
   BuildScreenFonts();
   if (MainWindow) InvalidateRect(MainWindow, nullptr, TRUE);
 }
