@@ -9,6 +9,8 @@
 //   tallybet_driver highlight ID I...         highlight items of a multiple-selection list
 //   tallybet_driver checked ID                print 1 when a button is checked, else 0
 //   tallybet_driver clip FILE                 put the text of FILE (UTF-8) on the clipboard
+//   tallybet_driver clipas CLASS FILE SECS    put FILE on the clipboard from a window of class CLASS
+//                                             and keep that window for SECS seconds
 //   tallybet_driver getclip                   print the clipboard text
 //   tallybet_driver arrive L | remove L       a volume L: arrives / is removed
 //   tallybet_driver box [TIMEOUT]             wait for a message box; print its text
@@ -206,6 +208,36 @@ int wmain(int argc, wchar_t** argv) {
     GlobalUnlock(mem);
     SetClipboardData(CF_UNICODETEXT, mem);
     CloseClipboard();
+    return 0;
+  }
+  if (cmd == L"clipas") {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = argv[2];
+    RegisterClassW(&wc);
+    HWND owner = CreateWindowW(argv[2], L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
+    FILE* f = _wfopen(argv[3], L"rb");
+    if (!owner || !f) return 1;
+    std::string bytes;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+    std::fclose(f);
+    std::wstring w = Wide(bytes.c_str());
+    for (int i = 0; i < 50 && !OpenClipboard(owner); ++i) Sleep(100);
+    EmptyClipboard();
+    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (w.size() + 1) * sizeof(wchar_t));
+    memcpy(GlobalLock(mem), w.c_str(), (w.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(mem);
+    SetClipboardData(CF_UNICODETEXT, mem);
+    CloseClipboard();
+    DWORD end = GetTickCount() + num(4) * 1000;
+    while (GetTickCount() < end) {
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+      Sleep(50);
+    }
     return 0;
   }
   if (cmd == L"getclip") {

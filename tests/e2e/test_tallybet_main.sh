@@ -139,6 +139,24 @@ e2e_check "pasted student recorded" wait_for "Mail Meg BC=8" 10 shown
 e2e_check "decoded block kept in Docs" test -f "$DATA/Docs/Score.qb"
 e2e_screenshot tallybet_clipboard >/dev/null
 
+# A block the tutor itself offers (clipboard owned by its window class) is left alone.
+python3 - "$("$QBTOOL" score sign Tutor Tim BC 9 8)" >"$E2E_DIR/tallybet/own.txt" <<'PY'
+import sys
+line = sys.argv[1]
+print("==--==--==\r\n" + "".join("%02X" % ord(c) for c in line[:5]) + line[5:] + "\r\n==--==--==\r\n", end="")
+PY
+drv clipas Quibbet32rmx "$(winpath "$E2E_DIR/tallybet/own.txt")" 3
+e2e_check "tutor's own block stays on the clipboard" wait_for "==--==--==" 5 drv getclip
+e2e_check "tutor's own block not recorded" bash -c "! '$QBTOOL' collect show '$COLL' | grep -q 'Tutor Tim'"
+
+# Record with Autorecord on turns it off; a drive letter in the box searches the drive.
+drv post 500
+e2e_check "Autorecord on again" wait_for 1 10 drv checked 500
+drv settext 202 "R:"
+drv post 305
+e2e_check "Record turned Autorecord off" wait_for 0 15 drv checked 500
+e2e_check "typed drive searched" wait_for "searched on drive R" 15 drv text 190
+
 # 8. Erase a student with Delete in the student list.
 drv send 402
 IDX=$(drv list 171 | grep -n '^Mail Meg$' | cut -d: -f1)
