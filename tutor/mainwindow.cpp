@@ -23,6 +23,7 @@
 #include "tutor/input.h"
 #include "tutor/keyboard.h"
 #include "tutor/paint.h"
+#include "tutor/services_tutor.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
 
@@ -404,6 +405,10 @@ void OnCommand(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result, bool&
       InvalidateRect(window, nullptr, TRUE);
       return;
     default:
+      if (OnServiceCommand(command)) {
+        handled = true;
+        result = 0;
+      }
       return;
   }
 }
@@ -555,8 +560,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case WM_DESTROY:
       ValidateRect(window, nullptr);
-      // Finishing an unfinished problem, saving the exercise state and cloud sync follow
-      // once the engine and the services exist.
+      // Finishing an unfinished problem and saving the exercise state follow once the engine
+      // exists; then the cloud folder is brought up to date.
+      TutorServicesAtExit();
       PostQuitMessage(0);
       break;
     case WM_SIZE:
