@@ -2,7 +2,7 @@
 C:q
 c:V
 k:**90
-*x C:xl+2
+*x C:xl+4
 d:l+1
 b:
 T:What’s next, $n?  
@@ -37,7 +37,7 @@ j:x
 *!! k:+2
 P:
 p:
-C:xl+2
+C:xl+4
 P:*
 j:p1
 *r C:ll+1

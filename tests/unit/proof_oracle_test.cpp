@@ -29,6 +29,27 @@ TEST(ProofOracle, AgreesWithTruthTables) {
   EXPECT_GT(valid, count / 5);            // both verdicts are exercised
   EXPECT_GT(agree - valid, count / 5);
   EXPECT_LT(limit, count / 5);
+  // Found by a larger run: its proof fills the page just before the contradiction. It must
+  // end without a verdict, never with a refutation.
+  EXPECT_EQ(qb::ProveArgument(S("((A&C)#(B>A)).((E|C)#(~E&B)).B."), 'G', driver).Result, "STUCK");
+}
+
+// Monadic quantificational arguments (F, G; a, b; one variable): VALID exactly when no model
+// of up to four individuals is a countermodel; a refutation's little world, one individual per
+// constant, makes the premises true and the conclusion false.
+TEST(ProofOracle, AgreesWithSmallModelsOnQuantifiedArguments) {
+  const std::string driver = ReadDriver();
+  std::mt19937 rng(4242);
+  int valid = 0, invalid = 0;
+  for (int k = 0; k < 300; ++k) {
+    std::string problem = qb::RandomQuantifiedArgument(rng);
+    qb::OracleVerdict v = qb::CheckQuantified(problem, driver);
+    ASSERT_NE(v.Outcome, qb::OracleVerdict::Disagree)
+        << qb::SymbolsToTyped(problem) << " -> " << v.Result << ": " << v.Note;
+    if (v.Outcome == qb::OracleVerdict::Agree) (v.Result == "VALID" ? valid : invalid) += 1;
+  }
+  EXPECT_GT(valid, 50);
+  EXPECT_GT(invalid, 50);
 }
 
 TEST(ProofOracle, KnownArgumentsEndToEnd) {
@@ -66,6 +87,19 @@ TEST(ProofOracle, KnownArgumentsEndToEnd) {
     EXPECT_EQ(run.Result, c.result);
     EXPECT_GT(run.Steps, 1);
   }
+}
+
+TEST(ProofExchange, PastedArgumentIsProvedAndCopiedWithItsOwnLetters) {
+  // W names possible worlds, so a propositional W is renamed while proving and restored in
+  // the copy; the verdict line is not copied.
+  std::string arg = qb::ConvertPastedArgument(S("1. (W > A)\r\n2. W\r\n; A\r\n"));
+  EXPECT_EQ(arg, S("(B>A).B.A."));
+  EXPECT_EQ(qb::ProveArgument(arg, 'G', ReadDriver()).Result, "VALID");
+  std::string copy = qb::CopyProofText();
+  EXPECT_NE(copy.find(S("(W > A)")), std::string::npos) << qb::SymbolsToTyped(copy);
+  EXPECT_EQ(copy.find("B"), std::string::npos) << qb::SymbolsToTyped(copy);
+  EXPECT_EQ(copy.find("valid"), std::string::npos);
+  EXPECT_NE(copy.find("\t[\t"), std::string::npos);  // the conclusion mark
 }
 
 }  // namespace

@@ -272,6 +272,34 @@ TEST_F(ProofRules, LimitsEndTheProblemWithAMessage) {
   Step();
   EXPECT_EQ(qb::AcceptedList, "END");
   EXPECT_NE(FragmentText("!A").find("too long for the page"), std::string::npos);
+
+  // A full page whose next step happens to read like the closing line (B, assumed ~B) is
+  // still full: that line would land where nothing is read back.
+  SetUp();
+  Problem("(B&E).B");
+  Line(3, "asm: ~B");
+  for (int page = 4; page <= 21; ++page) Line(page, std::string("; F") + static_cast<char>('a' + page - 4));
+  Step();
+  EXPECT_EQ(qb::AcceptedList, "END");
+}
+
+TEST_F(ProofRules, EndlessLoopWatchWarnsAndOffersRefute) {
+  qb::CurrentSet = 'K';
+  qb::IntVar['w'] = 26;
+  Problem("<A.(B&E).C");
+  Line(4, "asm: ~C");
+  for (int page = 5; page <= 17; ++page) Line(page, std::string("W ; F") + static_cast<char>('a' + page - 5));
+  qb::ScoringGateOpen = true;
+  Step();
+  EXPECT_EQ(qb::LoopWatch, 3);
+  EXPECT_NE(qb::ScreenLines[22].find("WARNING " "\x96" " endless loop!"), std::string::npos);
+  EXPECT_FALSE(qb::ScoringGateOpen);
+  EXPECT_EQ(qb::IntVar['s'], 20);
+  EXPECT_TRUE(Offers("REFUTE"));
+  EXPECT_TRUE(Offers("B"));  // the other steps stay on offer
+  EXPECT_NE(qb::ScreenLines[17].find("Fm"), std::string::npos);  // proof lines are never cleared
+  std::string r = FragmentText(StepLabel("REFUTE"));
+  EXPECT_EQ(r.find("Fa"), std::string::npos) << r;  // state 3: the student lists the worlds
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // qbtool prove [--set L] PROBLEM: lay out PROBLEM (typed form; a final "." keeps the order)
 // with the proof driver, finish it the way DOPROB does, print the page and the verdict.
-// qbtool prove-oracle [--count N] [--seed S]: random propositional arguments checked against
-// their truth tables; prints the counts.
+// qbtool prove-oracle [--count N] [--seed S] [--quantified]: random propositional arguments
+// checked against their truth tables (or monadic quantificational ones against every small
+// model); prints the counts.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -79,9 +80,9 @@ int CmdProve(const std::vector<std::string>& args) {
 }
 
 int CmdProveOracle(const std::vector<std::string>& args) {
-  const char* usage = "usage: qbtool prove-oracle [--count N] [--seed S] [--verbose]";
+  const char* usage = "usage: qbtool prove-oracle [--count N] [--seed S] [--quantified] [--verbose]";
   long long count = 1000, seed = 1;
-  bool verbose = false;
+  bool verbose = false, quantified = false;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--count" && i + 1 < args.size()) {
       if (!ParseCount(args[++i], 1, 10000000, count)) return qbtool::Fail("--count needs a number 1 to 10000000");
@@ -89,6 +90,8 @@ int CmdProveOracle(const std::vector<std::string>& args) {
       if (!ParseCount(args[++i], 0, 4294967295LL, seed)) return qbtool::Fail("--seed needs a number 0 to 4294967295");
     } else if (args[i] == "--verbose") {
       verbose = true;
+    } else if (args[i] == "--quantified") {
+      quantified = true;
     } else {
       return qbtool::Fail(usage);
     }
@@ -98,8 +101,9 @@ int CmdProveOracle(const std::vector<std::string>& args) {
   std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
   long long agree = 0, valid = 0, invalid = 0, disagree = 0, limit = 0;
   for (long long k = 0; k < count; ++k) {
-    std::string problem = qb::RandomArgument(rng, 4, 3, 2);
-    qb::OracleVerdict v = qb::CheckAgainstTruthTable(problem, driver);
+    std::string problem = quantified ? qb::RandomQuantifiedArgument(rng) : qb::RandomArgument(rng, 4, 3, 2);
+    qb::OracleVerdict v =
+        quantified ? qb::CheckQuantified(problem, driver) : qb::CheckAgainstTruthTable(problem, driver);
     if (v.Outcome == qb::OracleVerdict::Agree) {
       ++agree;
       (v.Result == "VALID" ? valid : invalid) += 1;
@@ -126,4 +130,4 @@ int CmdProveOracle(const std::vector<std::string>& args) {
 QBTOOL_COMMAND(prove, CmdProve, "prove [--set L] PROBLEM");
 // A name with a hyphen: registered directly.
 static ::qbtool::CommandRegistrar qbtool_registrar_prove_oracle("prove-oracle", CmdProveOracle,
-                                                               "prove-oracle [--count N] [--seed S] [--verbose]");
+                                                               "prove-oracle [--count N] [--seed S] [--quantified] [--verbose]");

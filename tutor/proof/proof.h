@@ -111,5 +111,9 @@ struct OracleVerdict {
 };
 // Proves a propositional argument and checks the verdict (and a refutation) by truth table.
 OracleVerdict CheckAgainstTruthTable(const std::string& problem, const std::string& driverText);
+// The same for monadic quantificational arguments (predicates F, G; constants a, b): the
+// verdict against every model of up to four individuals, a refutation as a little world.
+std::string RandomQuantifiedArgument(std::mt19937& rng);
+OracleVerdict CheckQuantified(const std::string& problem, const std::string& driverText);
 
 }  // namespace qb

@@ -213,3 +213,254 @@ OracleVerdict CheckAgainstTruthTable(const std::string& problem, const std::stri
 }
 
 }  // namespace qb
+
+// ---------------------------------------------------------------- monadic quantificational
+namespace qb {
+
+namespace {
+
+// A model: domain 0..size-1, predicate letters F and G as bit sets over the domain, constants
+// a and b as elements.
+struct Model {
+  int Size = 1;
+  unsigned Pred[2] = {0, 0};
+  int Const[2] = {0, 0};
+};
+
+int PredIndex(char p) { return p == 'F' ? 0 : p == 'G' ? 1 : -1; }
+
+bool QEval(const std::string& f, size_t& pos, const Model& m, int xValue, bool& ok, int depth) {
+  if (pos >= f.size() || depth > 200) {
+    ok = false;
+    return false;
+  }
+  char c = f[pos];
+  if (c == NOT) {
+    ++pos;
+    return !QEval(f, pos, m, xValue, ok, depth + 1);
+  }
+  if (IsCapital(c)) {
+    int p = PredIndex(c);
+    if (p < 0 || pos + 1 >= f.size()) {
+      ok = false;
+      return false;
+    }
+    char t = f[pos + 1];
+    pos += 2;
+    int e = t == 'x' ? xValue : t == 'a' ? m.Const[0] : t == 'b' ? m.Const[1] : -1;
+    if (e < 0) {
+      ok = false;
+      return false;
+    }
+    return (m.Pred[p] >> e) & 1u;
+  }
+  if (c == '(' && pos + 2 < f.size() && f[pos + 1] == 'x' && f[pos + 2] == ')') {
+    pos += 3;
+    size_t start = pos;
+    bool all = true;
+    for (int e = 0; e < m.Size; ++e) {
+      size_t p = start;
+      if (!QEval(f, p, m, e, ok, depth + 1)) all = false;
+      pos = p;
+    }
+    return all;
+  }
+  if (c == '(' && pos + 3 < f.size() && f[pos + 1] == SOME && f[pos + 2] == 'x' && f[pos + 3] == ')') {
+    pos += 4;
+    size_t start = pos;
+    bool any = false;
+    for (int e = 0; e < m.Size; ++e) {
+      size_t p = start;
+      if (QEval(f, p, m, e, ok, depth + 1)) any = true;
+      pos = p;
+    }
+    return any;
+  }
+  if (c != '(') {
+    ok = false;
+    return false;
+  }
+  ++pos;
+  bool a = QEval(f, pos, m, xValue, ok, depth + 1);
+  if (pos >= f.size()) {
+    ok = false;
+    return false;
+  }
+  char op = f[pos++];
+  bool b = QEval(f, pos, m, xValue, ok, depth + 1);
+  if (pos >= f.size() || f[pos] != ')') {
+    ok = false;
+    return false;
+  }
+  ++pos;
+  switch (op) {
+    case AND: return a && b;
+    case OR: return a || b;
+    case IF: return !a || b;
+    case IFF: return a == b;
+    default: ok = false; return false;
+  }
+}
+
+bool QTrue(const std::string& f, const Model& m, bool& ok) {
+  size_t pos = 0;
+  bool v = QEval(f, pos, m, -1, ok, 0);
+  if (pos != f.size()) ok = false;
+  return v;
+}
+
+std::string OpenFormula(std::mt19937& rng, int depth) {
+  std::uniform_int_distribution<int> pick(0, 99);
+  int r = pick(rng);
+  if (depth <= 0 || r < 35) {
+    std::string atom = std::string(1, pick(rng) < 50 ? 'F' : 'G') + (pick(rng) < 75 ? "x" : pick(rng) < 50 ? "a" : "b");
+    return pick(rng) < 30 ? std::string(1, NOT) + atom : atom;
+  }
+  static const char ops[] = {AND, OR, IF};
+  return "(" + OpenFormula(rng, depth - 1) + ops[pick(rng) % 3] + OpenFormula(rng, depth - 1) + ")";
+}
+
+std::string Sentence(std::mt19937& rng, int depth) {
+  std::uniform_int_distribution<int> pick(0, 99);
+  int r = pick(rng);
+  if (depth <= 0 || r < 15) {
+    std::string atom = std::string(1, pick(rng) < 50 ? 'F' : 'G') + (pick(rng) < 50 ? "a" : "b");
+    return pick(rng) < 30 ? std::string(1, NOT) + atom : atom;
+  }
+  if (r < 60) {
+    std::string q = pick(rng) < 50 ? "(x)" : std::string("(") + SOME + "x)";
+    std::string body = OpenFormula(rng, 1);
+    if (body.find('x') == std::string::npos) body = "Fx";
+    std::string f = q + body;
+    return pick(rng) < 25 ? std::string(1, NOT) + f : f;
+  }
+  static const char ops[] = {AND, OR, IF};
+  return "(" + Sentence(rng, depth - 1) + ops[pick(rng) % 3] + Sentence(rng, depth - 1) + ")";
+}
+
+}  // namespace
+
+std::string RandomQuantifiedArgument(std::mt19937& rng) {
+  std::uniform_int_distribution<int> count(1, 2);
+  int premises = count(rng);
+  std::string text;
+  for (int k = 0; k <= premises; ++k) text += Sentence(rng, 1) + ".";
+  return text;
+}
+
+OracleVerdict CheckQuantified(const std::string& problem, const std::string& driverText) {
+  OracleVerdict v;
+  std::vector<std::string> formulas;
+  std::string f;
+  for (char c : problem) {
+    if (c == '.') {
+      if (!f.empty()) formulas.push_back(f);
+      f.clear();
+    } else {
+      f += c;
+    }
+  }
+  if (formulas.size() < 2) {
+    v.Note = "not an argument";
+    return v;
+  }
+  // Two monadic predicates: a countermodel, if any, has at most 4 + 2 elements; 4 suffice
+  // with the constants among them. Every model up to that size is tried.
+  bool valid = true, ok = true;
+  for (int size = 1; size <= 4 && valid; ++size) {
+    for (unsigned pf = 0; pf < (1u << size) && valid; ++pf)
+      for (unsigned pg = 0; pg < (1u << size) && valid; ++pg)
+        for (int ca = 0; ca < size && valid; ++ca)
+          for (int cb = 0; cb < size && valid; ++cb) {
+            Model m;
+            m.Size = size;
+            m.Pred[0] = pf;
+            m.Pred[1] = pg;
+            m.Const[0] = ca;
+            m.Const[1] = cb;
+            bool counter = true;
+            for (size_t k = 0; k < formulas.size(); ++k) {
+              bool t = QTrue(formulas[k], m, ok);
+              if (k + 1 < formulas.size() ? !t : t) counter = false;
+            }
+            if (counter) valid = false;
+          }
+  }
+  if (!ok) {
+    v.Note = "malformed formula";
+    return v;
+  }
+  ProofRun run = ProveArgument(problem, 'I', driverText);
+  v.Result = run.Result;
+  v.Steps = run.Steps;
+  if (run.Result == "STUCK") {
+    v.Outcome = OracleVerdict::Limit;
+    return v;
+  }
+  if (run.Result == "VALID") {
+    v.Outcome = valid ? OracleVerdict::Agree : OracleVerdict::Disagree;
+    if (!valid) v.Note = "proved an invalid argument";
+    return v;
+  }
+  if (valid) {
+    v.Note = "refuted a valid argument";
+    return v;
+  }
+  // The refutation's little world: one individual per live constant, the listed simple
+  // formulas fixed, every other atomic formula free. Each choice must make the premises true
+  // and the conclusion false.
+  std::string letters = LiveLetters;
+  if (letters.empty()) letters = "a";
+  if (letters.size() > 6 || letters.find_first_not_of("abcdefghijklmnopqrstu") != std::string::npos) {
+    v.Note = "refutation uses more than six constants: " + letters;
+    return v;
+  }
+  std::vector<std::string> listed = RefutationListing();
+  int fixed[2][6];
+  for (auto& row : fixed)
+    for (int& x : row) x = -1;
+  for (const std::string& item : listed) {
+    bool neg = !item.empty() && item[0] == NOT;
+    std::string atom = neg ? item.substr(1) : item;
+    int p = atom.size() == 2 ? PredIndex(atom[0]) : -1;
+    size_t e = atom.size() == 2 ? letters.find(atom[1]) : std::string::npos;
+    if (p < 0 || e == std::string::npos) {
+      v.Note = "refutation lists a formula that is not simple: " + item;
+      return v;
+    }
+    int want = neg ? 0 : 1;
+    if (fixed[p][e] != -1 && fixed[p][e] != want) {
+      v.Note = "refutation lists a formula both ways";
+      return v;
+    }
+    fixed[p][e] = want;
+  }
+  const int n = static_cast<int>(letters.size());
+  for (unsigned pf = 0; pf < (1u << n); ++pf)
+    for (unsigned pg = 0; pg < (1u << n); ++pg) {
+      Model m;
+      m.Size = n;
+      m.Pred[0] = pf;
+      m.Pred[1] = pg;
+      bool consistent = true;
+      for (int e = 0; e < n; ++e)
+        for (int p = 0; p < 2; ++p)
+          if (fixed[p][e] != -1 && static_cast<int>((m.Pred[p] >> e) & 1u) != fixed[p][e]) consistent = false;
+      if (!consistent) continue;
+      size_t ia = letters.find('a'), ib = letters.find('b');
+      // A constant of the argument that the proof never used names some individual; any will do.
+      m.Const[0] = ia == std::string::npos ? 0 : static_cast<int>(ia);
+      m.Const[1] = ib == std::string::npos ? 0 : static_cast<int>(ib);
+      for (size_t k = 0; k < formulas.size(); ++k) {
+        bool t = QTrue(formulas[k], m, ok);
+        if (k + 1 < formulas.size() ? !t : t) {
+          v.Note = "refutation does not make premises true and conclusion false";
+          return v;
+        }
+      }
+    }
+  v.Outcome = OracleVerdict::Agree;
+  return v;
+}
+
+}  // namespace qb

@@ -204,7 +204,8 @@ std::string CopyProofText() {
     size_t tt = s.find("\t\t ");
     if (tt != std::string::npos) s[tt + 2] = '\t';
     while (!s.empty() && s.back() == ' ') s.pop_back();
-    if (!s.empty()) buffer += s + "\r\n";
+    // A line left with nothing but tabs (a verdict that was cut away) is not copied.
+    if (s.find_first_not_of("\t ") != std::string::npos) buffer += s + "\r\n";
   }
   return buffer + " ";
 }

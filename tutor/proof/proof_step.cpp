@@ -47,6 +47,7 @@ std::vector<std::string> Accepted;  // answers of the steps, in offer order
 bool ModelSet = false;
 std::string ModelAnswer;
 int WritePos = 1;
+bool RaaOffered = false;  // this request's first offer is the RAA
 
 // ------------------------------------------------------------ small helpers
 std::string N(int t) { return IntToText(ProofNumber(t)); }
@@ -194,6 +195,7 @@ bool RuleRAA() {
       int a = LiveAssumptions[AssumptionDepth];
       SetHint("Do you see a contradiction (check lines " + N(i) + " and " + N(j) + ")?", i, j);
       std::string result = Contradictory(Wff[a]);
+      RaaOffered = Accepted.empty();
       Step(WorldPrefix[a] + result, ProofNumber(a), 0);
       Line("k:j");
       if (AssumptionDepth == 1) {
@@ -1019,7 +1021,8 @@ void LoopWarning() {
     if (LastLine > 15) LoopWatch = 3;
   }
   if (LoopWatch < 2) return;
-  ClearLines(19, 23);
+  // The warning area, but never a line of the proof itself.
+  ClearLines(std::max(19, LastLine + 1), 23);
   PutText(1, 22, "    WARNING " + DASH + " endless loop! Type " + LQ + "REFUTE" + RQ + " to finish the argument.   ");
   PutText(1, 23, "    Scoring is disabled in case you want to derive a few more steps.  ");
   if (RunMode != 1 && ScoringGateOpen) IV('s') += 20;
@@ -1160,6 +1163,7 @@ void ProofStep() {
   Accepted.clear();
   ModelSet = false;
   ModelAnswer.clear();
+  RaaOffered = false;
   AcceptedList.clear();
   TrapList.clear();
   SV('N').clear();
@@ -1191,8 +1195,9 @@ void ProofStep() {
     Strategy();
     // The page has no room for another line other than the final RAA or the refutation.
     if (LastLine >= kProofLines) {
-      bool finalRaa = !Accepted.empty() && AssumptionDepth == 1 && ModelSource2 == 0 &&
-                      ModelAnswer == WorldPrefix[LiveAssumptions[1]] + Contradictory(Wff[LiveAssumptions[1]]);
+      // Only the closing RAA may still go below the page's last proof line: nothing is read
+      // back after it. Any other line there would be lost to the next reading.
+      bool finalRaa = RaaOffered && AssumptionDepth == 1;
       bool refute = Accepted.size() == 1 && Accepted[0] == "REFUTE";
       if (!finalRaa && !refute) OfferEnd("This proof is too long for the page.");
     }
