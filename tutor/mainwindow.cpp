@@ -399,6 +399,11 @@ void OnCommand(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result, bool&
     return;
   }
   switch (command) {
+    case CMD_PRINT:
+      PrintScreenCommand();
+      handled = true;
+      result = 0;
+      return;
     case CMD_EXIT:
       DestroyWindow(window);
       handled = true;

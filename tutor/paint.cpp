@@ -2,6 +2,8 @@
 // measures with GDI, draws, and handles what only a device context can do.
 #include "tutor/paint.h"
 
+#include <commdlg.h>
+
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "tutor/engine/paintcalc.h"
 #include "tutor/engine/script.h"
 #include "tutor/fonts.h"
+#include "tutor/logo.h"
 #include "tutor/mainwindow.h"
 #include "tutor/wintext.h"
 
@@ -163,7 +166,7 @@ void DrawStarMarks(HDC dc) {
 }  // namespace
 
 void PaintScreen(HDC dc) {
-  // The start-up logo (StartupMode "@") is drawn by the logo code of the title line.
+  if (StartupMode == "@" && !PrintMode) DrawLogo(dc, 0);
   if (MainFontHeight == 0) BuildScreenFonts();
   RECT area = PrintMode ? RECT{0, 0, PrintWidth, PrintWidth * 80 / 100} : TextAreaRect();
   bool starCollection = (CurrentSet == 'E' && IntVar['m'] == 2) || (CurrentSet == 'B' && IntVar['m'] == 5);
@@ -247,6 +250,30 @@ void PrintScreenPage(HDC printer, int pageWidth) {
   PrintMode = false;
   PrintDC = nullptr;
   MainFontHeight = 0;
+  BuildScreenFonts();
+  if (MainWindow) InvalidateRect(MainWindow, nullptr, TRUE);
+}
+
+void PrintScreenCommand() {
+  PRINTDLGW pd = {};
+  pd.lStructSize = sizeof pd;
+  pd.hwndOwner = MainWindow;
+  pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS;
+  if (PrintDlgW(&pd) && pd.hDC) {
+    DOCINFOW doc = {};
+    doc.cbSize = sizeof doc;
+    doc.lpszDocName = L"Quibbet Screen";
+    if (StartDocW(pd.hDC, &doc) > 0) {
+      PrintScreenPage(pd.hDC, GetDeviceCaps(pd.hDC, HORZRES));
+      EndDoc(pd.hDC);
+    }
+    DeleteDC(pd.hDC);
+  }
+  if (pd.hDevMode) GlobalFree(pd.hDevMode);
+  if (pd.hDevNames) GlobalFree(pd.hDevNames);
+  // Whatever happened, the screen fonts fit the window again.
+  PrintMode = false;
+  PrintDC = nullptr;
   BuildScreenFonts();
   if (MainWindow) InvalidateRect(MainWindow, nullptr, TRUE);
 }

@@ -14,6 +14,8 @@ void PaintMainWindow(HWND window);
 // Paint the page into a printer page of the given width (the caller has started the document
 // and the page); the screen fonts are rebuilt afterwards.
 void PrintScreenPage(HDC printer, int pageWidth);
+// Command 107: print dialog, then the screen text on one page of the document "Quibbet Screen".
+void PrintScreenCommand();
 // The window regained the focus: show the screen caret again where the page asked for it.
 void RecreateScreenCaret();
 // Regions of the big circle diagram, 1..7 (null when not shown); the mouse code hit-tests them.

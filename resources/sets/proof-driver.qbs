@@ -5,7 +5,7 @@ k:**90
 *x C:xl+4
 d:l+1
 b:
-T:What’s next, $n?  
+T:Whatâ€™s next, $n?~~
 *p1 a:9
 C:\5
 m:
@@ -15,7 +15,7 @@ m:
 jy:p3
 b:x,x+3
 d:x,5
-g:Sorry, that isn’t a step I can accept:  “$9”
+g:Sorry, that isnâ€™t a step I can accept:  â€œ$9â€
 k:Iq
 k:-$s*q
 j:x
@@ -32,7 +32,7 @@ c:Jj:$o
 x:J
 b:x,x+3
 d:x,5
-g:You already have that line:  “$\”
+g:You already have that line:  â€œ$\â€
 j:x
 *!! k:+2
 P:

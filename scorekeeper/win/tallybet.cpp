@@ -578,11 +578,34 @@ void SetUpMenu() {
   EnableMenuItem(menu, CMD_CLOUD, MF_BYCOMMAND | MF_GRAYED);
   EnableMenuItem(menu, CMD_UPDATE, MF_BYCOMMAND | MF_GRAYED);
   EnableMenuItem(menu, CMD_ABOUT, MF_BYCOMMAND | MF_GRAYED);
+  // Check-mark pictures (the same for checked and unchecked), larger with large check marks.
+  const std::wstring markSuffix = GetSystemMetrics(SM_CYMENUCHECK) > 15 ? L"16" : L"";
+  auto markPicture = [&](int id, const wchar_t* name) {
+    HBITMAP bitmap = LoadBitmapW(KeeperInstance, (name + markSuffix).c_str());
+    if (bitmap) SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, bitmap, bitmap);
+  };
+  markPicture(CMD_PRINT, L"PRINT");
+  markPicture(CMD_EXIT, L"EXIT");
+  markPicture(CMD_LEVEL, L"LEVEL");
+  markPicture(CMD_UPDATE, L"UPDATE");
+  markPicture(CMD_HELP, L"HELPMARK");  // "HELP" is a resource-script keyword
+  markPicture(CMD_ABOUT, L"ABOUT");
+  const int barHeight = GetSystemMetrics(SM_CYMENU);
+  const std::wstring barSuffix = barHeight > 23 ? L"25" : barHeight > 19 ? L"20" : L"";
+  auto barButton = [&](int id, const wchar_t* name) {
+    if (HBITMAP bitmap = LoadBitmapW(KeeperInstance, (name + barSuffix).c_str()))
+      AppendMenuW(menu, MF_BITMAP, id, reinterpret_cast<LPCWSTR>(bitmap));
+  };
+  AppendMenuW(menu, MF_OWNERDRAW, CMD_SPACER, nullptr);
+  barButton(CMD_PRINT, L"PRINTT");
   if (FileExists(ProgramFolder + "Quibbet.exe")) {
     HMENU tools = GetSubMenu(menu, 1);
     AppendMenuW(tools, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(tools, MF_STRING, CMD_RUNTUTOR, L"&Run Quibbet");
+    markPicture(CMD_RUNTUTOR, L"QB");
+    barButton(CMD_RUNTUTOR, L"QBC");
   }
+  barButton(CMD_HELP, L"HELPP");
   UpdateMenuTexts();
 }
 
@@ -876,6 +899,19 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       return 0;
     }
     case WM_EXITMENULOOP: SetCaption(kKeeperTitle); return 0;
+    case WM_MEASUREITEM: {
+      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (item->CtlType != ODT_MENU || item->itemID != CMD_SPACER) break;
+      item->itemWidth = 24;  // the empty spacer before the picture buttons
+      item->itemHeight = GetSystemMetrics(SM_CYMENU);
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+      if (item->CtlType != ODT_MENU || item->itemID != CMD_SPACER) break;
+      FillRect(item->hDC, &item->rcItem, GetSysColorBrush(COLOR_MENU));
+      return TRUE;
+    }
     case WM_DEVICECHANGE:
       if ((wParam == DBT_DEVICEARRIVAL || wParam == DBT_DEVICEREMOVEPENDING || wParam == DBT_DEVICEREMOVECOMPLETE) && lParam) {
         auto* header = reinterpret_cast<DEV_BROADCAST_HDR*>(lParam);

@@ -125,6 +125,18 @@ def main():
             red_rows = sorted({r for r, _ in reds})
             c.check("the red span is on one line", red_rows[-1] - red_rows[0] < max(heights[0], 1) * 2,
                     "rows %d..%d" % (red_rows[0], red_rows[-1]))
+    elif kind == "circles":
+        grey = sum(1 for r in range(band_top) for col in range(width)
+                   if all(abs(v - 64) <= 8 for v in rows[r][col]))
+        c.check("shaded regions are filled dark grey", grey > width * height // 400,
+                "%d grey pixels" % grey)
+        # Big diagram: three circle outlines right of the diagram edge (11/30 of the width).
+        edge = 11 * (width - 4) // 30
+        left_ink = sum(1 for r in range(band_top) for col in range(edge - 2) if dark(rows[r][col])
+                       and r > height // 2)
+        right_ink = sum(1 for r in range(band_top) for col in range(edge, width) if dark(rows[r][col]))
+        c.check("big diagram lies right of its edge", right_ink > left_ink, "%d vs %d" % (right_ink, left_ink))
+        c.check("small diagram is drawn in the lower left", left_ink > 0, "no ink")
     elif kind == "corrupted":
         c.check("corrupted-set screen shows its three lines", len(text) == 3, "bands %s" % text)
         for i, b in enumerate(text):

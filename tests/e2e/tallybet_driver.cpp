@@ -16,6 +16,7 @@
 //   tallybet_driver dialog TITLE [TIMEOUT]    wait for a window with this title; print its edit text
 //   tallybet_driver closedialog TITLE         close that window (IDCANCEL)
 //   tallybet_driver focus ID                  give a control the keyboard focus
+//   tallybet_driver menubar                   print the menu bar: id, kind and text of each item
 #include <windows.h>
 #include <dbt.h>
 
@@ -161,6 +162,23 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (cmd == L"checked") {
     std::printf("%d\n", SendMessageW(GetDlgItem(main, num(2)), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0);
+    return 0;
+  }
+  if (cmd == L"menubar") {
+    HMENU menu = GetMenu(main);
+    int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+      wchar_t text[128] = L"";
+      MENUITEMINFOW mi{};
+      mi.cbSize = sizeof mi;
+      mi.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_BITMAP | MIIM_SUBMENU;
+      mi.dwTypeData = text;
+      mi.cch = 127;
+      GetMenuItemInfoW(menu, i, TRUE, &mi);
+      std::wstring kind = mi.hSubMenu ? L"popup" : (mi.fType & MFT_OWNERDRAW) ? L"ownerdraw"
+                          : (mi.fType & MFT_BITMAP) || mi.hbmpItem ? L"bitmap" : L"item";
+      Print(std::to_wstring(mi.hSubMenu ? 0 : mi.wID) + L"|" + kind + L"|" + text);
+    }
     return 0;
   }
   if (cmd == L"focus") {

@@ -52,6 +52,16 @@ shoot_and_measure paint_1600x1000 1600 1000 title
 e2e_driver close $CLASS >/dev/null
 e2e_check "tutor ends" e2e_wait_exit "$PID" 30
 
+# The circle diagrams of set B (fixture B: exercise kind 4 with a shaded big diagram and a
+# differing small one).
+e2e_start "$APP" QuibbetTest.exe start B
+PID=$E2E_LAST_PID
+e2e_check "main window appears" e2e_wait_window $CLASS 60000
+sleep 2
+shoot_and_measure paint_circles 800 600 circles
+e2e_driver close $CLASS >/dev/null
+e2e_check "tutor ends" e2e_wait_exit "$PID" 30
+
 # A tampered set: one byte of the packed resource of set A changed inside the program file.
 TAMPERED=$E2E_DIR/paint_tampered
 e2e_install "$TAMPERED" "$E2E_WIN/QuibbetTest.exe"

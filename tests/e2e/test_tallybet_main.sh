@@ -55,8 +55,9 @@ drv post 305
 BOX=$(drv box 15)
 e2e_check "faked-scores message names the tampered line" grep -qF "ABCDE GREEN ANNA AET9" <<<"$BOX"
 e2e_check "faked-scores message text" grep -qF "These scores are faked (or perhaps" <<<"$BOX"
-sleep 1
-e2e_screenshot tallybet_faked >/dev/null
+sleep 2
+# xwd of the root window shows this message box unpainted under Xvfb; import shows it.
+e2e_timeout 30 import -window root "$E2E_SHOTS/tallybet_faked.png" || e2e_screenshot tallybet_faked >/dev/null
 drv answer 1
 e2e_check "message closed" wait_for "I processed 5 scores." 10 drv text 190
 e2e_expect_eq "students listed" "$(drv list 171 | tr '\n' '|')" "Green Anna|McDonald Ron|O'Brien Mary|"

@@ -34,12 +34,7 @@ inline std::vector<std::string> SplitList(const std::string& list) {
   return out;
 }
 
-inline std::string ReadDriver() {
-  std::ifstream in(std::string(QB_SOURCE_DIR) + "/resources/sets/proof-driver.qbs", std::ios::binary);
-  std::stringstream b;
-  b << in.rdbuf();
-  return b.str();
-}
+inline std::string ReadDriver() { return qb::ProofDriverText(std::string(QB_SOURCE_DIR) + "/resources/sets"); }
 
 class ProofFixture : public ::testing::Test {
  protected:

@@ -52,6 +52,23 @@ TEST(ProofOracle, AgreesWithSmallModelsOnQuantifiedArguments) {
   EXPECT_GT(invalid, 50);
 }
 
+// Modal (S5) arguments over A and B: VALID exactly when no set of worlds is a countermodel;
+// a refutation's world box is one for some choice of the letters it leaves open.
+TEST(ProofOracle, AgreesWithWorldModelsOnModalArguments) {
+  const std::string driver = ReadDriver();
+  std::mt19937 rng(777);
+  int valid = 0, invalid = 0;
+  for (int k = 0; k < 300; ++k) {
+    std::string problem = qb::RandomModalArgument(rng);
+    qb::OracleVerdict v = qb::CheckModal(problem, driver);
+    ASSERT_NE(v.Outcome, qb::OracleVerdict::Disagree)
+        << qb::SymbolsToTyped(problem) << " -> " << v.Result << ": " << v.Note;
+    if (v.Outcome == qb::OracleVerdict::Agree) (v.Result == "VALID" ? valid : invalid) += 1;
+  }
+  EXPECT_GT(valid, 50);
+  EXPECT_GT(invalid, 50);
+}
+
 TEST(ProofOracle, KnownArgumentsEndToEnd) {
   const std::string driver = ReadDriver();
   struct Case { char set; const char* problem; const char* result; };

@@ -159,6 +159,15 @@ TEST_F(ProofRules, NewLetterAndNewWorldOffers) {
   EXPECT_TRUE(Offers("Fb"));
   EXPECT_EQ(qb::StrVar['N'], "\xB5" "Can you drop the \x93(\xC6x)\x94 in 1 using the next new letter?");
 
+  // No constant anywhere: the universal waits until nothing else is possible, then takes "a".
+  SetUp();
+  qb::CurrentSet = 'I';
+  Problem("(x)Fx.C");
+  Line(3, "asm: ~C");
+  Step();
+  EXPECT_EQ(qb::AcceptedList, "Fa");
+  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Can you drop the \x93(x)\x94 in 1 using the NEW letter \x93" "a\x94?");
+
   SetUp();
   qb::CurrentSet = 'K';
   Problem("<A.<B.<E.C");

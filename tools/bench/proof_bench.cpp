@@ -15,13 +15,7 @@
 namespace {
 
 std::string Driver() {
-  static std::string text;
-  if (text.empty()) {
-    std::ifstream in(std::string(QB_SOURCE_DIR) + "/resources/sets/proof-driver.qbs", std::ios::binary);
-    std::stringstream b;
-    b << in.rdbuf();
-    text = b.str();
-  }
+  static std::string text = qb::ProofDriverText(std::string(QB_SOURCE_DIR) + "/resources/sets");
   return text;
 }
 

@@ -16,21 +16,18 @@
 
 namespace {
 
-// The driver shipped under resources/sets: QB_PROOF_DRIVER names another file; otherwise the
+// The driver shipped under resources/sets: QB_SETS_DIR names another folder; otherwise the
 // source tree the tool was built from, then the current folder.
 std::string ReadDriver() {
-  std::vector<std::string> paths;
-  if (const char* env = std::getenv("QB_PROOF_DRIVER")) paths.push_back(env);
+  std::vector<std::string> folders;
+  if (const char* env = std::getenv("QB_SETS_DIR")) folders.push_back(env);
 #ifdef QB_SOURCE_DIR
-  paths.push_back(std::string(QB_SOURCE_DIR) + "/resources/sets/proof-driver.qbs");
+  folders.push_back(std::string(QB_SOURCE_DIR) + "/resources/sets");
 #endif
-  paths.push_back("resources/sets/proof-driver.qbs");
-  for (const std::string& p : paths) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) continue;
-    std::stringstream b;
-    b << in.rdbuf();
-    if (!b.str().empty()) return b.str();
+  folders.push_back("resources/sets");
+  for (const std::string& f : folders) {
+    std::string text = qb::ProofDriverText(f);
+    if (!text.empty()) return text;
   }
   return "";
 }
@@ -65,7 +62,7 @@ int CmdProve(const std::vector<std::string>& args) {
   for (unsigned char c : problem)
     if (c < 0x20) return qbtool::Fail("PROBLEM holds a control character");
   const std::string driver = ReadDriver();
-  if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_PROOF_DRIVER)");
+  if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_SETS_DIR)");
 
   qb::ProofRun run = qb::ProveArgument(qb::TypedToSymbols(problem), set, driver);
   for (int line = 1; line <= qb::kPageLines; ++line) {
@@ -80,9 +77,9 @@ int CmdProve(const std::vector<std::string>& args) {
 }
 
 int CmdProveOracle(const std::vector<std::string>& args) {
-  const char* usage = "usage: qbtool prove-oracle [--count N] [--seed S] [--quantified] [--verbose]";
+  const char* usage = "usage: qbtool prove-oracle [--count N] [--seed S] [--quantified | --modal] [--verbose]";
   long long count = 1000, seed = 1;
-  bool verbose = false, quantified = false;
+  bool verbose = false, quantified = false, modal = false;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--count" && i + 1 < args.size()) {
       if (!ParseCount(args[++i], 1, 10000000, count)) return qbtool::Fail("--count needs a number 1 to 10000000");
@@ -92,18 +89,23 @@ int CmdProveOracle(const std::vector<std::string>& args) {
       verbose = true;
     } else if (args[i] == "--quantified") {
       quantified = true;
+    } else if (args[i] == "--modal") {
+      modal = true;
     } else {
       return qbtool::Fail(usage);
     }
   }
   const std::string driver = ReadDriver();
-  if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_PROOF_DRIVER)");
+  if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_SETS_DIR)");
   std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
   long long agree = 0, valid = 0, invalid = 0, disagree = 0, limit = 0;
   for (long long k = 0; k < count; ++k) {
-    std::string problem = quantified ? qb::RandomQuantifiedArgument(rng) : qb::RandomArgument(rng, 4, 3, 2);
-    qb::OracleVerdict v =
-        quantified ? qb::CheckQuantified(problem, driver) : qb::CheckAgainstTruthTable(problem, driver);
+    std::string problem = modal        ? qb::RandomModalArgument(rng)
+                          : quantified ? qb::RandomQuantifiedArgument(rng)
+                                       : qb::RandomArgument(rng, 4, 3, 2);
+    qb::OracleVerdict v = modal        ? qb::CheckModal(problem, driver)
+                          : quantified ? qb::CheckQuantified(problem, driver)
+                                       : qb::CheckAgainstTruthTable(problem, driver);
     if (v.Outcome == qb::OracleVerdict::Agree) {
       ++agree;
       (v.Result == "VALID" ? valid : invalid) += 1;
@@ -130,4 +132,4 @@ int CmdProveOracle(const std::vector<std::string>& args) {
 QBTOOL_COMMAND(prove, CmdProve, "prove [--set L] PROBLEM");
 // A name with a hyphen: registered directly.
 static ::qbtool::CommandRegistrar qbtool_registrar_prove_oracle("prove-oracle", CmdProveOracle,
-                                                               "prove-oracle [--count N] [--seed S] [--quantified] [--verbose]");
+                                                               "prove-oracle [--count N] [--seed S] [--quantified | --modal] [--verbose]");

@@ -96,6 +96,9 @@ struct ProofRun {
   int Steps = 0;
 };
 ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText);
+// The proof driver (resources/sets/proof-driver.qbs, a set source that proof sets include with
+// "@include proof-driver.qbs") as set text; empty when it cannot be read.
+std::string ProofDriverText(const std::string& setsFolder);
 
 // ---------------------------------------------------------------- self-check (truth tables)
 // Truth value of a propositional formula in internal form; ok false when it is malformed.
@@ -115,5 +118,9 @@ OracleVerdict CheckAgainstTruthTable(const std::string& problem, const std::stri
 // verdict against every model of up to four individuals, a refutation as a little world.
 std::string RandomQuantifiedArgument(std::mt19937& rng);
 OracleVerdict CheckQuantified(const std::string& problem, const std::string& driverText);
+// The same for modal (S5) arguments over A and B: the verdict against every set of worlds; a
+// refutation's world box must be a countermodel for some choice of the letters it leaves open.
+std::string RandomModalArgument(std::mt19937& rng);
+OracleVerdict CheckModal(const std::string& problem, const std::string& driverText);
 
 }  // namespace qb

@@ -464,3 +464,239 @@ OracleVerdict CheckQuantified(const std::string& problem, const std::string& dri
 }
 
 }  // namespace qb
+
+// ---------------------------------------------------------------- modal (S5), letters A and B
+namespace qb {
+
+namespace {
+
+// In S5 a formula's truth at a world depends only on that world's valuation and the set of
+// valuations: a model is a set of valuations (bit 0 = A, bit 1 = B) and the actual one.
+bool MEval(const std::string& f, size_t& pos, const std::vector<int>& worlds, int here, bool& ok, int depth) {
+  if (pos >= f.size() || depth > 200) {
+    ok = false;
+    return false;
+  }
+  char c = f[pos];
+  if (c == NOT) {
+    ++pos;
+    return !MEval(f, pos, worlds, here, ok, depth + 1);
+  }
+  if (c == BOX || c == DIA) {
+    ++pos;
+    size_t start = pos;
+    bool all = true, any = false;
+    for (int w : worlds) {
+      size_t p = start;
+      bool t = MEval(f, p, worlds, w, ok, depth + 1);
+      all = all && t;
+      any = any || t;
+      pos = p;
+    }
+    return c == BOX ? all : any;
+  }
+  if (c == 'A' || c == 'B') {
+    ++pos;
+    return (here >> (c - 'A')) & 1;
+  }
+  if (c != '(') {
+    ok = false;
+    return false;
+  }
+  ++pos;
+  bool a = MEval(f, pos, worlds, here, ok, depth + 1);
+  if (pos >= f.size()) {
+    ok = false;
+    return false;
+  }
+  char op = f[pos++];
+  bool b = MEval(f, pos, worlds, here, ok, depth + 1);
+  if (pos >= f.size() || f[pos] != ')') {
+    ok = false;
+    return false;
+  }
+  ++pos;
+  switch (op) {
+    case AND: return a && b;
+    case OR: return a || b;
+    case IF: return !a || b;
+    case IFF: return a == b;
+    default: ok = false; return false;
+  }
+}
+
+bool MTrue(const std::string& f, const std::vector<int>& worlds, int here, bool& ok) {
+  size_t pos = 0;
+  bool v = MEval(f, pos, worlds, here, ok, 0);
+  if (pos != f.size()) ok = false;
+  return v;
+}
+
+std::string ModalFormula(std::mt19937& rng, int depth) {
+  std::uniform_int_distribution<int> pick(0, 99);
+  int r = pick(rng);
+  if (depth <= 0 || r < 25) {
+    std::string atom(1, pick(rng) < 50 ? 'A' : 'B');
+    return pick(rng) < 30 ? std::string(1, NOT) + atom : atom;
+  }
+  if (r < 55) return std::string(1, pick(rng) < 50 ? BOX : DIA) + ModalFormula(rng, depth - 1);
+  if (r < 62) return std::string(1, NOT) + ModalFormula(rng, depth - 1);
+  static const char ops[] = {AND, OR, IF};
+  return "(" + ModalFormula(rng, depth - 1) + ops[pick(rng) % 3] + ModalFormula(rng, depth - 1) + ")";
+}
+
+bool CounterModel(const std::vector<std::string>& formulas, const std::vector<int>& worlds, int actual, bool& ok) {
+  for (size_t k = 0; k < formulas.size(); ++k) {
+    bool t = MTrue(formulas[k], worlds, actual, ok);
+    if (k + 1 < formulas.size() ? !t : t) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string RandomModalArgument(std::mt19937& rng) {
+  std::uniform_int_distribution<int> count(1, 2);
+  int premises = count(rng);
+  std::string text;
+  for (int k = 0; k <= premises; ++k) text += ModalFormula(rng, 2) + ".";
+  return text;
+}
+
+OracleVerdict CheckModal(const std::string& problem, const std::string& driverText) {
+  OracleVerdict v;
+  std::vector<std::string> formulas;
+  std::string f;
+  for (char c : problem) {
+    if (c == '.') {
+      if (!f.empty()) formulas.push_back(f);
+      f.clear();
+    } else {
+      f += c;
+    }
+  }
+  if (formulas.size() < 2) {
+    v.Note = "not an argument";
+    return v;
+  }
+  bool valid = true, ok = true;
+  for (int set = 1; set < 16 && valid; ++set) {
+    std::vector<int> worlds;
+    for (int w = 0; w < 4; ++w)
+      if (set & (1 << w)) worlds.push_back(w);
+    for (int actual : worlds)
+      if (CounterModel(formulas, worlds, actual, ok)) valid = false;
+  }
+  if (!ok) {
+    v.Note = "malformed formula";
+    return v;
+  }
+  ProofRun run = ProveArgument(problem, 'K', driverText);
+  v.Result = run.Result;
+  v.Steps = run.Steps;
+  if (run.Result == "STUCK") {
+    v.Outcome = OracleVerdict::Limit;
+    return v;
+  }
+  if (run.Result == "VALID") {
+    v.Outcome = valid ? OracleVerdict::Agree : OracleVerdict::Disagree;
+    if (!valid) v.Note = "proved an invalid argument";
+    return v;
+  }
+  if (valid) {
+    v.Note = "refuted a valid argument";
+    return v;
+  }
+  // The world box: per world its listed simple formulas. Some choice of the letters they leave
+  // open (and of the actual world, when it is not shown: a copy of any world will do) must be
+  // a countermodel.
+  std::vector<std::string> names;
+  std::vector<int> fixedMask, fixedValue;
+  for (int line = 4; line <= kProofLines; line += 2) {
+    const std::string& s = ScreenLines[line];
+    if (s.size() < 72 || static_cast<unsigned char>(s[53]) != 0xD3) break;
+    if (static_cast<unsigned char>(s[47]) != 0xAE) break;
+    std::string name = s.substr(48, 6);
+    name.erase(name.find_last_not_of(' ') + 1);
+    std::string row = s.substr(54, 17);
+    int mask = 0, value = 0;
+    size_t from = 0;
+    while (from < row.size()) {
+      size_t comma = row.find(", ", from);
+      std::string item = row.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+      item.erase(item.find_last_not_of(' ') == std::string::npos ? 0 : item.find_last_not_of(' ') + 1);
+      if (!item.empty()) {
+        bool neg = item[0] == NOT;
+        std::string atom = neg ? item.substr(1) : item;
+        if (atom != "A" && atom != "B") {
+          v.Note = "world box lists a formula that is not simple: " + item;
+          return v;
+        }
+        int bit = 1 << (atom[0] - 'A');
+        if ((mask & bit) && ((value & bit) != 0) == neg) {
+          v.Note = "world box lists a letter both ways";
+          return v;
+        }
+        mask |= bit;
+        if (!neg) value |= bit;
+      }
+      if (comma == std::string::npos) break;
+      from = comma + 2;
+    }
+    names.push_back(name);
+    fixedMask.push_back(mask);
+    fixedValue.push_back(value);
+  }
+  if (names.empty()) {
+    // No world on the page: the plain box describes the actual world alone.
+    int mask = 0, value = 0;
+    for (const std::string& item : RefutationListing()) {
+      bool neg = !item.empty() && item[0] == NOT;
+      std::string atom = neg ? item.substr(1) : item;
+      if (atom != "A" && atom != "B") {
+        v.Note = "refutation lists a formula that is not simple: " + item;
+        return v;
+      }
+      int bit = 1 << (atom[0] - 'A');
+      mask |= bit;
+      if (!neg) value |= bit;
+    }
+    names.push_back("");
+    fixedMask.push_back(mask);
+    fixedValue.push_back(value);
+  }
+  const int n = static_cast<int>(names.size());
+  if (n > 6) {
+    v.Note = "no world box to check";
+    return v;
+  }
+  int actualIndex = -1;
+  for (int k = 0; k < n; ++k)
+    if (names[k].empty()) actualIndex = k;
+  for (long choice = 0; choice < (1L << (2 * n)); ++choice) {
+    std::vector<int> worlds;
+    bool consistent = true;
+    for (int k = 0; k < n; ++k) {
+      int val = static_cast<int>((choice >> (2 * k)) & 3);
+      if ((val & fixedMask[k]) != fixedValue[k]) consistent = false;
+      worlds.push_back(val);
+    }
+    if (!consistent) continue;
+    if (actualIndex >= 0) {
+      if (CounterModel(formulas, worlds, worlds[static_cast<size_t>(actualIndex)], ok)) {
+        v.Outcome = OracleVerdict::Agree;
+        return v;
+      }
+    } else {
+      for (int k = 0; k < n; ++k)
+        if (CounterModel(formulas, worlds, worlds[static_cast<size_t>(k)], ok)) {
+          v.Outcome = OracleVerdict::Agree;
+          return v;
+        }
+    }
+  }
+  v.Note = "no choice of the open letters makes the world box a countermodel";
+  return v;
+}
+
+}  // namespace qb

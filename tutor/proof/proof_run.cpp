@@ -1,10 +1,14 @@
 // Proving an argument headlessly: the problem is laid out with the proof driver as a set
 // text and finished the way DOPROB finishes a problem, each step taking the model answer.
+#include <fstream>
+#include <sstream>
+
 #include "tutor/engine/checker.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/page.h"
 #include "tutor/engine/script.h"
 #include "tutor/engine/sets.h"
+#include "tutor/engine/setcode.h"
 #include "tutor/engine/words.h"
 #include "tutor/proof/proof.h"
 
@@ -43,6 +47,20 @@ ProofRun ProveArgument(const std::string& problem, char set, const std::string& 
   run.Result = verdict == "VALID" || verdict == "INVALID" ? verdict : "STUCK";
   run.Steps = static_cast<int>(ProofRequests - before);
   return run;
+}
+
+std::string ProofDriverText(const std::string& setsFolder) {
+  ReadSourceFn read = [&](const std::string& name, std::string& contents) {
+    std::ifstream in(setsFolder + "/" + name, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream b;
+    b << in.rdbuf();
+    contents = b.str();
+    return true;
+  };
+  std::string text, error;
+  if (!BuildSetText("proof-driver.qbs", read, text, error)) return "";
+  return text;
 }
 
 }  // namespace qb
