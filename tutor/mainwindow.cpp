@@ -47,7 +47,9 @@ RECT WorkArea() {
 }
 
 void OnPaint(HWND window) {
-  // The action button and the onscreen keyboard are placed by their own code when shown.
+  // The action button and the onscreen keyboard follow the window's size (no-ops when unchanged).
+  PlaceActionButton();
+  PlaceKeyboard();
   if (AnswerBoxShown) PlaceAnswerBox();
   if (WorkBox && IsWindowVisible(WorkBox)) PlaceWorkBox();
   PaintMainWindow(window);

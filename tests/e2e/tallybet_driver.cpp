@@ -16,6 +16,8 @@
 //   tallybet_driver dialog TITLE [TIMEOUT]    wait for a window with this title; print its edit text
 //   tallybet_driver closedialog TITLE         close that window (IDCANCEL)
 //   tallybet_driver focus ID                  give a control the keyboard focus
+//   tallybet_driver dlgclick TITLE ID         click button ID of the window TITLE
+//   tallybet_driver savefile TITLE PATH       type PATH into the file dialog TITLE and press Save
 //   tallybet_driver menubar                   print the menu bar: id, kind and text of each item
 #include <windows.h>
 #include <dbt.h>
@@ -241,6 +243,27 @@ int wmain(int argc, wchar_t** argv) {
       return 1;
     }
     EnumChildWindows(dialog, PrintStatics, 0);
+    return 0;
+  }
+  if (cmd == L"dlgclick") {
+    HWND dialog = WaitWindow(argv[2], 10);
+    if (!dialog) return 1;
+    HWND button = GetDlgItem(dialog, num(3));
+    SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
+    return 0;
+  }
+  if (cmd == L"savefile") {
+    HWND dialog = WaitWindow(argv[2], 15);
+    if (!dialog) {
+      std::fprintf(stderr, "no file dialog\n");
+      return 1;
+    }
+    std::wstring path = arg(3);
+    HWND name = GetDlgItem(dialog, 1148);  // the file-name box of the common dialog
+    if (!name) name = GetDlgItem(dialog, 1152);
+    if (!name) return 1;
+    SendMessageTimeoutW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG, 5000, &result);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
     return 0;
   }
   if (cmd == L"closedialog") {
