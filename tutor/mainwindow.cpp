@@ -273,6 +273,12 @@ void OnEditNotification(HWND control, int code) {
   RefreshKeyboard();
 }
 
+// While the engine finishes a problem the answer box is left alone; once the problem is done
+// it must not stay on screen.
+void AfterFinishing() {
+  if (WaitingState == kWaitNoProblem && AnswerBoxShown) HideAnswerBox();
+}
+
 // The engine's and the shell's own commands; false when another handler takes the command.
 bool OnShellCommand(HWND window, int command, LRESULT& result) {
   if (command >= CMD_SETTINGFIRST && command <= CMD_SETTINGLAST) {
@@ -335,6 +341,7 @@ bool OnShellCommand(HWND window, int command, LRESULT& result) {
       return true;
     case CMD_DOPROB:
       DoProblem();
+      AfterFinishing();
       UpdateTitleLine();
       return true;
     case CMD_REPEAT:
@@ -349,6 +356,7 @@ bool OnShellCommand(HWND window, int command, LRESULT& result) {
       return true;
     case CMD_FINISH:
       FinishProblem();
+      AfterFinishing();
       return true;
     case CMD_ENTER: {
       HWND f = GetFocus();
