@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tutor/engine/cycle.h"
+#include "tutor/engine/paintcalc.h"
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
 #include "tutor/keyboard.h"
@@ -92,13 +93,15 @@ void PlaceActionButton() {
     x = kb.Left + (kb.Width() - w) / 2;
     y = kb.Top + (kb.Height() - h) / 2;
   } else {
-    const int line = height / 23;
+    const int line = LineHeight > 0 ? LineHeight : height / 23;
     x = width * (waiting ? 3 : 2) / 12;
     w = width * (waiting ? 6 : 8) / 12;
-    y = line * 22;
+    y = (LineHeight > 0 ? TopOffset : 0) + line * 22;
     h = line;
   }
-  SendMessageW(ActionButton, WM_SETFONT, reinterpret_cast<WPARAM>(FontForHeight(std::min(h, height / 23) * 3 / 5)), TRUE);
+  const int lineHeight = LineHeight > 0 ? LineHeight : height / 23;
+  SendMessageW(ActionButton, WM_SETFONT,
+               reinterpret_cast<WPARAM>(FontForHeight(std::min(h, lineHeight) * 3 / 5)), TRUE);
   MoveWindow(ActionButton, x, y, w, h, TRUE);
 }
 

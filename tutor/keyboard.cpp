@@ -74,6 +74,13 @@ void PlaceKeyboard() {
   if (!OnscreenKeyboardOn || !HaveWindow() || !KeyWindows[0]) return;
   RECT client;
   GetClientRect(MainWindow, &client);
+  static LONG placedWidth = -1, placedHeight = -1;
+  static HWND placedFirst = nullptr;
+  if (client.right == placedWidth && client.bottom == placedHeight && placedFirst == KeyWindows[0])
+    return;
+  placedWidth = client.right;
+  placedHeight = client.bottom;
+  placedFirst = KeyWindows[0];
   Rect text, kb;
   SplitClientArea(client.right, client.bottom, text, kb);
   Rect keys[kKeyCount];

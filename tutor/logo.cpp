@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "tutor/colors.h"
 #include "tutor/engine/config.h"
 #include "tutor/engine/shell.h"
 #include "tutor/mainwindow.h"
@@ -36,7 +37,7 @@ RECT ClientRect() {
 }
 
 void FillBackground(HDC dc, const RECT& r) {
-  HBRUSH brush = CreateSolidBrush(RGB(255, 255, 255));
+  HBRUSH brush = CreateSolidBrush(ScreenColor);
   FillRect(dc, &r, brush);
   DeleteObject(brush);
 }

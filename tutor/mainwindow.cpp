@@ -23,6 +23,7 @@
 #include "tutor/input.h"
 #include "tutor/keyboard.h"
 #include "tutor/paint.h"
+#include "tutor/services_tutor.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
 
@@ -47,7 +48,9 @@ RECT WorkArea() {
 }
 
 void OnPaint(HWND window) {
-  // The action button and the onscreen keyboard are placed by their own code when shown.
+  // The action button and the onscreen keyboard follow the window's size (no-ops when unchanged).
+  PlaceActionButton();
+  PlaceKeyboard();
   if (AnswerBoxShown) PlaceAnswerBox();
   if (WorkBox && IsWindowVisible(WorkBox)) PlaceWorkBox();
   PaintMainWindow(window);
@@ -270,6 +273,12 @@ void OnEditNotification(HWND control, int code) {
   RefreshKeyboard();
 }
 
+// While the engine finishes a problem the answer box is left alone; once the problem is done
+// it must not stay on screen.
+void AfterFinishing() {
+  if (WaitingState == kWaitNoProblem && AnswerBoxShown) HideAnswerBox();
+}
+
 // The engine's and the shell's own commands; false when another handler takes the command.
 bool OnShellCommand(HWND window, int command, LRESULT& result) {
   if (command >= CMD_SETTINGFIRST && command <= CMD_SETTINGLAST) {
@@ -332,6 +341,7 @@ bool OnShellCommand(HWND window, int command, LRESULT& result) {
       return true;
     case CMD_DOPROB:
       DoProblem();
+      AfterFinishing();
       UpdateTitleLine();
       return true;
     case CMD_REPEAT:
@@ -346,6 +356,7 @@ bool OnShellCommand(HWND window, int command, LRESULT& result) {
       return true;
     case CMD_FINISH:
       FinishProblem();
+      AfterFinishing();
       return true;
     case CMD_ENTER: {
       HWND f = GetFocus();
@@ -409,6 +420,10 @@ void OnCommand(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result, bool&
       InvalidateRect(window, nullptr, TRUE);
       return;
     default:
+      if (OnServiceCommand(command)) {
+        handled = true;
+        result = 0;
+      }
       return;
   }
 }
@@ -560,8 +575,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case WM_DESTROY:
       ValidateRect(window, nullptr);
-      // Finishing an unfinished problem, saving the exercise state and cloud sync follow
-      // once the engine and the services exist.
+      // Finishing an unfinished problem and saving the exercise state follow once the engine
+      // exists; then the cloud folder is brought up to date.
+      TutorServicesAtExit();
       PostQuitMessage(0);
       break;
     case WM_SIZE:

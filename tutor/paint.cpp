@@ -213,7 +213,13 @@ void PaintScreen(HDC dc) {
         currentKind = op.Kind;
       }
       SetTextColor(dc, op.Red ? RGB(238, 0, 0) : RGB(0, 0, 0));
-      DrawBytes(dc, op.X, op.Y, op.Bytes);
+      if (op.ClipBottom > op.ClipTop) {
+        std::wstring text = Wide(op.Bytes);
+        RECT clip = {op.X - ColumnWidth, op.ClipTop, op.X + 3 * ColumnWidth, op.ClipBottom};
+        ExtTextOutW(dc, op.X, op.Y, ETO_CLIPPED, &clip, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+      } else {
+        DrawBytes(dc, op.X, op.Y, op.Bytes);
+      }
     }
   }
   for (size_t k = 0; k < stars.size() && k < static_cast<size_t>(kStarSlots); ++k)

@@ -21,6 +21,7 @@
 #include "tutor/engine/titleline.h"
 #include "tutor/fonts.h"
 #include "tutor/mainwindow.h"
+#include "tutor/services_tutor.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
 
@@ -164,7 +165,8 @@ void RunStartupSequence() {
   //     logo and banner drawing.
   // 12.
   if (StartLetter < 'A' || StartLetter > 'R') StartLetter = ' ';
-  // 13. Registering the score-file association waits for the file-type service.
+  // 13. The shared services learn where the tutor lives; the score-file association.
+  StartTutorServices();
   // 14., 15. Reading the student's name and place into the script variables and restoring the
   //     saved exercise state wait for the engine's variables and the settings reader.
   // 16. Keys written at every start.
@@ -199,6 +201,8 @@ void RunStartupSequence() {
     UpdateTitleLine();
     UpdateExerciseMenuChecks();
   }
+  // Cloud sync and, when due, the automatic update check (step 28).
+  TutorServicesStarted();
 }
 
 }  // namespace
@@ -232,8 +236,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (a.find("\\SCORE.QB") != std::string::npos) {
       DataFolder = a.substr(0, a.size() >= 8 ? a.size() - 8 : 0);
       LoadEmbeddedFonts();
-      // The score viewer "View2" belongs to the score view; until it exists the process ends.
-      return 0;
+      return RunScoreViewer();
     }
   }
 

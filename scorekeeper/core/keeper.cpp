@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <unordered_set>
 
 #include "scorekeeper/core/codes.h"
@@ -30,6 +31,7 @@ KeeperHooks Hooks;
 std::vector<std::string> KeeperMessages;
 
 static const char* const kSets = "Sets";
+static constexpr uintmax_t kMaxScoreFileBytes = 64u << 20;
 static const char* const kMisc = "Misc";
 static const char* const kNames = "Names";
 
@@ -551,7 +553,10 @@ std::string ReadScoreFile(const std::string& path, int mode) {
   if (mode == kRecordMode) BeginRecordRun(collection, run);
 
   std::string text;
-  ReadStatus status = ReadKeeperFile(path, text);
+  // A score file holds a few hundred bytes per exercise; anything beyond 64 MB is not one.
+  std::error_code sizeError;
+  const auto size = std::filesystem::file_size(KeeperFsPath(path), sizeError);
+  ReadStatus status = !sizeError && size > kMaxScoreFileBytes ? ReadStatus::Unreadable : ReadKeeperFile(path, text);
   if (status != ReadStatus::Ok) {
     if (mode != kReportMode) {
       StudentList.clear();

@@ -423,6 +423,12 @@ void PutOnClipboard(const std::string& text) {
 }
 
 bool ScanClipboard() {
+  // The clipboard's text can only hold a new block after it changed: an unchanged clipboard
+  // (perhaps a huge text) is not read again on every tick.
+  static DWORD lastSequence = 0;
+  DWORD sequence = GetClipboardSequenceNumber();
+  if (sequence != 0 && sequence == lastSequence) return false;
+  lastSequence = sequence;
   if (!IsClipboardFormatAvailable(CF_UNICODETEXT)) return false;
   std::string clip = ClipboardText();
   std::string block;
@@ -621,7 +627,7 @@ void ShowHelp() {
       CompareFileTime(&programInfo.ftLastWriteTime, &pageInfo.ftLastWriteTime) < 0)
     write = false;
   if (write) {
-    HRSRC res = FindResourceW(KeeperInstance, L"HELPHTM", L"HTML");
+    HRSRC res = FindResourceW(KeeperInstance, L"HELPHTM", RT_HTML);
     if (res) {
       const char* bytes = static_cast<const char*>(LockResource(LoadResource(KeeperInstance, res)));
       WriteKeeperFile(page, std::string(bytes, SizeofResource(KeeperInstance, res)));

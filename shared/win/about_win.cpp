@@ -29,13 +29,13 @@ std::wstring DataFolderText() {
 
 std::wstring LinkText(int id) {
   switch (id) {
-    case IDC_ABOUT_HOME: return Widen(kMakerHomePage);
-    case IDC_ABOUT_SITE1: return Widen(UpdateSite(0));
+    case IDC_ABOUT_HOME: return ToWide(kMakerHomePage);
+    case IDC_ABOUT_SITE1: return ToWide(UpdateSite(0));
     case IDC_ABOUT_PROGRAM: return Services.ProgramPath;
     case IDC_ABOUT_DATA: return DataFolderText();
-    case IDC_ABOUT_SITE2: return Widen(UpdateSite(1));
-    case IDC_ABOUT_SITE3: return Widen(UpdateSite(2) + "/index.htm");
-    case IDC_ABOUT_PUBLISHER: return Widen(kPublisherPage);
+    case IDC_ABOUT_SITE2: return ToWide(UpdateSite(1));
+    case IDC_ABOUT_SITE3: return ToWide(UpdateSite(2) + "/index.htm");
+    case IDC_ABOUT_PUBLISHER: return ToWide(kPublisherPage);
   }
   return L"";
 }
@@ -116,7 +116,7 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) 
         SendDlgItemMessageW(dialog, IDC_ABOUT_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
       CenterDialog(dialog);
       About.Caption = std::wstring(Services.Keeper ? L"Quibbet Score Processor" : L"Quibbet") + L" - " +
-                      Widen(kReleaseText) + L" version";
+                      ToWide(kReleaseText) + L" version";
       if (!Services.MacVersion.empty()) About.Caption += L" (Mac Wineskin " + Services.MacVersion + L")";
       SetWindowTextW(dialog, About.Caption.c_str());
       About.LastMouse = POINT{-1, -1};

@@ -105,7 +105,7 @@ void CopyNow(HWND dialog) {
 const UINT kShowFlashNote = WM_APP + 77;
 
 INT_PTR CALLBACK CopyProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == QueryCancelAutoPlayMessage() && msg != 0) {
+  if (msg == AutoPlayQueryMessage() && msg != 0) {
     SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
     return TRUE;
   }
@@ -166,7 +166,7 @@ INT_PTR CALLBACK CopyProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-UINT QueryCancelAutoPlayMessage() {
+UINT AutoPlayQueryMessage() {
   static UINT id = RegisterWindowMessageW(L"QueryCancelAutoPlay");
   return id;
 }
@@ -198,7 +198,7 @@ std::string DriveLabel(char letter, bool upper) {
   wchar_t root[4] = {static_cast<wchar_t>(letter), L':', L'\\', 0};
   wchar_t label[MAX_PATH + 1] = L"";
   if (!GetVolumeInformationW(root, label, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0)) label[0] = 0;
-  std::string text = Narrow(label), squeezed;
+  std::string text = ToBytes(label), squeezed;
   for (char c : text)
     if (c != ' ') squeezed += c;
   std::string up = squeezed;
@@ -211,7 +211,7 @@ std::string DriveLabel(char letter, bool upper) {
 }
 
 void AddDriveHints(HWND list) {
-  for (const char* hint : kDriveHints) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(hint).c_str()));
+  for (const char* hint : kDriveHints) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(hint).c_str()));
 }
 
 void DriveArrived(HWND list, char letter, bool upper, bool select) {
@@ -221,7 +221,7 @@ void DriveArrived(HWND list, char letter, bool upper, bool select) {
       SendMessageW(list, LB_DELETESTRING, i, 0);
   }
   std::string entry = std::string(1, letter) + ": - " + DriveLabel(letter, upper);
-  int at = static_cast<int>(SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(entry).c_str())));
+  int at = static_cast<int>(SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(entry).c_str())));
   if (select && at >= 0) SendMessageW(list, LB_SETCURSEL, at, 0);
 }
 

@@ -26,9 +26,6 @@ struct ServicesHost {
   // Tutor: show a banner text across the page ("" removes it) and restore the caption.
   std::function<void(const std::string&)> ShowBanner;
   std::function<void()> RestoreCaption;
-  // Print the lines of an edit control (Uprint): owner, edit, document name, face, largest
-  // size in points; returns false on failure, errorFlag as Uprint leaves it.
-  std::function<bool(HWND, HWND, const std::wstring&, const std::wstring&, int, int* errorFlag)> PrintEdit;
   bool DataOnFlashDrive = false;  // tutor: its data folder lies on a removable drive
   std::wstring MacVersion;        // Mac bundle version for the about caption ("" when none)
 };
@@ -36,8 +33,8 @@ extern ServicesHost Services;
 void ServicesInit(const ServicesHost& host);
 
 // ---------------------------------------------------------------- text and small helpers
-std::wstring Widen(const std::string& bytes);   // Windows-1252 bytes -> UTF-16
-std::string Narrow(const std::wstring& text);   // UTF-16 -> Windows-1252 bytes ('?' if none)
+std::wstring ToWide(const std::string& bytes);   // bytes -> UTF-16 (the alphabet's fixed table)
+std::string ToBytes(const std::wstring& text);   // UTF-16 -> bytes ('?' where there is none)
 const wchar_t* ProgramName();                   // L"Quibbet" or L"Tallybet"
 const wchar_t* MessageCaption();                // the caption of the program's message boxes
 int ServiceMessage(const std::string& text, UINT flags, HWND owner = nullptr);
@@ -83,7 +80,7 @@ void DeleteOldSetup();
 
 // ---------------------------------------------------------------- flash drives and AutoPlay
 // The registered message "QueryCancelAutoPlay": answer it with TRUE.
-UINT QueryCancelAutoPlayMessage();
+UINT AutoPlayQueryMessage();
 void CloseAutoPlayWindows();
 // From WM_DEVICECHANGE: true for a volume arrival/removal; letter 'A'..'Z'.
 bool VolumeChange(WPARAM wParam, LPARAM lParam, char* letter, bool* arrival);

@@ -76,6 +76,11 @@ def ink_columns(rows, band, ink):
 def main():
     path, x, y, w, h, kind = sys.argv[1], *map(int, sys.argv[2:6]), sys.argv[6]
     rows, width, height = load(path, x, y, w, h)
+    # With the onscreen keyboard the text area is the left 6/10 of a wide window.
+    if kind.endswith("-keyboard"):
+        kind = kind[:-len("-keyboard")]
+        width = width * 6 // 10
+        rows = [r[:width] for r in rows]
     c = Checks()
     background = Counter(rows[2][:]).most_common(1)[0][0]
     inverse = tuple(255 - v for v in background)

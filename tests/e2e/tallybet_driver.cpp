@@ -9,6 +9,8 @@
 //   tallybet_driver highlight ID I...         highlight items of a multiple-selection list
 //   tallybet_driver checked ID                print 1 when a button is checked, else 0
 //   tallybet_driver clip FILE                 put the text of FILE (UTF-8) on the clipboard
+//   tallybet_driver clipas CLASS FILE SECS    put FILE on the clipboard from a window of class CLASS
+//                                             and keep that window for SECS seconds
 //   tallybet_driver getclip                   print the clipboard text
 //   tallybet_driver arrive L | remove L       a volume L: arrives / is removed
 //   tallybet_driver box [TIMEOUT]             wait for a message box; print its text
@@ -16,6 +18,8 @@
 //   tallybet_driver dialog TITLE [TIMEOUT]    wait for a window with this title; print its edit text
 //   tallybet_driver closedialog TITLE         close that window (IDCANCEL)
 //   tallybet_driver focus ID                  give a control the keyboard focus
+//   tallybet_driver dlgclick TITLE ID         click button ID of the window TITLE
+//   tallybet_driver savefile TITLE PATH       type PATH into the file dialog TITLE and press Save
 //   tallybet_driver menubar                   print the menu bar: id, kind and text of each item
 #include <windows.h>
 #include <dbt.h>
@@ -206,6 +210,36 @@ int wmain(int argc, wchar_t** argv) {
     CloseClipboard();
     return 0;
   }
+  if (cmd == L"clipas") {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = argv[2];
+    RegisterClassW(&wc);
+    HWND owner = CreateWindowW(argv[2], L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
+    FILE* f = _wfopen(argv[3], L"rb");
+    if (!owner || !f) return 1;
+    std::string bytes;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+    std::fclose(f);
+    std::wstring w = Wide(bytes.c_str());
+    for (int i = 0; i < 50 && !OpenClipboard(owner); ++i) Sleep(100);
+    EmptyClipboard();
+    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (w.size() + 1) * sizeof(wchar_t));
+    memcpy(GlobalLock(mem), w.c_str(), (w.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(mem);
+    SetClipboardData(CF_UNICODETEXT, mem);
+    CloseClipboard();
+    DWORD end = GetTickCount() + num(4) * 1000;
+    while (GetTickCount() < end) {
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+      Sleep(50);
+    }
+    return 0;
+  }
   if (cmd == L"getclip") {
     for (int i = 0; i < 50 && !OpenClipboard(nullptr); ++i) Sleep(100);
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
@@ -241,6 +275,27 @@ int wmain(int argc, wchar_t** argv) {
       return 1;
     }
     EnumChildWindows(dialog, PrintStatics, 0);
+    return 0;
+  }
+  if (cmd == L"dlgclick") {
+    HWND dialog = WaitWindow(argv[2], 10);
+    if (!dialog) return 1;
+    HWND button = GetDlgItem(dialog, num(3));
+    SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
+    return 0;
+  }
+  if (cmd == L"savefile") {
+    HWND dialog = WaitWindow(argv[2], 15);
+    if (!dialog) {
+      std::fprintf(stderr, "no file dialog\n");
+      return 1;
+    }
+    std::wstring path = arg(3);
+    HWND name = GetDlgItem(dialog, 1148);  // the file-name box of the common dialog
+    if (!name) name = GetDlgItem(dialog, 1152);
+    if (!name) return 1;
+    SendMessageTimeoutW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG, 5000, &result);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
     return 0;
   }
   if (cmd == L"closedialog") {

@@ -49,6 +49,10 @@ e2e_check "main window appears" e2e_wait_window $CLASS 60000
 sleep 2
 shoot_and_measure paint_800x600 800 600 title
 shoot_and_measure paint_1600x1000 1600 1000 title
+# With the onscreen keyboard the page keeps to the left 6/10: lines stand further apart than
+# the glyphs are high, and the box must still join.
+e2e_driver command $CLASS 315 >/dev/null
+shoot_and_measure paint_keyboard 800 600 title-keyboard
 e2e_driver close $CLASS >/dev/null
 e2e_check "tutor ends" e2e_wait_exit "$PID" 30
 

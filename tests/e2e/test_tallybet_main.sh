@@ -97,7 +97,7 @@ e2e_check "report written to Temp.txt" grep -q "Average of 3 students" "$DATA/Te
 e2e_screenshot tallybet_report >/dev/null
 drv closedialog "Score Report preview - on temp.txt file"
 
-# 5. Expected-level dialog.
+# 5. Expected-level dialog: Cancel changes nothing.
 drv post 102
 e2e_check "level dialog opens" drv dialog "Set expected scoring level" 15 >/dev/null
 e2e_screenshot tallybet_level >/dev/null
@@ -139,6 +139,24 @@ e2e_check "pasted student recorded" wait_for "Mail Meg BC=8" 10 shown
 e2e_check "decoded block kept in Docs" test -f "$DATA/Docs/Score.qb"
 e2e_screenshot tallybet_clipboard >/dev/null
 
+# A block the tutor itself offers (clipboard owned by its window class) is left alone.
+python3 - "$("$QBTOOL" score sign Tutor Tim BC 9 8)" >"$E2E_DIR/tallybet/own.txt" <<'PY'
+import sys
+line = sys.argv[1]
+print("==--==--==\r\n" + "".join("%02X" % ord(c) for c in line[:5]) + line[5:] + "\r\n==--==--==\r\n", end="")
+PY
+drv clipas Quibbet32rmx "$(winpath "$E2E_DIR/tallybet/own.txt")" 3
+e2e_check "tutor's own block stays on the clipboard" wait_for "==--==--==" 5 drv getclip
+e2e_check "tutor's own block not recorded" bash -c "! '$QBTOOL' collect show '$COLL' | grep -q 'Tutor Tim'"
+
+# Record with Autorecord on turns it off; a drive letter in the box searches the drive.
+drv post 500
+e2e_check "Autorecord on again" wait_for 1 10 drv checked 500
+drv settext 202 "R:"
+drv post 305
+e2e_check "Record turned Autorecord off" wait_for 0 15 drv checked 500
+e2e_check "typed drive searched" wait_for "searched on drive R" 15 drv text 190
+
 # 8. Erase a student with Delete in the student list.
 drv send 402
 IDX=$(drv list 171 | grep -n '^Mail Meg$' | cut -d: -f1)
@@ -153,7 +171,28 @@ erased() { local i; for i in $(seq 1 40); do gone "$1" && return 0; sleep 0.25; 
 e2e_check "student erased" erased "Mail Meg"
 e2e_check "collection readable after erasing" readable
 
-# 9. Single instance, then exit with the settings written.
+# 9. Export to CSV from the File menu (the collection view, all exercises).
+drv send 403
+drv send 405
+drv post 120
+CSV=$E2E_DIR/tallybet/grades.csv
+drv savefile "Export the listed scores as a CSV file" "$(winpath "$CSV")"
+e2e_check "CSV file written" wait_for "Green Anna,7,9," 15 cat "$CSV"
+e2e_expect_eq "CSV header" "$(head -1 "$CSV" | tr -d '\r')" "Student,AEM,BC,R"
+e2e_expect_eq "CSV matches qbtool" "$(tr -d '\r' <"$CSV")" "$("$QBTOOL" collect csv "$COLL" | tr -d '\r')"
+
+# 10. The expected level: choose 9 and OK; summaries use it.
+drv post 102
+drv dialog "Set expected scoring level" 15 >/dev/null
+drv dlgclick "Set expected scoring level" 109
+drv dlgclick "Set expected scoring level" 1
+e2e_check "Expected written" wait_for "Expected=9" 10 tr -d '\r' <"$DATA/Tallybet.ini"
+
+# 11. Help page: written from the program into Docs.
+drv post 104
+e2e_check "help page written" wait_for "Tallybet" 15 cat "$DATA/Docs/ZelkHelp.htm"
+
+# 12. Single instance, then exit with the settings written.
 e2e_start "$APP" Tallybet.exe
 e2e_check "second copy ends at once" e2e_wait_exit "$E2E_LAST_PID" 30
 e2e_check "first copy still running" kill -0 "$MAIN_PID"
@@ -161,8 +200,22 @@ drv post 110
 e2e_check "Tallybet exits" e2e_wait_exit "$MAIN_PID" 30
 INI=$DATA/Tallybet.ini
 e2e_expect_eq "Tallybet.ini QB Data file" "$(e2e_ini_value "$INI" "QB Data file")" "Data.qbo"
-e2e_expect_eq "Tallybet.ini All (selection active)" "$(e2e_ini_value "$INI" All)" "0"
+e2e_expect_eq "Tallybet.ini All (all exercises shown)" "$(e2e_ini_value "$INI" All)" "1"
 e2e_expect_eq "Tallybet.ini Version" "$(e2e_ini_value "$INI" Version)" "20130831"
 e2e_check "collection readable at the end" readable
+
+# 13. Big window: the program restarts itself with the larger template and keeps its settings.
+e2e_start "$APP" Tallybet.exe
+BIG_PID=$E2E_LAST_PID
+e2e_check "started again" drv wait
+drv post 115
+e2e_check "first process ends for the restart" e2e_wait_exit "$BIG_PID" 30
+e2e_check "restarted window appears" drv wait
+e2e_expect_eq "Bigsize written" "$(e2e_ini_value "$INI" Bigsize)" "1"
+e2e_expect_eq "restarted with the same collection" "$(drv list 171 | head -1)" "Drive Dan"
+e2e_screenshot tallybet_big_window >/dev/null
+drv post 110
+closed() { local i; for i in $(seq 1 60); do drv text 0 >/dev/null 2>&1 || return 0; sleep 0.5; done; return 1; }
+e2e_check "restarted Tallybet exits" closed
 
 e2e_finish

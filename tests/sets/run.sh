@@ -1,3 +1,97 @@
 #!/usr/bin/env bash
-set -euo pipefail
-echo "tests/sets/run.sh: nothing to run yet"
+# Set tests: every exercise of every shipped set, played headlessly through the engine with
+# qbtool play, plus lint and the truth-table checks of the set contents.
+#   - lint is clean;
+#   - at level 9 with right answers the exercise is completed within 40 problems, and every
+#     wait had a prepared answer that the answer box accepts;
+#   - with 40 % wrong answers it never stalls and stays within the page;
+#   - 20 problems in demo mode at speeds 9 and 5 never stall;
+#   - DOPROB finishes every problem.
+# Ends with "N passed, N failed"; exit 1 on a failure.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+QBTOOL=${QBTOOL:-build/native/qbtool}
+SOURCES=resources/sets
+passed=0
+failed=0
+
+pass() { passed=$((passed + 1)); }
+fail() { failed=$((failed + 1)); echo "FAIL $*"; }
+
+# Exercise codes of each set, as the catalogue lists them.
+declare -A CODES=(
+  [C]="CEM CET CHM CHT"
+  [D]="DAE DAH DAM DFE DFH DFM DTE DTH DTM DUE DUH DUM"
+  [G]="GEC GEI GEV GHC GHI GHV GMC GMI GMV"
+)
+
+if [ ! -x "$QBTOOL" ]; then
+  echo "tests/sets/run.sh: $QBTOOL is missing (make qbtool)"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+
+# One qbtool play run; $1 = what is checked, then the play arguments. Sets $out.
+play() {
+  local what=$1
+  shift
+  if ! out=$("$QBTOOL" play --sources "$SOURCES" "$@" 2>&1); then
+    fail "$what: qbtool play $*: $out"
+    return 1
+  fi
+  return 0
+}
+
+for set in C D G; do
+  src=$SOURCES/$set.qbs
+  [ -f "$src" ] || continue
+  if lint=$("$QBTOOL" lint "$src" 2>&1); then pass; else fail "lint $set: $lint"; fi
+  for code in ${CODES[$set]}; do
+    # Right answers at level 9: completes within 40 problems, nothing unprepared or refused.
+    if play "$code right" --set "$set" --exercise "$code" --level 9 --max 40 --seed 7; then
+      if grep -q '^completed=yes' <<<"$out" && ! grep -qE 'stalled|unprepared|untypable|overflow' <<<"$out"; then
+        pass
+      else
+        fail "$code right answers at level 9: $(grep -E 'stalled|unprepared|untypable|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
+      fi
+    fi
+    # 40 % wrong answers, two seeds: never stalls, stays within the page.
+    for seed in 3 11; do
+      if play "$code wrong" --set "$set" --exercise "$code" --level 9 --wrong 40 --max 25 --seed $seed; then
+        if ! grep -qE 'stalled|unprepared|untypable|overflow' <<<"$out" && grep -q '^completed=' <<<"$out"; then
+          pass
+        else
+          fail "$code with 40% wrong (seed $seed): $(grep -E 'stalled|unprepared|untypable|overflow' <<<"$out" | head -3 | tr '\n' ' ')"
+        fi
+      fi
+    done
+    # Demo mode at speeds 9 and 5.
+    for speed in 9 5; do
+      if play "$code demo" --set "$set" --exercise "$code" --demo $speed --max 20 --seed 5; then
+        if ! grep -qE 'stalled|overflow' <<<"$out" && grep -q 'problems=20' <<<"$out"; then
+          pass
+        else
+          fail "$code demo at speed $speed: $(grep -E 'stalled|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
+        fi
+      fi
+    done
+    # DOPROB finishes every problem.
+    if play "$code doprob" --set "$set" --exercise "$code" --doprob --max 12 --seed 9; then
+      if ! grep -qE 'stalled|overflow' <<<"$out" && grep -q 'problems=12' <<<"$out"; then
+        pass
+      else
+        fail "$code DOPROB: $(grep -E 'stalled|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
+      fi
+    fi
+  done
+done
+
+# Truth-table checks of the contents (translations, truth-table formulas, proof arguments).
+if logic=$(python3 tests/sets/check_logic.py 2>&1); then
+  pass
+else
+  fail "content logic: $(grep -E '^FAIL|check_logic' <<<"$logic" | head -10 | tr '\n' ' ')"
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -176,6 +176,16 @@ TEST_F(LineLayout, BoxBarsJoinAndCellsAreCentred) {
   EXPECT_EQ(ops[3].Bytes, "ab  ");
   EXPECT_EQ(ops[3].X, 100 + 12 + (4 * 12 - 20) / 2);
   EXPECT_EQ(ops[4].X, 100 + 12 * 5);  // the next bar snaps to its own column
+  // A corner reaches down only, a cross up and down: clipped bars beside the glyph.
+  ops = Lay("\xD7");
+  ASSERT_EQ(ops.size(), 2u);
+  EXPECT_EQ(ops[1].Bytes, "\xD3");
+  EXPECT_EQ(ops[1].ClipTop, 7 - 3 + 10);
+  EXPECT_EQ(ops[1].ClipBottom, 7 - 3 + 20 + 8);
+  ops = Lay("\xD8");
+  ASSERT_EQ(ops.size(), 3u);
+  EXPECT_EQ(ops[1].ClipTop, 7 - 3 - 8);
+  EXPECT_EQ(ops[1].ClipBottom, 7 - 3 + 10);
   // Horizontal rules are widened left and right; text after one starts in the next cell.
   ops = Lay("\xDD\xDDx");
   ASSERT_EQ(ops.size(), 7u);

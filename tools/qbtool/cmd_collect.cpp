@@ -71,8 +71,15 @@ int Csv(const std::vector<std::string>& args) {
   if (args.size() != 2) return qbtool::Fail("usage: collect csv COLLECTION");
   UseCollection(args[1]);
   qb::LoadLists();
+  // One row a line; bytes outside printable ASCII escaped like every qbtool output.
   std::string csv = qb::BuildCsv();
-  std::fwrite(csv.data(), 1, csv.size(), stdout);
+  size_t start = 0;
+  while (start < csv.size()) {
+    size_t end = csv.find("\r\n", start);
+    if (end == std::string::npos) end = csv.size();
+    std::cout << qbtool::Escape(csv.substr(start, end - start)) << "\n";
+    start = end + 2;
+  }
   return 0;
 }
 

@@ -207,6 +207,10 @@ std::vector<Finding> LintText(const std::string& text) {
       case 'p': usesProof = true; break;
       default: break;
     }
+    // The program sets the student's names and the scoring level; a script must not overwrite them.
+    if ((command == 'c' || ((command == 'R' || command == 'Q') && argument.size() > 1)) && !argument.empty() &&
+        (argument[0] == 's' || argument[0] == 'n' || argument[0] == 'l'))
+      found.push_back({l.Number, std::string("writes the program's string variable \"") + argument[0] + "\""});
   }
   if (usesProof) {
     for (const char* name : kProofLabels)

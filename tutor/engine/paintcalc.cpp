@@ -239,6 +239,29 @@ std::vector<PaintOp> LayoutScreenLine(const std::string& text, const LineParams&
             extra.Y = y + dy;
             ops.push_back(extra);
           }
+        } else if (box && st.Kind == kFontSymbol && b != 0xDD && b != 0xDE) {
+          // Corners, tees and crosses get the same reach on their vertical strokes (a bar clipped
+          // to the stroke's half of the cell), so they join the bars above and below also when
+          // the lines stand further apart than the glyphs are high.
+          int mid = y + SymbolCharHeight / 2;
+          bool up = b == 0xD4 || b == 0xD6 || b == 0xD8 || b == 0xDA || b == 0xDB || b == 0xDC;
+          bool down = b == 0xD4 || b == 0xD5 || b == 0xD6 || b == 0xD7 || b == 0xD8 || b == 0xD9;
+          if (up) {
+            PaintOp extra = op;
+            extra.Bytes = "\xD3";
+            extra.Y = y - LineHeight / 3;
+            extra.ClipTop = y - LineHeight / 3;
+            extra.ClipBottom = mid;
+            ops.push_back(extra);
+          }
+          if (down) {
+            PaintOp extra = op;
+            extra.Bytes = "\xD3";
+            extra.Y = y + LineHeight / 3;
+            extra.ClipTop = mid;
+            extra.ClipBottom = y + SymbolCharHeight + LineHeight / 3;
+            ops.push_back(extra);
+          }
         } else if (b == 0xDD) {  // horizontal rule: widened both ways, so rules join
           for (int dx : {-cw / 4, cw / 4}) {
             PaintOp extra = op;

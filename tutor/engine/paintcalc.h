@@ -70,6 +70,7 @@ struct PaintOp {
   int X = 0, Y = 0;          // window coordinates (LeftOffset already added)
   std::string Bytes;         // kText: the bytes to draw
   bool Red = false;
+  int ClipTop = 0, ClipBottom = 0;  // when ClipBottom > ClipTop, only these rows are drawn
 };
 struct LineParams {
   int Line = 1;                 // 1..23

@@ -84,7 +84,7 @@ void DumpMenu(HMENU menu, const std::string& prefix) {
 
 int Usage() {
   Out("usage: qbdriver wait|gone|count|caption|waitcaption|text|visible|command|post|send|close|"
-      "menuselect|rect|move|state|show|focus|settext|children|pid CLASS [ARGS]");
+      "menuselect|rect|move|state|show|focus|settext|children|childrect|pid CLASS [ARGS]");
   Out("       qbdriver resmenu|resaccel PROGRAM.EXE");
   return 2;
 }
@@ -232,6 +232,15 @@ int wmain(int argc, wchar_t** argv) {
     DWORD thread = GetWindowThreadProcessId(w, nullptr);
     if (!GetGUIThreadInfo(thread, &gi) || !gi.hwndFocus) return Out("none"), 1;
     Out(gi.hwndFocus == w ? "main" : std::to_string(GetDlgCtrlID(gi.hwndFocus)));
+  } else if (cmd == "childrect") {
+    // Rectangle of a child control in the parent's client coordinates, and whether it shows.
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    RECT r;
+    GetWindowRect(c, &r);
+    MapWindowPoints(nullptr, w, reinterpret_cast<POINT*>(&r), 2);
+    Out(std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+        std::to_string(r.bottom) + " " + (IsWindowVisible(c) ? "1" : "0"));
   } else if (cmd == "children") {
     // Every child window: class|id|visible|text (dialogs, message boxes).
     struct Ctx { static BOOL CALLBACK Each(HWND c, LPARAM) {

@@ -17,6 +17,7 @@
 //   qbsvcdriver answer CAPTION BUTTONID       answer the message box with that button
 //   qbsvcdriver clipboard                     print the clipboard text
 //   qbsvcdriver classinfo CLASS              count of windows of a class and "iconic"/"normal"
+//   qbsvcdriver command CLASS ID              post a menu command to the window of a class
 //   qbsvcdriver dialogs                       list visible top-level windows
 #include <windows.h>
 #include <dbt.h>
@@ -173,6 +174,13 @@ int wmain(int argc, wchar_t** argv) {
       ++count;
     }
     Print(std::to_wstring(count) + (first ? (IsIconic(first) ? L" iconic" : L" normal") : L""));
+    return 0;
+  }
+  if (cmd == L"command") {
+    // Post a menu command to the top-level window of a class.
+    HWND w = FindWindowW(arg(2).c_str(), nullptr);
+    if (!w) return Fail("window not found");
+    PostMessageW(w, WM_COMMAND, _wtoi(arg(3).c_str()), 0);
     return 0;
   }
   if (cmd == L"caption") {

@@ -24,15 +24,15 @@ const wchar_t* Section = L"Quibbet";
 
 std::string Read(const std::string& key, const std::string& def) {
   wchar_t buf[300];
-  GetPrivateProfileStringW(Section, Widen(key).c_str(), Widen(def).c_str(), buf, 300, IniPath.c_str());
-  return Narrow(buf);
+  GetPrivateProfileStringW(Section, ToWide(key).c_str(), ToWide(def).c_str(), buf, 300, IniPath.c_str());
+  return ToBytes(buf);
 }
 void Write(const std::string& key, const std::string& value) {
-  WritePrivateProfileStringW(Section, Widen(key).c_str(), Widen(value).c_str(), IniPath.c_str());
+  WritePrivateProfileStringW(Section, ToWide(key).c_str(), ToWide(value).c_str(), IniPath.c_str());
 }
 
 LRESULT CALLBACK MainProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == QueryCancelAutoPlayMessage() && msg) return TRUE;
+  if (msg == AutoPlayQueryMessage() && msg) return TRUE;
   if (msg == WM_DESTROY) {
     PostQuitMessage(0);
     return 0;
@@ -65,8 +65,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (data.back() != L'\\') data += L'\\';
   bool keeper = argc > 3 && std::wstring(argv[3]) == L"keeper";
   int nameAt = keeper ? 4 : 3;
-  std::string first = argc > nameAt ? Narrow(argv[nameAt]) : "Anna";
-  std::string last = argc > nameAt + 1 ? Narrow(argv[nameAt + 1]) : "Green";
+  std::string first = argc > nameAt ? ToBytes(argv[nameAt]) : "Anna";
+  std::string last = argc > nameAt + 1 ? ToBytes(argv[nameAt + 1]) : "Green";
   Section = keeper ? L"Tallybet" : L"Quibbet";
   IniPath = data + (keeper ? L"Tallybet.ini" : L"QB.ini");
 
@@ -96,7 +96,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   host.ReadSetting = Read;
   host.WriteSetting = Write;
   host.ShowBanner = [](const std::string& text) {
-    SetWindowTextW(Services.Main, Widen(text.empty() ? "Quibbet services host" : "Banner: " + text).c_str());
+    SetWindowTextW(Services.Main, ToWide(text.empty() ? "Quibbet services host" : "Banner: " + text).c_str());
   };
   host.RestoreCaption = [] { SetWindowTextW(Services.Main, L" Quibbet services host"); };
   host.DataOnFlashDrive = Read("OnFlash", "0") == "1";
