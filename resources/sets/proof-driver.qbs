@@ -7,6 +7,9 @@ d:l+1
 b:
 T:What’s next, $n?~~
 *p1 a:9
+C:\1
+m:,
+Cy:|1
 C:\5
 m:
 jy:p2

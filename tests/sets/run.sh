@@ -86,8 +86,9 @@ for set in C D G; do
   done
 done
 
-# Truth-table checks of the contents (translations, truth-table formulas, proof arguments).
-if logic=$(python3 tests/sets/check_logic.py 2>&1); then
+# Truth-table checks of the contents (translations, truth-table formulas, proof arguments;
+# the proof arguments are also proved with qbtool prove).
+if logic=$(QBTOOL="$QBTOOL" python3 tests/sets/check_logic.py 2>&1); then
   pass
 else
   fail "content logic: $(grep -E '^FAIL|check_logic' <<<"$logic" | head -10 | tr '\n' ' ')"

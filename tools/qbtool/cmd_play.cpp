@@ -9,7 +9,7 @@
 //   --show        prints the page ("NN|text" lines) before every answer and after every problem
 // One line per problem: "problem=N waits=W wrong=K points=P" with "unprepared=U" (waits
 // without a prepared right answer), "untypable=U" (answers the answer box refused) and
-// "overflow=1" (text reached past the page) when they occur; the last line is
+// "overflow=1" (a write lost text at the page edge) when they occur; the last line is
 // "completed=yes|no problems=N points=N", preceded by "stalled=1" when the script stalled.
 #include <cstdio>
 #include <cstdlib>
@@ -47,20 +47,13 @@ bool ReadFile(const fs::path& path, std::string& contents) {
   return true;
 }
 
-bool IsMark(unsigned char c) { return c == '_' || c == 0xBC || c == 0xBD || c == 0xBE; }
 
-// Text at or past the last column of a line (other than the heading and prompt lines) means
-// something was cut off at the page edge.
+// Text that a write lost at the page edge, since the last look.
 bool PageOverflows() {
-  for (int line = 1; line <= 21; ++line) {
-    int column = 0;
-    for (unsigned char c : qb::ScreenLines[line]) {
-      if (IsMark(c)) continue;
-      ++column;
-      if (column >= qb::kPageColumns && c != ' ' && c != 0xAA) return true;
-    }
-  }
-  return false;
+  static long seen = 0;
+  bool cut = qb::PageTextCut > seen;
+  seen = qb::PageTextCut;
+  return cut;
 }
 
 // Type a text into the answer box key by key, through its filter, as a student does.
@@ -282,6 +275,9 @@ int CmdPlay(const std::vector<std::string>& args) {
           answer = wrong;
           ++p.Wrong;
           ++wrongInARow;
+          // As in demo mode, a wrong answer used up leaves the right one prepared for the
+          // next try, unless the script prepares new answers.
+          qb::DemoRightAnswer = right;
         } else {
           wrongInARow = 0;
         }
