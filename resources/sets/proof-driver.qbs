@@ -3,8 +3,8 @@ C:q
 c:V
 k:**90
 *x C:xl+4
+b:l+1,l+2
 d:l+1
-b:
 T:What’s next, $n?~~
 *p1 a:9
 C:\1

@@ -1,11 +1,12 @@
 // qbtool play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N]
-//             [--demo SPEED | --doprob] [--show] [--sources DIR]
+//             [--option N] [--demo SPEED | --doprob] [--show] [--sources DIR]
 // Plays an exercise of a set source through the real engine, as a student would: loads the set,
 // chooses the exercise through the exercise menu, and at every wait answers with the answer the
 // script prepared for demo mode: the right one, or with probability P percent the wrong one.
 // Points are scored at the level; the run ends when the exercise is completed or after N problems.
 //   --demo SPEED  answers as demo mode does at that speed (the demo's own choice of answers)
 //   --doprob      finishes every problem as the DOPROB button does
+//   --option N    also chooses choice N (from 0) of the third settings row, the options row
 //   --show        prints the page ("NN|text" lines) before every answer and after every problem
 // One line per problem: "problem=N waits=W wrong=K points=P" with "unprepared=U" (waits
 // without a prepared right answer), "untypable=U" (answers the answer box refused) and
@@ -120,11 +121,11 @@ void Answer(const std::string& answer, Problem& p) {
 int CmdPlay(const std::vector<std::string>& args) {
   const char* usage =
       "usage: qbtool play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] "
-      "[--demo SPEED | --doprob] [--show] [--sources DIR]";
+      "[--option N] [--demo SPEED | --doprob] [--show] [--sources DIR]";
   char letter = 0;
   std::string code, sources = "resources/sets";
   char level = '9';
-  int wrongPercent = 0, maxProblems = 40, demoSpeed = 0;
+  int wrongPercent = 0, maxProblems = 40, demoSpeed = 0, option = -1;
   unsigned seed = 1;
   bool doprob = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -151,6 +152,7 @@ int CmdPlay(const std::vector<std::string>& args) {
       seed = static_cast<unsigned>(s);
     } else if (a == "--max" && hasValue && number(1, 100000, maxProblems)) {
     } else if (a == "--demo" && hasValue && number(1, 9, demoSpeed)) {
+    } else if (a == "--option" && hasValue && number(0, 9, option)) {
     } else if (a == "--sources" && hasValue) {
       sources = v;
     } else if (a == "--doprob") {
@@ -204,23 +206,29 @@ int CmdPlay(const std::vector<std::string>& args) {
 
   // Choose the exercise as the exercise menu does.
   qb::BuildExerciseMenu();
-  for (size_t r = 0; r < 2 && r + 1 < code.size(); ++r) {
+  // The index-th choice of settings row r, clicked in the exercise menu.
+  auto choose = [](size_t r, size_t index) {
     const std::string& row = qb::StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
-    std::string letters = qb::RowLetters(row);
-    size_t index = letters.find(code[r + 1]);
-    if (row.empty() || index == std::string::npos)
-      return qbtool::Fail("the set has no exercise " + qbtool::Escape(code));
+    if (row.empty()) return false;
     size_t run = 0;
-    bool chosen = false;
-    for (size_t pos = 0; pos < qb::MenuLayout.size() && !chosen; ++pos) {
+    for (size_t pos = 0; pos < qb::MenuLayout.size(); ++pos) {
       if (qb::MenuLayout[pos] != row[0]) continue;
       if (run++ == index) {
         qb::SelectExerciseItem(static_cast<int>(pos) + 1);
-        chosen = true;
+        return true;
       }
     }
-    if (!chosen) return qbtool::Fail("no menu item for " + qbtool::Escape(code));
+    return false;
+  };
+  for (size_t r = 0; r < 2 && r + 1 < code.size(); ++r) {
+    const std::string& row = qb::StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
+    size_t index = qb::RowLetters(row).find(code[r + 1]);
+    if (row.empty() || index == std::string::npos)
+      return qbtool::Fail("the set has no exercise " + qbtool::Escape(code));
+    if (!choose(r, index)) return qbtool::Fail("no menu item for " + qbtool::Escape(code));
   }
+  if (option >= 0 && !choose(2, static_cast<size_t>(option)))
+    return qbtool::Fail("the set has no option " + std::to_string(option) + " in its third settings row");
   if (qb::CurrentExerciseCode() != code)
     return qbtool::Fail("exercise " + qbtool::Escape(code) + " could not be chosen (got " +
                         qbtool::Escape(qb::CurrentExerciseCode()) + ")");
@@ -309,4 +317,4 @@ int CmdPlay(const std::vector<std::string>& args) {
 
 }  // namespace
 
-QBTOOL_COMMAND(play, CmdPlay, "play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] [--demo SPEED | --doprob] [--show] [--sources DIR]");
+QBTOOL_COMMAND(play, CmdPlay, "play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] [--option N] [--demo SPEED | --doprob] [--show] [--sources DIR]");
