@@ -11,7 +11,6 @@
  
 µType  ∼  for NOT,  &  for AND,  |  for OR,  >  for IF-THEN and  #  for
 µIF AND ONLY IF.  An assumption starts with  asm  and a colon.
-µClick an earlier line to copy it into your answer.
  
 µUse the FILE menu to choose Easier, Harder or Mixed problems,
 µValid, Invalid or Combined arguments, and the starring quiz.
@@ -19,6 +18,7 @@
 µDOPROB finishes the proof and REPEAT gives the last one again.
  
 µHit the spacebar or click the button below to begin.
+ 
  
  
 c::Propositional Proofs
@@ -62,6 +62,7 @@ C:pw%135
 C:hg=0
 k:zh
 C:|0
+C:^40
 *EV p(p=0):(A ⊃ B).A.B.
 p(p=1):(A ⊃ B).∼B.∼A.
 p(p=2):(A ∨ B).∼A.B.
