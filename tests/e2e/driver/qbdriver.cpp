@@ -143,8 +143,8 @@ bool ReadMenuItem(HWND w, UINT id, std::string& text, std::string& state) {
 
 int Usage() {
   Out("usage: qbdriver wait|gone|count|caption|waitcaption|text|visible|command|post|send|close|"
-      "menuselect|rect|move|state|show|focus|settext|children|childrect|click|checked|combo|"
-      "comboselect|comboitems|menutext|menustate|pid CLASS [ARGS]");
+      "menuselect|rect|move|state|show|focus|settext|children|childrect|childrects|click|checked|"
+      "combo|comboselect|comboitems|menutext|menustate|pid CLASS [ARGS]");
   Out("       qbdriver resmenu|resaccel PROGRAM.EXE");
   Out("       qbdriver resdialog PROGRAM.EXE NAME [MS]");
   return 2;
@@ -377,6 +377,17 @@ int wmain(int argc, wchar_t** argv) {
     std::string text, state;
     if (!ReadMenuItem(w, id, text, state)) return Out("no item"), 1;
     Out(cmd == "menutext" ? text : state);
+  } else if (cmd == "childrects") {
+    // Every direct child: id left top right bottom visible|text, rectangles in client
+    // coordinates (the onscreen keyboard's keys, the action button).
+    for (HWND c = GetWindow(w, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+      RECT r;
+      GetWindowRect(c, &r);
+      MapWindowPoints(nullptr, w, reinterpret_cast<POINT*>(&r), 2);
+      Out(std::to_string(GetDlgCtrlID(c)) + " " + std::to_string(r.left) + " " +
+          std::to_string(r.top) + " " + std::to_string(r.right) + " " + std::to_string(r.bottom) +
+          " " + (IsWindowVisible(c) ? "1" : "0") + "|" + TextOf(c));
+    }
   } else if (cmd == "pid") {
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
