@@ -2,7 +2,8 @@
 # Set G as a student meets it (Quibbet.exe with the shipped sets): "start G" shows the title
 # screen, the space bar poses a proof, and the first line typed (the assumption of the opposite
 # of the conclusion, read from the page through Capture screen) is accepted: it stands on the
-# page as line 3 or later and the tutor asks for the next line. Shots: build/e2e/shots/setg_*.png.
+# page as line 3 or later and the tutor asks for the next line; INFO shows the rules and gives
+# the proof back. Shots: build/e2e/shots/setg_*.png.
 source "$(dirname "$0")/lib/harness.sh"
 e2e_setup
 
@@ -65,6 +66,19 @@ e2e_check "the assumption stands on the page" \
   bash -c 'grep "asm:" <<<"$1" | tr -d " " | grep -qF "asm:$2"' _ "$PAGE" "$WANT"
 e2e_check "no complaint about the line" bash -c '! grep -q "Sorry" <<<"$1"' _ "$PAGE"
 e2e_check "the caption shows points" bash -c '[[ "$1" == *"Score (level"* ]]' _ "$(e2e_driver caption $CLASS)"
+
+# INFO in the middle of the proof: the rules page, then the proof again as it was.
+e2e_driver command $CLASS 904 >/dev/null
+e2e_check "INFO: the continue button shows" wait_visible 1 1
+sleep 0.5
+e2e_screenshot setg_info >/dev/null
+INFO=$(capture)
+e2e_check "INFO: the rules page" bash -c 'grep -q "How a proof goes" <<<"$1"' _ "$INFO"
+e2e_key space
+e2e_check "after INFO the answer box is back" wait_visible 90 1
+PAGE=$(capture)
+e2e_check "after INFO the proof is back" \
+  bash -c 'grep "asm:" <<<"$1" | tr -d " " | grep -qF "asm:$2"' _ "$PAGE" "$WANT"
 
 e2e_driver close $CLASS >/dev/null
 e2e_check "tutor ends" e2e_wait_exit "$PID" 30

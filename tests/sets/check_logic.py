@@ -295,7 +295,7 @@ def check_g(lines, ck):
                      '%s: the proof engine says %s' % (where, result))
             # The tutor ends a problem itself when derivation line 17 is numbered; a model proof
             # must leave room for the student's longer routes.
-            ck.check(last <= 15, '%s: the model proof runs to page line %d' % (where, last))
+            ck.check(last <= 13, '%s: the model proof runs to page line %d' % (where, last))
     for group in G_GROUPS:
         ck.check(len(members.get(group, [])) >= 30, 'G: group %s has %d arguments, fewer than 30' %
                  (group, len(members.get(group, []))))
