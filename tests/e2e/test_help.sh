@@ -142,9 +142,9 @@ if svc wait "Quibbet News" 20 >/dev/null; then
   e2e_expect_eq "news window is 70 % of the work area" "$ww $wh" "$(((ar - al) * 7 / 10)) $(((ab - at) * 7 / 10))"
   help_shot help_news >/dev/null
   # Pointer onto an address in brackets, then a click: the address (cut before ")") is opened.
-  # The address lies below the first screenful: the mouse wheel scrolls the text first.
-  read -r ex ey < <(e2e_driver charpos '#32770' 555 'QUIBBET NEWS')
-  e2e_timeout 10 xdotool mousemove $((ex + 20)) $((ey + 40)) click --repeat 3 --delay 200 5 >/dev/null
+  # The address lies below the first screenful: the text is scrolled by 8 lines first (so the
+  # line under the pointer counts from the first visible line).
+  e2e_driver childpost '#32770' 555 0xB6 0 8 >/dev/null  # EM_LINESCROLL
   sleep 0.5
   if pos=$(e2e_driver charpos '#32770' 555 'https://www.quibbet.net/qb/mac.htm'); then
     read -r px py <<<"$pos"
