@@ -3,7 +3,8 @@
 # screen, the space bar poses a proof, and the first line typed (the assumption of the opposite
 # of the conclusion, read from the page through Capture screen) is accepted: it stands on the
 # page as line 3 or later and the tutor asks for the next line; INFO shows the rules and gives
-# the proof back. Shots: build/e2e/shots/setg_*.png.
+# the proof back; DOPROB finishes it without points and REPEAT poses it again.
+# Shots: build/e2e/shots/setg_*.png.
 source "$(dirname "$0")/lib/harness.sh"
 e2e_setup
 
@@ -79,6 +80,23 @@ e2e_check "after INFO the answer box is back" wait_visible 90 1
 PAGE=$(capture)
 e2e_check "after INFO the proof is back" \
   bash -c 'grep "asm:" <<<"$1" | tr -d " " | grep -qF "asm:$2"' _ "$PAGE" "$WANT"
+
+# DOPROB finishes the proof without points; REPEAT poses the same argument again.
+BEFORE=$(e2e_driver caption $CLASS)
+e2e_driver command $CLASS 902 >/dev/null
+e2e_check "DOPROB: the problem ends" wait_visible 1 1
+sleep 0.5
+e2e_screenshot setg_doprob >/dev/null
+e2e_expect_eq "DOPROB earns nothing" "$(e2e_driver caption $CLASS)" "$BEFORE"
+FINISHED=$(capture)
+e2e_check "DOPROB: a verdict on the page" bash -c 'grep -qE "proof shows that|Invalid" <<<"$1"' _ "$FINISHED"
+e2e_driver command $CLASS 903 >/dev/null
+e2e_check "REPEAT: a proof is posed" wait_visible 90 1
+AGAIN=$(capture)
+# The page lines down to the conclusion, without the marks of a refutation.
+problem_lines() { tail -n +3 | awk '{print} /\.`\./{exit}' | sed 's/=.*//; s/[ *]//g'; }
+e2e_check "REPEAT: the same premises and conclusion" \
+  test "$(problem_lines <<<"$FINISHED")" = "$(problem_lines <<<"$AGAIN")"
 
 e2e_driver close $CLASS >/dev/null
 e2e_check "tutor ends" e2e_wait_exit "$PID" 30

@@ -84,7 +84,7 @@ void DumpMenu(HMENU menu, const std::string& prefix) {
 
 int Usage() {
   Out("usage: qbdriver wait|gone|count|caption|waitcaption|text|visible|command|post|send|close|"
-      "menuselect|rect|move|state|show|focus|settext|children|childrect|pid CLASS [ARGS]");
+      "menuselect|rect|move|state|show|focus|settext|children|childrect|childrects|pid CLASS [ARGS]");
   Out("       qbdriver resmenu|resaccel PROGRAM.EXE");
   Out("       qbdriver record FILE [ARGS...]   (append ARGS as one line to FILE: a stand-in handler)");
   Out("       qbdriver charpos CLASS ID TEXT   (screen point of TEXT's first character in edit ID)");
@@ -287,6 +287,17 @@ int wmain(int argc, wchar_t** argv) {
     if (!c) return Out("no control"), 1;
     PostMessageW(c, static_cast<UINT>(Number(arg(3, "0"))), static_cast<WPARAM>(Number(arg(4, "0"))),
                  static_cast<LPARAM>(Number(arg(5, "0"))));
+  } else if (cmd == "childrects") {
+    // Every direct child: id left top right bottom visible|text, rectangles in client
+    // coordinates (the onscreen keyboard's keys, the action button).
+    for (HWND c = GetWindow(w, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+      RECT r;
+      GetWindowRect(c, &r);
+      MapWindowPoints(nullptr, w, reinterpret_cast<POINT*>(&r), 2);
+      Out(std::to_string(GetDlgCtrlID(c)) + " " + std::to_string(r.left) + " " +
+          std::to_string(r.top) + " " + std::to_string(r.right) + " " + std::to_string(r.bottom) +
+          " " + (IsWindowVisible(c) ? "1" : "0") + "|" + TextOf(c));
+    }
   } else if (cmd == "pid") {
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
