@@ -20,6 +20,7 @@
 #include "tutor/buttons.h"
 #include "tutor/colors.h"
 #include "tutor/fonts.h"
+#include "tutor/help.h"
 #include "tutor/input.h"
 #include "tutor/keyboard.h"
 #include "tutor/paint.h"
@@ -431,7 +432,7 @@ void OnCommand(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result, bool&
       InvalidateRect(window, nullptr, TRUE);
       return;
     default:
-      if (OnServiceCommand(command)) {
+      if (OnServiceCommand(command) || OnHelpCommand(command)) {
         handled = true;
         result = 0;
       }
