@@ -52,6 +52,8 @@ RECT WorkArea() {
 
 void OnPaint(HWND window) {
   // The action button and the onscreen keyboard follow the window's size (no-ops when unchanged).
+  // They are placed by the text lines, so the screen fonts are fitted first when still missing.
+  if (MainFontHeight == 0 && !PrintMode) BuildScreenFonts();
   PlaceActionButton();
   PlaceKeyboard();
   if (AnswerBoxShown) PlaceAnswerBox();
