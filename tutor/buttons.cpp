@@ -199,6 +199,11 @@ int ShellDemoTakeInput() {
   if (GetFocus() != MainWindow) SetFocus(MainWindow);
   if (PeekMessageW(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE) ||
       PeekMessageW(&msg, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_REMOVE)) {
+    // A filtered PeekMessage still hands out WM_QUIT: put it back for the main loop.
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return 2;
+    }
     if (msg.wParam == VK_SHIFT) return 1;
     if (msg.wParam >= '1' && msg.wParam <= '9') return static_cast<int>(msg.wParam);
     if (msg.wParam >= VK_NUMPAD1 && msg.wParam <= VK_NUMPAD9)
@@ -206,6 +211,10 @@ int ShellDemoTakeInput() {
     return 2;
   }
   if (PeekMessageW(&msg, nullptr, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return 2;
+    }
     if (msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN ||
         msg.message == WM_MBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK ||
         msg.message == WM_RBUTTONDBLCLK || msg.message == WM_MBUTTONDBLCLK)
@@ -217,13 +226,16 @@ int ShellDemoTakeInput() {
 void ShellDemoWaitKeyUp() {
   MSG msg;
   for (;;) {
-    if (PeekMessageW(&msg, nullptr, WM_KEYUP, WM_KEYUP, PM_REMOVE)) return;
     if (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return;
+    if (PeekMessageW(&msg, nullptr, WM_KEYUP, WM_KEYUP, PM_REMOVE)) return;
     if (!HaveWindow()) return;
-    // Keep painting while frozen; key-downs of the held SHIFT repeat and are dropped.
+    // Keep painting while frozen; key-downs of the held SHIFT repeat and are dropped. (A
+    // filtered PeekMessage still hands out WM_QUIT: it is put back for the main loop.)
     while (PeekMessageW(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) return PostQuitMessage(static_cast<int>(msg.wParam));
     }
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT | PM_QS_SENDMESSAGE)) {
+      if (msg.message == WM_QUIT) return PostQuitMessage(static_cast<int>(msg.wParam));
       DispatchMessageW(&msg);
     }
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);

@@ -472,15 +472,21 @@ void ShowSoundDialog() {
 }
 
 void ReadDialogSettings() {
+  // Only the keys present are read: a first run writes none of them and keeps its built-in
+  // values; a missing key of a normal start leaves the default already in place.
   ProfileRead read = SettingsReader();
-  Config.Color = ReadRangedInt(read, "Color", 1, 1, 10, 1);
-  Config.Saturation = ReadRangedInt(read, "Saturation", 1, 1, 3, 1);
-  Config.Noisy = ReadFlag(read, "Noisy", false);
-  Config.Music1 = ReadFlag(read, "Music1", false);
-  Config.Music2 = ReadFlag(read, "Music2", false);
-  Config.MainFont = read("MainFont", kDefaultFace);
-  if (Config.MainFont.empty()) Config.MainFont = kDefaultFace;
-  Config.Quotes = ReadFlag(read, "Quotes", true);
+  const std::string missing = "\x01";
+  auto present = [&](const char* key) { return read(key, missing) != missing; };
+  if (present("Color")) Config.Color = ReadRangedInt(read, "Color", 1, 1, 10, 1);
+  if (present("Saturation")) Config.Saturation = ReadRangedInt(read, "Saturation", 1, 1, 3, 1);
+  if (present("Noisy")) Config.Noisy = ReadFlag(read, "Noisy", false);
+  if (present("Music1")) Config.Music1 = ReadFlag(read, "Music1", false);
+  if (present("Music2")) Config.Music2 = ReadFlag(read, "Music2", false);
+  if (present("MainFont")) {
+    Config.MainFont = read("MainFont", kDefaultFace);
+    if (Config.MainFont.empty()) Config.MainFont = kDefaultFace;
+  }
+  if (present("Quotes")) Config.Quotes = ReadFlag(read, "Quotes", true);
   ColorScheme = Config.Color;
   Saturation = Config.Saturation;
   MainFace = Config.MainFont;

@@ -121,10 +121,13 @@ void ShellShowWorkBox(bool show) {
 }
 
 void ShellDiscardInput() {
+  // A filtered PeekMessage still hands out WM_QUIT: it is put back for the main loop.
   MSG msg;
   while (PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) return PostQuitMessage(static_cast<int>(msg.wParam));
   }
   while (PeekMessageW(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) return PostQuitMessage(static_cast<int>(msg.wParam));
   }
 }
 
