@@ -19,11 +19,13 @@
 #include "tutor/engine/titleline.h"
 #include "tutor/buttons.h"
 #include "tutor/colors.h"
+#include "tutor/firstrun.h"
 #include "tutor/fonts.h"
 #include "tutor/input.h"
 #include "tutor/keyboard.h"
 #include "tutor/paint.h"
 #include "tutor/services_tutor.h"
+#include "tutor/startdialogs.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
 
@@ -420,7 +422,7 @@ void OnCommand(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result, bool&
       InvalidateRect(window, nullptr, TRUE);
       return;
     default:
-      if (OnServiceCommand(command)) {
+      if (OnStudentCommand(command) || OnServiceCommand(command)) {
         handled = true;
         result = 0;
       }
@@ -575,8 +577,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case WM_DESTROY:
       ValidateRect(window, nullptr);
-      // Finishing an unfinished problem and saving the exercise state follow once the engine
-      // exists; then the cloud folder is brought up to date.
+      // The problem was finished by OnShutDown; the exercise state is kept for the next start,
+      // then the cloud folder is brought up to date.
+      SaveStateOnExit();
       TutorServicesAtExit();
       PostQuitMessage(0);
       break;

@@ -8,6 +8,7 @@ e2e_setup
 
 APP=$E2E_DIR/answering
 e2e_install "$APP" "$E2E_WIN/QuibbetTest.exe"
+e2e_student_ini "$APP"
 CLASS=Quibbet32rmx
 NEXT="Click button or hit spacebar for next problem"
 

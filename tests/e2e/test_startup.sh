@@ -5,11 +5,13 @@ e2e_setup
 
 APP=$E2E_DIR/startup
 e2e_install "$APP" "$E2E_WIN/Quibbet.exe"
+e2e_student_ini "$APP"
 CLASS=Quibbet32rmx
 
 e2e_start "$APP" Quibbet.exe
 FIRST=$E2E_LAST_PID
 e2e_check "main window appears" e2e_wait_window $CLASS 60000
+e2e_check "start dialog answered YES" e2e_answer_start
 e2e_expect_eq "welcome caption" "$(e2e_driver caption $CLASS)" \
   " Welcome to Quibbet - a program to help you learn logic"
 e2e_expect_eq "answer box 90 exists and is hidden" "$(e2e_driver visible $CLASS 90)" "0"

@@ -84,7 +84,8 @@ void DumpMenu(HMENU menu, const std::string& prefix) {
 
 int Usage() {
   Out("usage: qbdriver wait|gone|count|caption|waitcaption|text|visible|command|post|send|close|"
-      "menuselect|rect|move|state|show|focus|settext|children|childrect|pid CLASS [ARGS]");
+      "menuselect|rect|move|state|show|focus|settext|children|childrect|childcenter|checked|\n"
+      "        list|pid CLASS [ARGS]");
   Out("       qbdriver resmenu|resaccel PROGRAM.EXE");
   return 2;
 }
@@ -137,11 +138,23 @@ int wmain(int argc, wchar_t** argv) {
     }
     return 0;
   }
+  if (cmd == "list") {
+    // Every top-level window of the class, top first: visible|caption.
+    for (HWND t : TopWindows(cls)) Out(std::string(IsWindowVisible(t) ? "1" : "0") + "|" + TextOf(t));
+    return 0;
+  }
   if (cmd == "count") {
     Out(std::to_string(TopWindows(cls).size()));
     return 0;
   }
-  HWND w = FindWindowW(cls.c_str(), nullptr);
+  // The first visible window of the class (a dialog that is closing may linger hidden on top).
+  HWND w = nullptr;
+  for (HWND t : TopWindows(cls))
+    if (IsWindowVisible(t)) {
+      w = t;
+      break;
+    }
+  if (!w) w = FindWindowW(cls.c_str(), nullptr);
   if (!w) {
     Out("no window");
     return 1;
@@ -251,6 +264,20 @@ int wmain(int argc, wchar_t** argv) {
       return TRUE;
     } };
     EnumChildWindows(w, Ctx::Each, 0);
+  } else if (cmd == "childcenter") {
+    // Screen position of the centre of a child control (for clicks with xdotool).
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    RECT r;
+    GetWindowRect(c, &r);
+    Out(std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2));
+  } else if (cmd == "checked") {
+    // State of a check box or radio button: 1 checked, 0 not.
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    DWORD_PTR r = 0;
+    SendMessageTimeoutW(c, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &r);
+    Out(r == BST_CHECKED ? "1" : "0");
   } else if (cmd == "pid") {
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
