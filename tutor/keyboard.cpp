@@ -1,6 +1,7 @@
 // Onscreen keyboard: buttons, their places in both layouts, filtering and key injection.
 #include "tutor/keyboard.h"
 
+#include <algorithm>
 #include <string>
 
 #include "tutor/engine/shell.h"
@@ -13,26 +14,64 @@ namespace qb {
 namespace {
 
 HWND KeyWindows[kKeyCount] = {};
-HFONT SymbolKeyFont = nullptr, TextKeyFont = nullptr;
-int KeyFontHeight = 0;
+// Key fonts by kind of caption: 0 the symbol keys, 1 one character, 2 a word ("<del",
+// "enter", ...). Each is fitted on its own, so a long word never shrinks the letters.
+HFONT KeyFonts[3] = {nullptr, nullptr, nullptr};
+int KeyFontHeights[3] = {0, 0, 0};
 std::string ShownMask;  // last mask from RefreshKeyboard ("" = not told yet)
 
 bool HaveWindow() { return MainWindow && MainWindow != GetDesktopWindow() && IsWindow(MainWindow); }
 
-void MakeFonts(int height) {
-  if (height == KeyFontHeight && SymbolKeyFont && TextKeyFont) return;
-  if (SymbolKeyFont) DeleteObject(SymbolKeyFont);
-  if (TextKeyFont) DeleteObject(TextKeyFont);
-  SymbolKeyFont = CreateFontW(-height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                              DEFAULT_PITCH, L"QB9999");
-  TextKeyFont = CreateFontW(-height * 4 / 5, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                            ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Bitstream Vera Sans");
-  KeyFontHeight = height;
+bool IsLetterKey(int code) { return code >= 'a' && code <= 'z'; }
+
+int FontKind(const KeyDef& k) {
+  if (k.Symbol) return 0;
+  return k.Caption[0] != 0 && k.Caption[1] != 0 ? 2 : 1;
 }
 
-bool IsLetterKey(int code) { return code >= 'a' && code <= 'z'; }
+HFONT MakeFont(int kind, int height) {
+  if (KeyFonts[kind] && KeyFontHeights[kind] == height) return KeyFonts[kind];
+  if (KeyFonts[kind]) DeleteObject(KeyFonts[kind]);
+  KeyFonts[kind] =
+      kind == 0 ? CreateFontW(-height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                              DEFAULT_PITCH, L"QB9999")
+                : CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                              DEFAULT_PITCH | FF_SWISS, L"Bitstream Vera Sans");
+  KeyFontHeights[kind] = height;
+  return KeyFonts[kind];
+}
+
+// The fonts: three fifths of the key height for the symbols (four fifths of that for text),
+// made smaller where a caption would not fit its key's width. A wide window has narrow, tall
+// keys, where "<del" and "cap" must still show whole.
+void FitFonts(const Rect keys[kKeyCount]) {
+  const int symbolHeight = std::max(keys[0].Height() * 3 / 5, 6);
+  const int start[3] = {symbolHeight, std::max(symbolHeight * 4 / 5, 6),
+                        std::max(symbolHeight * 4 / 5, 6)};
+  HDC dc = GetDC(MainWindow);
+  for (int kind = 0; kind < 3; ++kind) {
+    HFONT font = MakeFont(kind, start[kind]);
+    long long worst = 1000;  // the smallest room/needed width, in thousandths
+    for (int i = 0; dc && i < kKeyCount; ++i) {
+      if (FontKind(Keys[i]) != kind) continue;
+      // Letters are measured as capitals, the wider form.
+      std::string caption = IsLetterKey(Keys[i].Code)
+                                ? std::string(1, static_cast<char>(Keys[i].Code - 32))
+                                : std::string(Keys[i].Caption);
+      std::wstring text = Wide(caption);
+      HGDIOBJ old = SelectObject(dc, font);
+      SIZE size = {0, 0};
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+      SelectObject(dc, old);
+      const int room = keys[i].Width() - 8;  // the button's edges and a little air
+      if (size.cx > 0) worst = std::min(worst, std::max(room, 1) * 1000LL / size.cx);
+    }
+    if (worst < 1000) MakeFont(kind, std::max(static_cast<int>(start[kind] * worst / 1000), 6));
+  }
+  if (dc) ReleaseDC(MainWindow, dc);
+}
 
 std::string KeyCaption(const KeyDef& k) {
   if (IsLetterKey(k.Code)) return std::string(1, static_cast<char>(CapsOn ? k.Code - 32 : k.Code));
@@ -85,11 +124,11 @@ void PlaceKeyboard() {
   SplitClientArea(client.right, client.bottom, text, kb);
   Rect keys[kKeyCount];
   KeyRectangles(kb, client.right > client.bottom, keys);
-  MakeFonts(keys[0].Height() * 3 / 5);
+  FitFonts(keys);
   HDWP batch = BeginDeferWindowPos(kKeyCount);
   for (int i = 0; i < kKeyCount; ++i) {
     SendMessageW(KeyWindows[i], WM_SETFONT,
-                 reinterpret_cast<WPARAM>(Keys[i].Symbol ? SymbolKeyFont : TextKeyFont), FALSE);
+                 reinterpret_cast<WPARAM>(KeyFonts[FontKind(Keys[i])]), FALSE);
     if (batch)
       batch = DeferWindowPos(batch, KeyWindows[i], nullptr, keys[i].Left, keys[i].Top,
                              keys[i].Width(), keys[i].Height(), SWP_NOZORDER | SWP_NOACTIVATE);
@@ -131,6 +170,13 @@ void ShellShowKeys(const std::string& mask, bool caps) {
   Relabel();
   (void)relabel;
   ApplyMask();
+}
+
+bool IsKeyboardKey(HWND window) {
+  if (!window) return false;
+  for (HWND key : KeyWindows)
+    if (key == window) return true;
+  return false;
 }
 
 bool OnKeyboardCommand(int command) {

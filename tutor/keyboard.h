@@ -13,5 +13,7 @@ void PlaceKeyboard();
 // Commands 2000..3000 of the main window: the caps key, or a key injected into the focused
 // edit box (LastEditBox, else the main window). True when the command was a keyboard key.
 bool OnKeyboardCommand(int command);
+// True for a key of the onscreen keyboard.
+bool IsKeyboardKey(HWND window);
 
 }  // namespace qb

@@ -258,13 +258,24 @@ void OnEditNotification(HWND control, int code) {
     else if (control == AnswerBox) FilterAnswerBox();
     return;
   }
+  // The onscreen keyboard shows every key while the side box has the focus; a click on one of
+  // its keys passes the focus through the key and back, so that does not count as leaving.
+  if (code == EN_KILLFOCUS && control == WorkBox && WorkBox) {
+    if (!IsKeyboardKey(GetFocus())) {
+      FocusInWorkBox = false;
+      RefreshKeyboard();
+    }
+    return;
+  }
   if (code != EN_SETFOCUS) return;
   if (control != AnswerBox && (control != WorkBox || !WorkBox)) return;
   HWND button = GetDlgItem(MainWindow, IDC_ACTIONBUTTON);
   if (WaitingState == kWaitNoProblem || ActionButtonShown) {
+    FocusInWorkBox = false;
     if (button && IsWindowVisible(button)) SetFocus(button);
     return;
   }
+  FocusInWorkBox = control == WorkBox;
   if (control == AnswerBox) {
     LastEditBox = AnswerBox;
     if (WorkBox) RestoreBottomLines();

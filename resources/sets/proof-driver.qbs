@@ -3,10 +3,13 @@ C:q
 c:V
 k:**90
 *x C:xl+4
+b:l+1,l+2
 d:l+1
-b:
 T:What’s next, $n?~~
 *p1 a:9
+C:\1
+m:,
+Cy:|1
 C:\5
 m:
 jy:p2

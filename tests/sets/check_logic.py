@@ -5,7 +5,8 @@ Set C: every accepted translation of a problem is equivalent to its model answer
 listed mistake (the multiple-choice distractors) is not.
 Set D: every formula and argument parses in the fully bracketed form the engine's truth-value
 reduction needs, and that reduction gives the right value in every row.
-Set G: every argument's stated verdict (valid or invalid) agrees with its truth table.
+Set G: every argument's verdict (valid or invalid, by its group) agrees with its truth table and,
+with QBTOOL set, with the proof engine; every exercise gets exactly the groups it names.
 Prints one line per failure and "check_logic: N passed, N failed"; exit 1 on a failure.
 """
 import itertools
@@ -216,32 +217,101 @@ def check_d(lines, ck):
         ck.check(len(args) >= 30, 'D: level %s has fewer than 30 arguments' % level)
 
 
+# Set G: problem groups by their first line's label, with the verdict every argument must have.
+G_GROUPS = {'EV': ('E', True), 'EI': ('E', False), 'HI': ('H', False), 'HV': ('H', True)}
+G_LEVELS = {0: 'E', 1: 'H', 2: 'EH'}            # row ";": Easier, Harder, Mixed
+G_KINDS = {0: (True, False), 1: (False,), 2: (True,)}  # row "<": Combined, Invalid, Valid
+# Letters that the proof page reads as something else (world prefixes, deontic operators) or
+# that the answer box turns into a connective.
+G_RESERVED = set('DORVW')
+
+
+def prove(qbtool, problem):
+    """Verdict and the last page line the proof uses, from qbtool prove (typed form)."""
+    import subprocess
+    r = subprocess.run([qbtool, 'prove', '--set', 'G', problem], capture_output=True, text=True)
+    verdict, used = None, 0
+    for line in r.stdout.split('\n'):
+        m = re.match(r'^(\d\d)\|(.*)$', line)
+        if m and int(m.group(1)) <= 21 and m.group(2)[:40].strip():
+            used = int(m.group(1))
+        if line.startswith('result='):
+            verdict = line[7:]
+    return verdict, used
+
+
 def check_g(lines, ck):
-    """Argument lines "c:X<problem>" with a verdict comment: lines "*gNN" hold
-    "c:Aformula.formula.conclusion" and "c:v<V or I>"."""
-    count = 0
-    problem = None
+    """Problem lines "p(p=N):formula.formula.conclusion." numbered from 0 in text order; the
+    first line of each group carries its label (EV, EI, HI, HV). Every verdict is checked by
+    truth table and, when QBTOOL names the tool, by proving the argument with the engine. The
+    exercise rows must choose exactly the groups their names promise."""
+    qbtool = os.environ.get('QBTOOL')
+    group, problems, modulus, choice = None, [], None, {}
     for line in lines:
-        m = re.match(r'^\*g\S* c:A(.*)$', line)
+        m = re.match(r'^(?:\*(\S+) )?p\(p=(\d+)\):(.*)$', line)
         if m:
-            problem = m.group(1)
+            if m.group(1):
+                group = m.group(1)
+            problems.append((int(m.group(2)), group, m.group(3)))
             continue
-        m = re.match(r'^c:v([VI])$', line)
-        if m and problem is not None:
-            parts = [p for p in problem.split('.') if p]
-            try:
-                trees = [parse(p) for p in parts]
-            except ValueError as e:
-                ck.check(False, 'G argument %s: %s' % (problem, e))
-                problem = None
-                continue
+        m = re.match(r'^C:pw%(\d+)$', line)
+        if m:
+            modulus = int(m.group(1))
+        m = re.match(r'^C\(e=(\d)&f=(\d)\):([xy])(\d+)$', line)
+        if m:
+            choice.setdefault((int(m.group(1)), int(m.group(2))), {})[m.group(3)] = int(m.group(4))
+    ck.check([n for n, _, _ in problems] == list(range(len(problems))),
+             'G: problem numbers are not 0, 1, 2, ... in text order')
+    ck.check(modulus == len(problems), 'G: "C:pw%%N" has N = %s for %d problems' % (modulus, len(problems)))
+    texts = [ascii_form(t) for _, _, t in problems]
+    ck.check(len(set(texts)) == len(texts), 'G: an argument is listed twice')
+    members = {}
+    for number, group, text in problems:
+        where = 'G problem %d (%s) %s' % (number, group, ascii_form(text))
+        if group not in G_GROUPS:
+            ck.check(False, '%s: not in a group EV, EI, HI or HV' % where)
+            continue
+        members.setdefault(group, []).append(number)
+        kept = text.endswith('.')
+        parts = [f for f in text.split('.') if f]
+        try:
+            trees = [parse(f) for f in parts]
+        except ValueError as e:
+            ck.check(False, '%s: %s' % (where, e))
+            continue
+        used = set().union(*[letters(t, set()) for t in trees])
+        ck.check(not used & G_RESERVED, '%s: uses a reserved letter %s' % (where, sorted(used & G_RESERVED)))
+        ck.check(2 <= len(parts) <= 6, '%s: %d formulas' % (where, len(parts)))
+        if kept:
             verdict = valid(trees[:-1], trees[-1])
-            ck.check(verdict == (m.group(1) == 'V'),
-                     'G argument %s: marked %s but its truth table says %s' %
-                     (problem, m.group(1), 'valid' if verdict else 'invalid'))
-            count += 1
-            problem = None
-    ck.check(count >= 30, 'G: fewer than 30 arguments (%d)' % count)
+        else:  # shuffled: any formula, negated, is the conclusion; valid when they cannot all be true
+            verdict = not any(all(value(t, v) for t in trees) for v in rows(trees))
+        want = G_GROUPS[group][1]
+        ck.check(verdict == want, '%s: should be %s but its truth table says %s' %
+                 (where, 'valid' if want else 'invalid', 'valid' if verdict else 'invalid'))
+        if qbtool:
+            result, last = prove(qbtool, ascii_form(text))
+            ck.check(result == ('VALID' if verdict else 'INVALID'),
+                     '%s: the proof engine says %s' % (where, result))
+            # The tutor ends a problem itself when derivation line 17 is numbered; a model proof
+            # must leave room for the student's longer routes.
+            ck.check(last <= 13, '%s: the model proof runs to page line %d' % (where, last))
+    for group in G_GROUPS:
+        ck.check(len(members.get(group, [])) >= 30, 'G: group %s has %d arguments, fewer than 30' %
+                 (group, len(members.get(group, []))))
+    total = len(problems)
+    for e, levels in G_LEVELS.items():
+        for f, verdicts in G_KINDS.items():
+            c = choice.get((e, f), {})
+            if 'x' not in c or 'y' not in c or not total:
+                ck.check(False, 'G: no problem range for row choices e=%d f=%d' % (e, f))
+                continue
+            chosen = {(c['y'] + k) % total for k in range(c['x'])}
+            wanted = {n for g, (level, v) in G_GROUPS.items() if level in levels and v in verdicts
+                      for n in members.get(g, [])}
+            ck.check(chosen == wanted, 'G: row choices e=%d f=%d pick the wrong problems' % (e, f))
+            ck.check(c['y'] + c['x'] <= 201, 'G: problem numbers of e=%d f=%d pass 200' % (e, f))
+            ck.check(len(chosen) >= 30, 'G: exercise e=%d f=%d has fewer than 30 arguments' % (e, f))
 
 
 def main():

@@ -6,7 +6,8 @@
 #     wait had a prepared answer that the answer box accepts;
 #   - with 40 % wrong answers it never stalls and stays within the page;
 #   - 20 problems in demo mode at speeds 9 and 5 never stall;
-#   - DOPROB finishes every problem.
+#   - DOPROB finishes every problem;
+#   - the same again with each listed choice of a set's options row.
 # Ends with "N passed, N failed"; exit 1 on a failure.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -42,52 +43,67 @@ play() {
   return 0
 }
 
+# Choices of the third settings row (the options row) to play besides the default: in set G
+# the first one turns on the starred-line question after every derived line.
+declare -A OPTIONS=(
+  [G]="0"
+)
+
 for set in C D G; do
   src=$SOURCES/$set.qbs
   [ -f "$src" ] || continue
   if lint=$("$QBTOOL" lint "$src" 2>&1); then pass; else fail "lint $set: $lint"; fi
   for code in ${CODES[$set]}; do
-    # Right answers at level 9: completes within 40 problems, nothing unprepared or refused.
-    if play "$code right" --set "$set" --exercise "$code" --level 9 --max 40 --seed 7; then
-      if grep -q '^completed=yes' <<<"$out" && ! grep -qE 'stalled|unprepared|untypable|overflow' <<<"$out"; then
-        pass
-      else
-        fail "$code right answers at level 9: $(grep -E 'stalled|unprepared|untypable|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
+    for option in "" ${OPTIONS[$set]:-}; do
+      opt=()
+      what=$code
+      if [ -n "$option" ]; then
+        opt=(--option "$option")
+        what="$code with option $option"
       fi
-    fi
-    # 40 % wrong answers, two seeds: never stalls, stays within the page.
-    for seed in 3 11; do
-      if play "$code wrong" --set "$set" --exercise "$code" --level 9 --wrong 40 --max 25 --seed $seed; then
-        if ! grep -qE 'stalled|unprepared|untypable|overflow' <<<"$out" && grep -q '^completed=' <<<"$out"; then
+      # Right answers at level 9: completes within 40 problems, nothing unprepared or refused.
+      if play "$what right" --set "$set" --exercise "$code" "${opt[@]}" --level 9 --max 40 --seed 7; then
+        if grep -q '^completed=yes' <<<"$out" && ! grep -qE 'stalled|unprepared|untypable|overflow' <<<"$out"; then
           pass
         else
-          fail "$code with 40% wrong (seed $seed): $(grep -E 'stalled|unprepared|untypable|overflow' <<<"$out" | head -3 | tr '\n' ' ')"
+          fail "$what right answers at level 9: $(grep -E 'stalled|unprepared|untypable|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
+        fi
+      fi
+      # 40 % wrong answers, two seeds: never stalls, stays within the page.
+      for seed in 3 11; do
+        if play "$what wrong" --set "$set" --exercise "$code" "${opt[@]}" --level 9 --wrong 40 --max 25 --seed $seed; then
+          if ! grep -qE 'stalled|unprepared|untypable|overflow' <<<"$out" && grep -q '^completed=' <<<"$out"; then
+            pass
+          else
+            fail "$what with 40% wrong (seed $seed): $(grep -E 'stalled|unprepared|untypable|overflow' <<<"$out" | head -3 | tr '\n' ' ')"
+          fi
+        fi
+      done
+      # Demo mode at speeds 9 and 5.
+      for speed in 9 5; do
+        if play "$what demo" --set "$set" --exercise "$code" "${opt[@]}" --demo $speed --max 20 --seed 5; then
+          if ! grep -qE 'stalled|overflow' <<<"$out" && grep -q 'problems=20' <<<"$out"; then
+            pass
+          else
+            fail "$what demo at speed $speed: $(grep -E 'stalled|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
+          fi
+        fi
+      done
+      # DOPROB finishes every problem.
+      if play "$what doprob" --set "$set" --exercise "$code" "${opt[@]}" --doprob --max 12 --seed 9; then
+        if ! grep -qE 'stalled|overflow' <<<"$out" && grep -q 'problems=12' <<<"$out"; then
+          pass
+        else
+          fail "$what DOPROB: $(grep -E 'stalled|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
         fi
       fi
     done
-    # Demo mode at speeds 9 and 5.
-    for speed in 9 5; do
-      if play "$code demo" --set "$set" --exercise "$code" --demo $speed --max 20 --seed 5; then
-        if ! grep -qE 'stalled|overflow' <<<"$out" && grep -q 'problems=20' <<<"$out"; then
-          pass
-        else
-          fail "$code demo at speed $speed: $(grep -E 'stalled|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
-        fi
-      fi
-    done
-    # DOPROB finishes every problem.
-    if play "$code doprob" --set "$set" --exercise "$code" --doprob --max 12 --seed 9; then
-      if ! grep -qE 'stalled|overflow' <<<"$out" && grep -q 'problems=12' <<<"$out"; then
-        pass
-      else
-        fail "$code DOPROB: $(grep -E 'stalled|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
-      fi
-    fi
   done
 done
 
-# Truth-table checks of the contents (translations, truth-table formulas, proof arguments).
-if logic=$(python3 tests/sets/check_logic.py 2>&1); then
+# Truth-table checks of the contents (translations, truth-table formulas, proof arguments;
+# the proof arguments are also proved with qbtool prove).
+if logic=$(QBTOOL="$QBTOOL" python3 tests/sets/check_logic.py 2>&1); then
   pass
 else
   fail "content logic: $(grep -E '^FAIL|check_logic' <<<"$logic" | head -10 | tr '\n' ' ')"

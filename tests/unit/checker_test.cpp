@@ -6,11 +6,13 @@
 
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/catalogue.h"
+#include "tutor/engine/demo.h"
 
 namespace qb {
 extern std::string AcceptedList;
 extern std::string TrapList;
 extern int LoopWatch;
+extern std::string PreparedRightAnswer, PreparedWrongAnswer;
 }  // namespace qb
 
 namespace {
@@ -301,6 +303,48 @@ TEST_F(CheckerTest, StarredLineQuestion) {
     EXPECT_EQ(qb::InputMode, 0);
     EXPECT_EQ(qb::StarLine, 90);
   }
+}
+
+// The question line is nearly full: a judgement that does not fit after the answer replaces
+// it; an empty answer (GETANS) just names the line; afterwards the proof step's own demo
+// answers are prepared again; finishing a problem (DOPROB) asks nothing.
+TEST_F(CheckerTest, StarredLineAnswerOnTheQuestionLine) {
+  qbtest::Load("q:\n");
+  qb::StrVar['n'] = "Ann";
+  qb::IntVar['i'] = 3;
+  qb::RowOptionFlag = true;
+  qb::AcceptedList = "B";
+  qb::PreparedRightAnswer = "B";
+  qb::PreparedWrongAnswer = "\xC0" "B";
+  struct Case { std::string answer, line9; } cases[] = {
+      {"4", "No, not 4. Line 5 gets starred."},
+      {"5", "Correct! Line 5 gets starred."},
+      {"", "Line 5 gets starred."},
+  };
+  for (const auto& c : cases) {
+    qb::ResetPage();
+    qb::IntVar['l'] = 8;
+    qb::WaitingState = qb::kWaitRunning;
+    qb::RunCheckerSubCommand("*5");
+    qb::NumberDerivationLine("x");
+    EXPECT_EQ(qb::DemoRightAnswer, "5");
+    qb::AnswerText = c.answer;
+    qb::PutAtCursor(c.answer);
+    qb::StarredLineFeedback();
+    EXPECT_EQ(Line(9), c.line9) << c.answer;
+    EXPECT_EQ(Line(10), "What\x92s next, Ann?");
+    EXPECT_EQ(qb::DemoRightAnswer, "B");
+    EXPECT_EQ(qb::DemoWrongAnswer, "\xC0" "B");
+  }
+  qb::ResetPage();
+  qb::RunMode = 2;
+  qb::RunCheckerSubCommand("*5");
+  qb::NumberDerivationLine("x");
+  qb::RunMode = 0;
+  EXPECT_NE(qb::InputMode, 30);
+  EXPECT_EQ(Line(9), "What\x92s next, Ann?");
+  qb::PreparedRightAnswer.clear();
+  qb::PreparedWrongAnswer.clear();
 }
 
 TEST_F(CheckerTest, CircleDiagrams) {

@@ -162,6 +162,15 @@ TEST_F(CycleTest, InfoRestoresTheWaitingLine) {
   EXPECT_EQ(qb::StrVar['x'], "p\xC2q");
 }
 
+TEST_F(CycleTest, InfoGivesTheAnswerBoxBack) {
+  Load("k:oI\nq:\n*P C:^8\na:x\nq:\n*H k:F\nD:\nt:RULES\nk:F1\nq:\n");
+  qb::NextProblem();
+  ASSERT_TRUE(qb::Headless.AnswerBoxShown);
+  qb::RunInfo();
+  EXPECT_EQ(qb::WaitingState, qb::kWaitTyped);
+  EXPECT_TRUE(qb::Headless.AnswerBoxShown);
+}
+
 TEST_F(CycleTest, ProblemChoiceWithoutRepetition) {
   qb::FillRecentProblems();
   qb::IntVar['x'] = 10;

@@ -1,15 +1,16 @@
 // qbtool play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N]
-//             [--demo SPEED | --doprob] [--show] [--sources DIR]
+//             [--option N] [--demo SPEED | --doprob] [--show] [--sources DIR]
 // Plays an exercise of a set source through the real engine, as a student would: loads the set,
 // chooses the exercise through the exercise menu, and at every wait answers with the answer the
 // script prepared for demo mode: the right one, or with probability P percent the wrong one.
 // Points are scored at the level; the run ends when the exercise is completed or after N problems.
 //   --demo SPEED  answers as demo mode does at that speed (the demo's own choice of answers)
 //   --doprob      finishes every problem as the DOPROB button does
+//   --option N    also chooses choice N (from 0) of the third settings row, the options row
 //   --show        prints the page ("NN|text" lines) before every answer and after every problem
 // One line per problem: "problem=N waits=W wrong=K points=P" with "unprepared=U" (waits
 // without a prepared right answer), "untypable=U" (answers the answer box refused) and
-// "overflow=1" (text reached past the page) when they occur; the last line is
+// "overflow=1" (a write lost text at the page edge) when they occur; the last line is
 // "completed=yes|no problems=N points=N", preceded by "stalled=1" when the script stalled.
 #include <cstdio>
 #include <cstdlib>
@@ -47,20 +48,13 @@ bool ReadFile(const fs::path& path, std::string& contents) {
   return true;
 }
 
-bool IsMark(unsigned char c) { return c == '_' || c == 0xBC || c == 0xBD || c == 0xBE; }
 
-// Text at or past the last column of a line (other than the heading and prompt lines) means
-// something was cut off at the page edge.
+// Text that a write lost at the page edge, since the last look.
 bool PageOverflows() {
-  for (int line = 1; line <= 21; ++line) {
-    int column = 0;
-    for (unsigned char c : qb::ScreenLines[line]) {
-      if (IsMark(c)) continue;
-      ++column;
-      if (column >= qb::kPageColumns && c != ' ' && c != 0xAA) return true;
-    }
-  }
-  return false;
+  static long seen = 0;
+  bool cut = qb::PageTextCut > seen;
+  seen = qb::PageTextCut;
+  return cut;
 }
 
 // Type a text into the answer box key by key, through its filter, as a student does.
@@ -127,11 +121,11 @@ void Answer(const std::string& answer, Problem& p) {
 int CmdPlay(const std::vector<std::string>& args) {
   const char* usage =
       "usage: qbtool play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] "
-      "[--demo SPEED | --doprob] [--show] [--sources DIR]";
+      "[--option N] [--demo SPEED | --doprob] [--show] [--sources DIR]";
   char letter = 0;
   std::string code, sources = "resources/sets";
   char level = '9';
-  int wrongPercent = 0, maxProblems = 40, demoSpeed = 0;
+  int wrongPercent = 0, maxProblems = 40, demoSpeed = 0, option = -1;
   unsigned seed = 1;
   bool doprob = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -158,6 +152,7 @@ int CmdPlay(const std::vector<std::string>& args) {
       seed = static_cast<unsigned>(s);
     } else if (a == "--max" && hasValue && number(1, 100000, maxProblems)) {
     } else if (a == "--demo" && hasValue && number(1, 9, demoSpeed)) {
+    } else if (a == "--option" && hasValue && number(0, 9, option)) {
     } else if (a == "--sources" && hasValue) {
       sources = v;
     } else if (a == "--doprob") {
@@ -211,23 +206,29 @@ int CmdPlay(const std::vector<std::string>& args) {
 
   // Choose the exercise as the exercise menu does.
   qb::BuildExerciseMenu();
-  for (size_t r = 0; r < 2 && r + 1 < code.size(); ++r) {
+  // The index-th choice of settings row r, clicked in the exercise menu.
+  auto choose = [](size_t r, size_t index) {
     const std::string& row = qb::StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
-    std::string letters = qb::RowLetters(row);
-    size_t index = letters.find(code[r + 1]);
-    if (row.empty() || index == std::string::npos)
-      return qbtool::Fail("the set has no exercise " + qbtool::Escape(code));
+    if (row.empty()) return false;
     size_t run = 0;
-    bool chosen = false;
-    for (size_t pos = 0; pos < qb::MenuLayout.size() && !chosen; ++pos) {
+    for (size_t pos = 0; pos < qb::MenuLayout.size(); ++pos) {
       if (qb::MenuLayout[pos] != row[0]) continue;
       if (run++ == index) {
         qb::SelectExerciseItem(static_cast<int>(pos) + 1);
-        chosen = true;
+        return true;
       }
     }
-    if (!chosen) return qbtool::Fail("no menu item for " + qbtool::Escape(code));
+    return false;
+  };
+  for (size_t r = 0; r < 2 && r + 1 < code.size(); ++r) {
+    const std::string& row = qb::StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
+    size_t index = qb::RowLetters(row).find(code[r + 1]);
+    if (row.empty() || index == std::string::npos)
+      return qbtool::Fail("the set has no exercise " + qbtool::Escape(code));
+    if (!choose(r, index)) return qbtool::Fail("no menu item for " + qbtool::Escape(code));
   }
+  if (option >= 0 && !choose(2, static_cast<size_t>(option)))
+    return qbtool::Fail("the set has no option " + std::to_string(option) + " in its third settings row");
   if (qb::CurrentExerciseCode() != code)
     return qbtool::Fail("exercise " + qbtool::Escape(code) + " could not be chosen (got " +
                         qbtool::Escape(qb::CurrentExerciseCode()) + ")");
@@ -282,6 +283,9 @@ int CmdPlay(const std::vector<std::string>& args) {
           answer = wrong;
           ++p.Wrong;
           ++wrongInARow;
+          // As in demo mode, a wrong answer used up leaves the right one prepared for the
+          // next try, unless the script prepares new answers.
+          qb::DemoRightAnswer = right;
         } else {
           wrongInARow = 0;
         }
@@ -313,4 +317,4 @@ int CmdPlay(const std::vector<std::string>& args) {
 
 }  // namespace
 
-QBTOOL_COMMAND(play, CmdPlay, "play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] [--demo SPEED | --doprob] [--show] [--sources DIR]");
+QBTOOL_COMMAND(play, CmdPlay, "play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] [--option N] [--demo SPEED | --doprob] [--show] [--sources DIR]");

@@ -21,6 +21,7 @@ namespace qb {
 extern std::string AcceptedList;
 extern std::string TrapList;
 extern int LoopWatch;
+extern std::string PreparedRightAnswer, PreparedWrongAnswer;
 std::string DisplayForm(const std::string& text);
 extern bool TrainingWheels;
 
@@ -434,7 +435,8 @@ void NumberDerivationLine(const std::string& argument) {
   CursorLine = l + 1;
   if (StarLine == 99) {
     PutLineAtCursor("I erased \x93**,\x94 since now there\x92s only 1 live assumption.");
-  } else if (l > IntVar['i'] + 2 && RowOptionFlag) {
+  } else if (l > IntVar['i'] + 2 && RowOptionFlag && RunMode != 2) {
+    // Finishing a problem (DOPROB) asks nothing.
     PutAtCursor("Click the starred line (or type its number, \x93" "0\x94 = none)? ");
     OpenAnswerBox(3);
     AnswerFromMap.clear();
@@ -464,7 +466,10 @@ void StarredLineFeedback() {
   }
   if (!number) value = -1;
   bool right = value == StarLine || (value == 0 && StarLine > 70);
-  std::string text = right ? kGridMark + "Correct! " : kGridMark + "No, not " + AnswerText + ". ";
+  // An empty answer (GETANS, DOPROB) just gets the right one.
+  std::string text = AnswerText.empty() ? kGridMark
+                     : right            ? kGridMark + "Correct! "
+                                        : kGridMark + "No, not " + AnswerText + ". ";
   if (StarLine > 70) {
     text += "No line gets starred. ";
   } else {
@@ -472,8 +477,19 @@ void StarredLineFeedback() {
     if (StarCount == 2) text += " (2 stars for 2 assumptions.) ";
     if (StarCount == 3) text += " (3 stars for 3 assumptions.) ";
   }
+  // What does not fit after the answer replaces the question line, which it answers.
+  if (CursorColumn + static_cast<int>(text.size()) - 1 > kPageColumns) {
+    ClearLines(CursorLine, CursorLine);
+    CursorColumn = 1;
+    text.erase(0, 1);
+  }
   PutLineAtCursor(text);
   FinishStarring();
+  // The question's demo answers are used up: the proof step's own answers come back.
+  if (!AcceptedList.empty()) {
+    SetDemoRightAnswer(PreparedRightAnswer);
+    SetDemoWrongAnswer(PreparedWrongAnswer);
+  }
 }
 
 void RunCheckerSubCommand(const std::string& arg) {

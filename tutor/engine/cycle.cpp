@@ -328,6 +328,8 @@ void RunInfo() {
   CursorLine = savedLine;
   AnswerBoxRequested = savedRequest;
   ScriptEnded = false;
+  // The section may have hidden the answer box (k:F); a typed answer is still awaited.
+  if (WaitingState == kWaitTyped) ShellShowAnswerBox(true);
   if (WaitingState == kWaitNoProblem) ShowActionButton("Click button or hit spacebar for next problem");
 }
 

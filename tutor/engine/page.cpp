@@ -18,6 +18,7 @@ std::string SavedLines[kPageLines + 1];
 int CursorColumn = 1, CursorLine = 1;
 int BaseColumn = 1, BaseLine = 1;
 RedSpan Highlight;
+long PageTextCut = 0;
 
 namespace {
 bool IsMark(unsigned char c) { return c == '_' || c == 0xBC || c == 0xBD || c == 0xBE; }
@@ -39,6 +40,11 @@ void PutText(int column, int line, const std::string& text) {
   last = std::min(last, cap);
   // Writing never lengthens a line.
   last = std::min(last, static_cast<int>(row.size()));
+  for (size_t i = static_cast<size_t>(std::max(last - column + 1, 0)); i < text.size(); ++i)
+    if (text[i] != ' ') {
+      ++PageTextCut;
+      break;
+    }
   for (int col = column; col <= last; ++col) {
     unsigned char b = static_cast<unsigned char>(text[col - column]);
     row[col - 1] = static_cast<char>(b);
@@ -150,6 +156,7 @@ void ResetPage() {
   CursorColumn = CursorLine = 1;
   BaseColumn = BaseLine = 1;
   Highlight = RedSpan{};
+  PageTextCut = 0;
 }
 
 }  // namespace qb

@@ -18,6 +18,8 @@ extern int BaseColumn, BaseLine;      // base position of the line-wise write co
 // Red span: line 99 means none. Columns are 1-based; End is exclusive-ish as recorded by ShowFeedback.
 struct RedSpan { int Line = 99; int First = 0; int End = 0; };
 extern RedSpan Highlight;
+// Writes that lost text other than blanks at the end of a line (counted for the set tests).
+extern long PageTextCut;
 
 void PutText(int column, int line, const std::string& text);
 void PutAtCursor(const std::string& text);

@@ -84,8 +84,8 @@ void DumpMenu(HMENU menu, const std::string& prefix) {
 
 int Usage() {
   Out("usage: qbdriver wait|gone|count|caption|waitcaption|text|visible|command|post|send|close|"
-      "menuselect|rect|move|state|show|focus|settext|children|childrect|childcenter|checked|\n"
-      "        list|pid CLASS [ARGS]");
+      "menuselect|rect|move|state|show|focus|settext|children|childrect|childrects|childcenter|\n"
+      "        checked|list|pid CLASS [ARGS]");
   Out("       qbdriver resmenu|resaccel PROGRAM.EXE");
   return 2;
 }
@@ -278,6 +278,17 @@ int wmain(int argc, wchar_t** argv) {
     DWORD_PTR r = 0;
     SendMessageTimeoutW(c, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &r);
     Out(r == BST_CHECKED ? "1" : "0");
+  } else if (cmd == "childrects") {
+    // Every direct child: id left top right bottom visible|text, rectangles in client
+    // coordinates (the onscreen keyboard's keys, the action button).
+    for (HWND c = GetWindow(w, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+      RECT r;
+      GetWindowRect(c, &r);
+      MapWindowPoints(nullptr, w, reinterpret_cast<POINT*>(&r), 2);
+      Out(std::to_string(GetDlgCtrlID(c)) + " " + std::to_string(r.left) + " " +
+          std::to_string(r.top) + " " + std::to_string(r.right) + " " + std::to_string(r.bottom) +
+          " " + (IsWindowVisible(c) ? "1" : "0") + "|" + TextOf(c));
+    }
   } else if (cmd == "pid") {
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
