@@ -127,7 +127,9 @@ e2e_expect_eq "tall: clicked keys type into the side box (its truth-table map: c
 e2e_expect_eq "tall: the side box keeps all 63 keys" "$(shown_keys | wc -w)" "63"
 stop_tutor
 
-# A one-key answer: only the answer keys and the keys that move or submit.
+# A one-key answer: only the answer keys and the keys that move or submit. The keyboard choice
+# (Touch=1) is kept for the next start, so it is turned off in QB.ini first.
+sed -i 's/^Touch=1/Touch=0/' "$QBDIR/QB.ini"
 start_tutor F
 e2e_driver command $CLASS 315 >/dev/null
 sleep 1
