@@ -179,6 +179,8 @@ int ShellProbeCreate(const std::string& path) {
 
 void ShellBeep() { MessageBeep(MB_ICONEXCLAMATION); }
 
+bool ShellWorkBoxShown() { return WorkBox && IsWindowVisible(WorkBox); }
+
 void ShellFocusMainWindow() {
   if (HaveWindow()) SetFocus(MainWindow);
 }

@@ -21,6 +21,7 @@
 #include "tutor/colors.h"
 #include "tutor/firstrun.h"
 #include "tutor/fonts.h"
+#include "tutor/help.h"
 #include "tutor/input.h"
 #include "tutor/keyboard.h"
 #include "tutor/paint.h"
@@ -433,7 +434,7 @@ void OnCommand(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result, bool&
       InvalidateRect(window, nullptr, TRUE);
       return;
     default:
-      if (OnStudentCommand(command) || OnServiceCommand(command)) {
+      if (OnStudentCommand(command) || OnServiceCommand(command) || OnHelpCommand(command)) {
         handled = true;
         result = 0;
       }

@@ -2,6 +2,9 @@
 C:q
 c:V
 k:**90
+C:xl+4
+P:*
+j:p1
 *x C:xl+4
 b:l+1,l+2
 d:l+1

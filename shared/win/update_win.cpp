@@ -28,7 +28,13 @@ struct Net {
     if (!Session) return false;
     Request = InternetOpenUrlW(Session, ToWide(address).c_str(), nullptr, 0,
                                INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_UI, 0);
-    return Request != nullptr;
+    if (!Request) return false;
+    // A web server's error page ("404 Not Found" and the like) is not the file asked for.
+    DWORD status = 0, size = sizeof(status);
+    if (HttpQueryInfoW(Request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) &&
+        status >= 400)
+      return false;
+    return true;
   }
 };
 

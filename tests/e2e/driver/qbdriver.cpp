@@ -87,6 +87,9 @@ int Usage() {
       "menuselect|rect|move|state|show|focus|settext|children|childrect|childrects|childcenter|\n"
       "        checked|list|pid CLASS [ARGS]");
   Out("       qbdriver resmenu|resaccel PROGRAM.EXE");
+  Out("       qbdriver record FILE [ARGS...]   (append ARGS as one line to FILE: a stand-in handler)");
+  Out("       qbdriver charpos CLASS ID TEXT   (screen point of TEXT's first character in edit ID)");
+  Out("       qbdriver childpost CLASS ID MSG [WPARAM [LPARAM]]   (post a message to a child control)");
   return 2;
 }
 
@@ -97,6 +100,19 @@ int wmain(int argc, wchar_t** argv) {
   for (int i = 1; i < argc; ++i) a.push_back(Utf8(argv[i]));
   if (a.size() < 2) return Usage();
   const std::string& cmd = a[0];
+  if (cmd == "record") {
+    // Registered as the shell's handler in tests: notes what the program asked to open.
+    std::string line;
+    for (size_t i = 2; i < a.size(); ++i) line += (i > 2 ? " " : "") + a[i];
+    line += "\r\n";
+    HANDLE f = CreateFileW(argv[2], FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return 1;
+    DWORD written = 0;
+    WriteFile(f, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    CloseHandle(f);
+    return 0;
+  }
   std::wstring cls = FromUtf8(a[1]);
   auto arg = [&](size_t i, const char* def) { return i < a.size() ? a[i] : std::string(def); };
 
@@ -278,6 +294,26 @@ int wmain(int argc, wchar_t** argv) {
     DWORD_PTR r = 0;
     SendMessageTimeoutW(c, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &r);
     Out(r == BST_CHECKED ? "1" : "0");
+  } else if (cmd == "charpos") {
+    // Where the first occurrence of a text stands on the screen inside an edit control.
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    std::wstring text(65536, L'\0');
+    SendMessageTimeoutW(c, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                        nullptr);
+    text.resize(wcslen(text.c_str()));
+    size_t at = text.find(FromUtf8(arg(3, "")));
+    if (at == std::wstring::npos) return Out("not found"), 1;
+    LRESULT pos = SendMessageW(c, EM_POSFROMCHAR, at, 0);
+    if (pos == -1) return Out("not visible"), 1;
+    POINT p = {static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))};
+    ClientToScreen(c, &p);
+    Out(std::to_string(p.x) + " " + std::to_string(p.y));
+  } else if (cmd == "childpost") {
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    PostMessageW(c, static_cast<UINT>(Number(arg(3, "0"))), static_cast<WPARAM>(Number(arg(4, "0"))),
+                 static_cast<LPARAM>(Number(arg(5, "0"))));
   } else if (cmd == "childrects") {
     // Every direct child: id left top right bottom visible|text, rectangles in client
     // coordinates (the onscreen keyboard's keys, the action button).
