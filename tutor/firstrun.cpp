@@ -22,6 +22,7 @@
 #include "tutor/keyboard.h"
 #include "tutor/mainwindow.h"
 #include "tutor/qbini.h"
+#include "tutor/settingsdialogs.h"
 #include "tutor/startdialogs.h"
 #include "tutor/wintext.h"
 
@@ -188,8 +189,7 @@ void RunFirstRun() {
 
   if (!MainWindowAlive()) return;
   ShowScreen(SoundScreen());
-  // The sound dialog ("Sounds", or "Sounds2" under a Wine layer) belongs to the Options menu.
-  SendMessageW(MainWindow, WM_COMMAND, CMD_SOUNDS, 0);
+  ShowSoundDialog();
 
   if (!MainWindowAlive()) return;
   ShowScreen(ScoringScreen());

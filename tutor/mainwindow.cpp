@@ -26,6 +26,8 @@
 #include "tutor/keyboard.h"
 #include "tutor/paint.h"
 #include "tutor/services_tutor.h"
+#include "tutor/settingsdialogs.h"
+#include "tutor/dialogframe.h"
 #include "tutor/startdialogs.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
@@ -52,6 +54,8 @@ RECT WorkArea() {
 
 void OnPaint(HWND window) {
   // The action button and the onscreen keyboard follow the window's size (no-ops when unchanged).
+  // They are placed by the text lines, so the screen fonts are fitted first when still missing.
+  if (MainFontHeight == 0 && !PrintMode) BuildScreenFonts();
   PlaceActionButton();
   PlaceKeyboard();
   if (AnswerBoxShown) PlaceAnswerBox();
@@ -434,7 +438,8 @@ void OnCommand(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result, bool&
       InvalidateRect(window, nullptr, TRUE);
       return;
     default:
-      if (OnStudentCommand(command) || OnServiceCommand(command) || OnHelpCommand(command)) {
+      if (OnStudentCommand(command) || OnSettingsCommand(command) || OnServiceCommand(command) ||
+          OnHelpCommand(command)) {
         handled = true;
         result = 0;
       }
@@ -510,15 +515,7 @@ void PlaceMainWindow() {
     if (client.right > 250 && MainFontHeight != 0) BuildScreenFonts();
   }
   RebuildBalloons();
-  if (ShowingDialog) {
-    RECT main, dlg;
-    GetWindowRect(MainWindow, &main);
-    GetWindowRect(ShowingDialog, &dlg);
-    int dw = dlg.right - dlg.left, dh = dlg.bottom - dlg.top;
-    SetWindowPos(ShowingDialog, nullptr, main.left + ((main.right - main.left) - dw) / 2,
-                 main.top + ((main.bottom - main.top) - dh) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  if (ShowingDialog) PlaceTutorDialog(ShowingDialog);  // the dialogs' common placement rule
   if (NewsWindow) SendMessageW(NewsWindow, WM_COMMAND, 9, 0);
 }
 
@@ -628,6 +625,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_EXITMENULOOP:
       OnExitMenuLoop(window);
       break;
+    case WM_MOUSEWHEEL:
+      // Ctrl + wheel: away from the user louder, towards the user softer.
+      if (GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) ChangeVolume(GET_WHEEL_DELTA_WPARAM(wParam) > 0);
+      return 0;
     default:
       break;
   }

@@ -7,6 +7,7 @@
 #include "resources/tutor/resource.h"
 #include "resources/tutor/startdialogs_ids.h"
 #include "tutor/colors.h"
+#include "tutor/dialogframe.h"
 #include "tutor/engine/config.h"
 #include "tutor/engine/script.h"
 #include "tutor/engine/sound.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kFocusCommand = 5;  // posted: give the last name field the focus back
 constexpr UINT_PTR kTimerId = 1;
-
-bool Starting() { return StartupMode == "@" || StartupMode == "!"; }
 
 void FlashTwice(HWND dialog) {
   FLASHWINFO f = {};
@@ -44,7 +43,6 @@ struct StartData {
   HBITMAP Pictures[2] = {nullptr, nullptr};
   int Shown = 0;  // index of the picture on screen
   bool Music = false;
-  HHOOK Hook = nullptr;
   HWND Dialog = nullptr;
 };
 StartData Start;
@@ -70,40 +68,13 @@ void EndStartDialog(HWND dialog) {
     if (p) DeleteObject(p);
     p = nullptr;
   }
-  if (Start.Hook) UnhookWindowsHookEx(Start.Hook);
-  Start.Hook = nullptr;
-}
-
-// Alt+Backspace, Alt+- and Alt+= go to the main window as commands; Ctrl + wheel changes the
-// volume there.
-LRESULT CALLBACK StartKeysHook(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == MSGF_DIALOGBOX && lParam) {
-    MSG* msg = reinterpret_cast<MSG*>(lParam);
-    if (Start.Dialog && (msg->hwnd == Start.Dialog || IsChild(Start.Dialog, msg->hwnd))) {
-      if (msg->message == WM_SYSKEYDOWN) {
-        int command = msg->wParam == VK_BACK         ? CMD_VOLUMECONTROL
-                      : msg->wParam == VK_OEM_MINUS  ? CMD_VOLUMEDOWN
-                      : msg->wParam == VK_OEM_PLUS   ? CMD_VOLUMEUP
-                                                     : 0;
-        if (command) {
-          PostMessageW(MainWindow, WM_COMMAND, command, 0);
-          return 1;
-        }
-      } else if (msg->message == WM_MOUSEWHEEL && (GET_KEYSTATE_WPARAM(msg->wParam) & MK_CONTROL)) {
-        PostMessageW(MainWindow, WM_MOUSEWHEEL, msg->wParam, msg->lParam);
-        return 1;
-      }
-    }
-  }
-  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 INT_PTR CALLBACK StartProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   INT_PTR colour = 0;
-  if (CommonDialogColor(message, wParam, colour)) return colour;
+  if (TutorDialogColor(message, wParam, lParam, colour)) return colour;
   switch (message) {
     case WM_INITDIALOG: {
-      ShowingDialog = dialog;
       Start.Dialog = dialog;
       EnsureColorBrushes();
       RECT client;
@@ -113,7 +84,8 @@ INT_PTR CALLBACK StartProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         FillRect(dc, &client, ScreenBrush);
         ReleaseDC(MainWindow, dc);
       }
-      CommonDialogPlace(dialog);
+      // Alt+Backspace, Alt+- and Alt+= and Ctrl + wheel go on to the main window.
+      BeginTutorDialog(dialog, true);
       SetDlgItemTextW(dialog, IDC_START_TEXT,
                       Wide(Start.Known ? StartQuestion(StrVar['n'], StrVar['l'])
                                        : std::string("Do you want to continue with Quibbet?"))
@@ -142,7 +114,6 @@ INT_PTR CALLBACK StartProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       Start.Shown = 0;
       DrawPicture(dialog);
       SetTimer(dialog, kTimerId, 50, nullptr);
-      Start.Hook = SetWindowsHookExW(WH_MSGFILTER, StartKeysHook, nullptr, GetCurrentThreadId());
       SetFocus(GetDlgItem(dialog, IDC_START_YES));
       return FALSE;
     }
@@ -178,7 +149,7 @@ INT_PTR CALLBACK StartProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     case WM_DESTROY:
       EndStartDialog(dialog);
       Start.Dialog = nullptr;
-      if (ShowingDialog == dialog) ShowingDialog = nullptr;
+      EndTutorDialog(dialog);
       return FALSE;
     default:
       break;
@@ -304,13 +275,11 @@ void PrepareKeyButtons(HWND dialog) {
 }
 
 INT_PTR CALLBACK FieldProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  (void)lParam;
   INT_PTR colour = 0;
-  if (CommonDialogColor(message, wParam, colour)) return colour;
+  if (TutorDialogColor(message, wParam, lParam, colour)) return colour;
   switch (message) {
     case WM_INITDIALOG: {
-      ShowingDialog = dialog;
-      CommonDialogPlace(dialog);
+      BeginTutorDialog(dialog);
       SetTimer(dialog, kTimerId, 1000, nullptr);
       if (Field.Place) {
         SetDlgItemTextW(dialog, IDC_FIELD_PLACE, Wide(StrVar['p']).c_str());
@@ -375,7 +344,7 @@ INT_PTR CALLBACK FieldProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     }
     case WM_DESTROY:
       KillTimer(dialog, kTimerId);
-      if (ShowingDialog == dialog) ShowingDialog = nullptr;
+      EndTutorDialog(dialog);
       return FALSE;
     default:
       break;
@@ -395,13 +364,11 @@ const char* const kScoringText =
     "for the highest level at which you complete it.";
 
 INT_PTR CALLBACK ScoringProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  (void)lParam;
   INT_PTR colour = 0;
-  if (CommonDialogColor(message, wParam, colour)) return colour;
+  if (TutorDialogColor(message, wParam, lParam, colour)) return colour;
   switch (message) {
     case WM_INITDIALOG: {
-      ShowingDialog = dialog;
-      CommonDialogPlace(dialog);
+      BeginTutorDialog(dialog);
       SetDlgItemTextW(dialog, IDC_SCORING_TEXT, Wide(kScoringText).c_str());
       int level = LevelOrNine(StrVar['s'])[0] - '0';
       CheckRadioButton(dialog, IDC_LEVEL_BASE, IDC_LEVEL_BASE + 9, IDC_LEVEL_BASE + level);
@@ -432,7 +399,7 @@ INT_PTR CALLBACK ScoringProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
       break;
     }
     case WM_DESTROY:
-      if (ShowingDialog == dialog) ShowingDialog = nullptr;
+      EndTutorDialog(dialog);
       return FALSE;
     default:
       break;
@@ -443,41 +410,6 @@ INT_PTR CALLBACK ScoringProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 HWND Owner() { return MainWindowAlive() ? MainWindow : nullptr; }
 
 }  // namespace
-
-void CommonDialogPlace(HWND dialog) {
-  if (!MainWindowAlive()) return;
-  RECT main, box;
-  GetWindowRect(MainWindow, &main);
-  GetWindowRect(dialog, &box);
-  const int w = box.right - box.left, h = box.bottom - box.top;
-  const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
-  int x = main.left + ((main.right - main.left) - w) / 2;
-  if (x + w > screenW) x = screenW - w;
-  if (x < 0) x = 0;
-  int y;
-  if (Starting()) {
-    // Keep the text on the page readable: the dialog stands at the bottom.
-    y = main.bottom - h;
-  } else {
-    y = main.top + ((main.bottom - main.top) - h) / 2;
-  }
-  const int bottomLimit = screenH + GetSystemMetrics(SM_CYCAPTION);
-  if (y + h > bottomLimit) y = bottomLimit - h;
-  if (y < 0) y = 0;
-  SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-bool CommonDialogColor(UINT message, WPARAM wParam, INT_PTR& result) {
-  if (message != WM_CTLCOLORDLG && message != WM_CTLCOLORSTATIC && message != WM_CTLCOLORLISTBOX &&
-      message != WM_CTLCOLORBTN)
-    return false;
-  EnsureColorBrushes();
-  HDC dc = reinterpret_cast<HDC>(wParam);
-  SetBkColor(dc, DialogColor);
-  SetTextColor(dc, RGB(0, 0, 128));
-  result = reinterpret_cast<INT_PTR>(DialogBrush);
-  return true;
-}
 
 int ShowStartDialog(bool known) {
   Start = StartData{};

@@ -1,6 +1,6 @@
 // The start dialog ("YNQ"/"YQ", with its logo and animation), the name and place dialogs
 // ("Namet", "Placet", with their onscreen keyboards and field checks) and the scoring dialog
-// ("Scoring"), with the placement and colours every settings dialog shares.
+// ("Scoring").
 #pragma once
 #include <windows.h>
 
@@ -20,12 +20,5 @@ int ShowPlaceDialog();
 int ShowScoringDialog();
 // Options commands 301, 303, 304: open the dialog. True when the command was one of them.
 bool OnStudentCommand(int command);
-
-// Placement of a settings dialog on the main window (kept inside the screen; during start-up
-// and the first run its bottom sits on the main window's bottom edge).
-void CommonDialogPlace(HWND dialog);
-// Dialog, static and list-box colours (DialogColor, navy text). True with `result` set when
-// the message was one of the colour messages.
-bool CommonDialogColor(UINT message, WPARAM wParam, INT_PTR& result);
 
 }  // namespace qb
