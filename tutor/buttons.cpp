@@ -179,6 +179,8 @@ int ShellProbeCreate(const std::string& path) {
 
 void ShellBeep() { MessageBeep(MB_ICONEXCLAMATION); }
 
+bool ShellWorkBoxShown() { return WorkBox && IsWindowVisible(WorkBox); }
+
 void ShellFocusMainWindow() {
   if (HaveWindow()) SetFocus(MainWindow);
 }
@@ -190,9 +192,11 @@ void ShellFillWorkBox(const std::string& text) {
 // ------------------------------------------------------------------ demo key check
 
 int ShellDemoTakeInput() {
-  if (!HaveWindow()) return 0;
-  if (GetFocus() != MainWindow) SetFocus(MainWindow);
   MSG msg;
+  // The window closed (or the program is quitting) while the demo ran: the demo ends, as on a
+  // key, instead of playing on with nobody to stop it.
+  if (!HaveWindow() || PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return 2;
+  if (GetFocus() != MainWindow) SetFocus(MainWindow);
   if (PeekMessageW(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE) ||
       PeekMessageW(&msg, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_REMOVE)) {
     if (msg.wParam == VK_SHIFT) return 1;

@@ -25,6 +25,8 @@
 #include "tutor/keyboard.h"
 #include "tutor/paint.h"
 #include "tutor/services_tutor.h"
+#include "tutor/settingsdialogs.h"
+#include "tutor/dialogframe.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
 
@@ -432,7 +434,7 @@ void OnCommand(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result, bool&
       InvalidateRect(window, nullptr, TRUE);
       return;
     default:
-      if (OnServiceCommand(command) || OnHelpCommand(command)) {
+      if (OnSettingsCommand(command) || OnServiceCommand(command) || OnHelpCommand(command)) {
         handled = true;
         result = 0;
       }
@@ -625,6 +627,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_EXITMENULOOP:
       OnExitMenuLoop(window);
       break;
+    case WM_MOUSEWHEEL:
+      // Ctrl + wheel: away from the user louder, towards the user softer.
+      if (GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) ChangeVolume(GET_WHEEL_DELTA_WPARAM(wParam) > 0);
+      return 0;
     default:
       break;
   }

@@ -22,6 +22,7 @@
 #include "tutor/fonts.h"
 #include "tutor/mainwindow.h"
 #include "tutor/services_tutor.h"
+#include "tutor/settingsdialogs.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
 
@@ -184,8 +185,11 @@ void RunStartupSequence() {
   DeleteSupplementCopies();
   // 23. Screen font: a plain Wine layer always uses the embedded serif face; then the face is
   //     confirmed. 24. Options texts and menu pictures wait for the settings reader.
+  ReadDialogSettings();  // colours, sounds, face and quotes
+  ApplyColorScheme();
   if (!RealWindows && !MacBundle) MainFace = "Bitstream Vera Serif";
   ConfirmFace(MainFace);
+  UpdateSettingsMenuTexts();
   // 25. Demo mode is reached only through its command arriving as a message.
   DeleteMenu(GetMenu(MainWindow), CMD_DEMO, MF_BYCOMMAND);
   DrawMenuBar(MainWindow);

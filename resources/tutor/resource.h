@@ -74,3 +74,23 @@
 #define CMD_TITLEITEM 3000
 
 #define IDR_POINTER_HAND 4
+
+// Settings dialogs (resources/tutor/settingsdialogs.rc, tutor/settingsdialogs.cpp)
+#define IDC_SND_VOLUP 3
+#define IDC_SND_VOLDOWN 4
+#define IDC_SND_VOLCONTROL 5
+#define IDC_SND_ERRORS 501
+#define IDC_SND_FINISH 502
+#define IDC_SND_START 503
+#define IDC_COLOR_FIRST 101    // schemes 101..110
+#define IDC_SATURATION_FIRST 201  // Pastel, Moderate, Deep: 201..203
+#define IDC_QUOTES_PLAIN 200
+#define IDC_QUOTES_FANCY 201
+#define IDC_SET_FIRST 101      // sets A..R: 101..118
+#define IDC_DEMO_SPEED_FIRST 101  // speeds 1..9: 101..109
+#define IDC_DEMO_SCOPE_FIRST 201  // scopes 1..3: 201..203
+#define IDC_FONT_GEORGIA 2001
+#define IDC_FONT_TIMES 2002
+#define IDC_FONT_ARIAL 2003
+#define IDC_FONT_SEGOE 2004
+#define IDC_FONT_VERA 2005

@@ -147,6 +147,25 @@ TEST_F(PointsTest, LimitMakesNegativeZeroAndCompletesAtHundred) {
   EXPECT_TRUE(Headless.Messages.empty());
 }
 
+// The side box goes away during the celebration and comes back only where it was on screen.
+TEST_F(PointsTest, CompletionBringsBackOnlyASideBoxThatWasShown) {
+  for (bool shown : {false, true}) {
+    ResetScript();
+    HeadlessReset();
+    HeadlessPointsReset();
+    HeadlessPoints.DataFolder = folder;
+    SetLoaded = true;
+    CurrentSet = 'A';
+    StrVar['s'] = "5";
+    ScoringGateOpen = true;
+    Headless.WorkBoxShown = shown;
+    IntVar['s'] = 120;
+    LimitPoints();
+    EXPECT_EQ(IntVar['s'], 0);
+    EXPECT_EQ(Headless.WorkBoxShown, shown) << "shown before: " << shown;
+  }
+}
+
 TEST_F(PointsTest, DemoNeverCompletes) {
   RunMode = 1;
   IntVar['s'] = 95;

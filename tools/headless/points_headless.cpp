@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "tools/headless/headless.h"
 #include "tools/headless/points_headless.h"
 #include "tutor/engine/shell.h"
 
@@ -44,6 +45,7 @@ void ShellShowKeys(const std::string& mask, bool caps) {
   HeadlessPoints.KeyMask = mask;
   HeadlessPoints.Caps = caps;
 }
+bool ShellWorkBoxShown() { return Headless.WorkBoxShown; }
 void ShellFillWorkBox(const std::string& text) { HeadlessPoints.WorkBoxText = text; }
 int ShellDemoTakeInput() {
   if (HeadlessPoints.DemoInput.empty()) return 0;

@@ -241,6 +241,8 @@ void CompleteExercise() {
   const int32_t savedT = IntVar['t'];
   IntVar['t'] = 1;
   ShellWaitPointer(true);
+  // Only a side box that was on screen comes back (sets without one must not get one).
+  const bool workBoxWasShown = ShellWorkBoxShown();
   ShellShowWorkBox(false);
   const int savedState = WaitingState;
   WaitingState = kWaitCompletion;
@@ -297,7 +299,7 @@ void CompleteExercise() {
 
   // 8: back to where the student was.
   WaitingState = savedState;
-  ShellShowWorkBox(true);
+  if (workBoxWasShown) ShellShowWorkBox(true);
   ShellInvalidateAll(true);
   ShellWaitPointer(false);
   SetPoints(0);

@@ -77,6 +77,8 @@ void ShellBeep();
 void ShellCelebrate(bool smiley, unsigned colour, int penWidth);
 void ShellEndCelebration();
 void ShellFocusMainWindow();
+// Whether the side scratch box is on screen now.
+bool ShellWorkBoxShown();
 // Picture buttons on the menu bar: letters among "IRGD" in menu order ("" none).
 void ShellSetToolButtons(const std::string& letters);
 // Action button: a caption longer than one character makes a new button, "0" removes it, ""

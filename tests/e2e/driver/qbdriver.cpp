@@ -1,6 +1,7 @@
 // qbdriver: drives the programs under test from inside the same Wine prefix, the way another
 // Windows program would (FindWindow, SendMessage, PostMessage, window texts).
-//   qbdriver COMMAND CLASS [ARGS...]; CLASS names a top-level window class.
+//   qbdriver COMMAND CLASS [ARGS...]; CLASS names a top-level window class, or CLASS@TEXT the
+//   visible one of that class whose caption begins with TEXT (dialogs: "#32770@Color").
 // Output is UTF-8, one fact per line. Exit 0 on success, 1 when the window or the condition
 // was not found (or a wait timed out), 2 on bad usage.
 #include <windows.h>
@@ -57,6 +58,20 @@ std::vector<HWND> TopWindows(const std::wstring& cls) {
   return d.found;
 }
 
+// The window a CLASS argument names (see the header); null when there is none.
+HWND FindNamed(const std::wstring& spec) {
+  size_t at = spec.find(L'@');
+  if (at == std::wstring::npos) return FindWindowW(spec.c_str(), nullptr);
+  std::wstring prefix = spec.substr(at + 1);
+  for (HWND w : TopWindows(spec.substr(0, at))) {
+    if (!IsWindowVisible(w)) continue;
+    wchar_t text[512] = {0};
+    GetWindowTextW(w, text, 512);
+    if (std::wstring(text).compare(0, prefix.size(), prefix) == 0) return w;
+  }
+  return nullptr;
+}
+
 long long Number(const std::string& s) { return std::strtoll(s.c_str(), nullptr, 0); }
 
 void DumpMenu(HMENU menu, const std::string& prefix) {
@@ -82,10 +97,56 @@ void DumpMenu(HMENU menu, const std::string& prefix) {
   }
 }
 
+// Reads a menu item of a window of any process (see tests/e2e/menuhook). False when the item
+// does not exist or the window did not answer within 5 seconds.
+bool ReadMenuItem(HWND w, UINT id, std::string& text, std::string& state) {
+  HMENU own = GetMenu(w);
+  wchar_t buffer[512] = {0};
+  if (own && GetMenuStringW(own, id, buffer, 511, MF_BYCOMMAND) > 0) {
+    text = Utf8(buffer);
+    state = (GetMenuState(own, id, MF_BYCOMMAND) & MF_CHECKED) ? "checked" : "unchecked";
+    return true;
+  }
+  wchar_t folder[MAX_PATH] = {0};
+  GetModuleFileNameW(nullptr, folder, MAX_PATH);
+  std::wstring library(folder);
+  library = library.substr(0, library.find_last_of(L"\\/") + 1) + L"qbmenuhook.dll";
+  HMODULE dll = LoadLibraryW(library.c_str());
+  auto proc = dll ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(dll, "QbMenuTextHook"))) : nullptr;
+  if (!proc) return false;
+  wchar_t temp[MAX_PATH + 32] = {0};
+  GetTempPathW(MAX_PATH, temp);
+  std::wstring answer = std::wstring(temp) + L"qbmenutext.txt";
+  DeleteFileW(answer.c_str());
+  HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, proc, dll, GetWindowThreadProcessId(w, nullptr));
+  if (!hook) return false;
+  PostMessageW(w, WM_NULL, 0x51B4E7, static_cast<LPARAM>(id));
+  std::wstring got;
+  for (int i = 0; i < 100 && got.empty(); ++i) {
+    Sleep(50);
+    HANDLE f = CreateFileW(answer.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE) continue;
+    wchar_t data[700] = {0};
+    DWORD n = 0;
+    ReadFile(f, data, sizeof(data) - sizeof(wchar_t), &n, nullptr);
+    CloseHandle(f);
+    got.assign(data, n / sizeof(wchar_t));
+  }
+  UnhookWindowsHookEx(hook);
+  if (got.empty() || got[0] != L'+') return false;
+  size_t cut = got.find(L'\n');
+  text = Utf8(got.substr(1, cut == std::wstring::npos ? std::wstring::npos : cut - 1));
+  state = cut == std::wstring::npos ? std::string() : Utf8(got.substr(cut + 1));
+  return true;
+}
+
 int Usage() {
   Out("usage: qbdriver wait|gone|count|caption|waitcaption|text|visible|command|post|send|close|"
-      "menuselect|rect|move|state|show|focus|settext|children|childrect|childrects|pid CLASS [ARGS]");
+      "menuselect|rect|move|state|show|focus|settext|children|childrect|childrects|click|checked|"
+      "combo|comboselect|comboitems|menutext|menustate|pid CLASS [ARGS]");
   Out("       qbdriver resmenu|resaccel PROGRAM.EXE");
+  Out("       qbdriver resdialog PROGRAM.EXE NAME [MS]");
   Out("       qbdriver record FILE [ARGS...]   (append ARGS as one line to FILE: a stand-in handler)");
   Out("       qbdriver charpos CLASS ID TEXT   (screen point of TEXT's first character in edit ID)");
   Out("       qbdriver childpost CLASS ID MSG [WPARAM [LPARAM]]   (post a message to a child control)");
@@ -119,7 +180,7 @@ int wmain(int argc, wchar_t** argv) {
     DWORD timeout = static_cast<DWORD>(Number(arg(2, "20000")));
     DWORD start = GetTickCount();
     for (;;) {
-      HWND w = FindWindowW(cls.c_str(), nullptr);
+      HWND w = FindNamed(cls);
       bool there = w && IsWindowVisible(w);
       if (cmd == "wait" ? there : !w) return 0;
       if (GetTickCount() - start > timeout) {
@@ -153,11 +214,32 @@ int wmain(int argc, wchar_t** argv) {
     }
     return 0;
   }
+  if (cmd == "resdialog") {
+    // Shows a dialog template of a program file for a while (to photograph a dialog that the
+    // program itself shows only on another system): resdialog PROGRAM.EXE NAME [MS].
+    HMODULE m = LoadLibraryExW(cls.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!m) return Out("cannot load"), 1;
+    struct Proc { static INT_PTR CALLBACK Dialog(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG; } };
+    HWND d = CreateDialogParamW(m, FromUtf8(arg(2, "")).c_str(), nullptr, Proc::Dialog, 0);
+    if (!d) return Out("no dialog"), 1;
+    SetWindowPos(d, HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    DWORD until = GetTickCount() + static_cast<DWORD>(Number(arg(3, "3000")));
+    while (GetTickCount() < until) {
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+      }
+      Sleep(20);
+    }
+    DestroyWindow(d);
+    return 0;
+  }
   if (cmd == "count") {
     Out(std::to_string(TopWindows(cls).size()));
     return 0;
   }
-  HWND w = FindWindowW(cls.c_str(), nullptr);
+  HWND w = FindNamed(cls);
   if (!w) {
     Out("no window");
     return 1;
@@ -267,6 +349,50 @@ int wmain(int argc, wchar_t** argv) {
       return TRUE;
     } };
     EnumChildWindows(w, Ctx::Each, 0);
+  } else if (cmd == "click") {
+    // As a mouse click on a button: radio buttons and check boxes change, the dialog hears it.
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    PostMessageW(c, BM_CLICK, 0, 0);
+  } else if (cmd == "checked") {
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    Out(SendMessageW(c, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0");
+  } else if (cmd == "combo") {
+    // Selected item of a combo box and the number of items: "N|text".
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    LRESULT sel = SendMessageW(c, CB_GETCURSEL, 0, 0);
+    LRESULT count = SendMessageW(c, CB_GETCOUNT, 0, 0);
+    wchar_t text[512] = {0};
+    if (sel != CB_ERR && SendMessageW(c, CB_GETLBTEXTLEN, sel, 0) < 511)
+      SendMessageW(c, CB_GETLBTEXT, sel, reinterpret_cast<LPARAM>(text));
+    Out(std::to_string(static_cast<long long>(count)) + "|" + Utf8(text));
+  } else if (cmd == "comboselect") {
+    // Select the item with exactly this text, then tell the dialog as a pick would.
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    std::wstring t = FromUtf8(arg(3, ""));
+    LRESULT i = SendMessageW(c, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(t.c_str()));
+    if (i == CB_ERR) return Out("no item"), 1;
+    SendMessageW(c, CB_SETCURSEL, i, 0);
+    PostMessageW(w, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(c), CBN_SELCHANGE), reinterpret_cast<LPARAM>(c));
+  } else if (cmd == "comboitems") {
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    LRESULT count = SendMessageW(c, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      wchar_t text[512] = {0};
+      if (SendMessageW(c, CB_GETLBTEXTLEN, i, 0) < 511) SendMessageW(c, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+      Out(Utf8(text));
+    }
+  } else if (cmd == "menutext" || cmd == "menustate") {
+    // Text (or "checked"/"unchecked") of a menu item of the window's menu bar, by command. A
+    // menu of another process is read from inside it through qbmenuhook.dll.
+    UINT id = static_cast<UINT>(Number(arg(2, "0")));
+    std::string text, state;
+    if (!ReadMenuItem(w, id, text, state)) return Out("no item"), 1;
+    Out(cmd == "menutext" ? text : state);
   } else if (cmd == "charpos") {
     // Where the first occurrence of a text stands on the screen inside an edit control.
     HWND c = child(2);

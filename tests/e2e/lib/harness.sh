@@ -137,7 +137,7 @@ e2e_wait_exit() {
 
 e2e_screenshot() {
   local out=$E2E_SHOTS/$1.png
-  e2e_timeout 30 xwd -root -silent -display "$DISPLAY" | convert xwd:- "png:$out" && echo "$out"
+  e2e_timeout 30 import -display "$DISPLAY" -window root "png:$out" && echo "$out"
 }
 
 e2e_key() { e2e_timeout 20 xdotool key --delay 50 "$@"; }
