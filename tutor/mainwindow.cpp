@@ -52,6 +52,8 @@ RECT WorkArea() {
 
 void OnPaint(HWND window) {
   // The action button and the onscreen keyboard follow the window's size (no-ops when unchanged).
+  // They are placed by the text lines, so the screen fonts are fitted first when still missing.
+  if (MainFontHeight == 0 && !PrintMode) BuildScreenFonts();
   PlaceActionButton();
   PlaceKeyboard();
   if (AnswerBoxShown) PlaceAnswerBox();
@@ -510,15 +512,7 @@ void PlaceMainWindow() {
     if (client.right > 250 && MainFontHeight != 0) BuildScreenFonts();
   }
   RebuildBalloons();
-  if (ShowingDialog) {
-    RECT main, dlg;
-    GetWindowRect(MainWindow, &main);
-    GetWindowRect(ShowingDialog, &dlg);
-    int dw = dlg.right - dlg.left, dh = dlg.bottom - dlg.top;
-    SetWindowPos(ShowingDialog, nullptr, main.left + ((main.right - main.left) - dw) / 2,
-                 main.top + ((main.bottom - main.top) - dh) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  if (ShowingDialog) PlaceTutorDialog(ShowingDialog);  // the dialogs' common placement rule
   if (NewsWindow) SendMessageW(NewsWindow, WM_COMMAND, 9, 0);
 }
 

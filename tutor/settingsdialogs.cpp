@@ -272,8 +272,11 @@ INT_PTR CALLBACK SetsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
   }
 }
 
+// The engine is inside a step (a command arrived while it pumps messages): no new set now.
+bool EngineBusy() { return WaitingState >= kWaitRunning || RunMode != 0; }
+
 void LoadChosenSet(char letter) {
-  if (WaitingState >= kWaitRunning || RunMode != 0) return;  // the engine is inside a step
+  if (EngineBusy()) return;
   if (AnswerBoxShown) HideAnswerBox();
   ShowActionButton("0");
   LoadSet(letter);
@@ -324,7 +327,7 @@ INT_PTR CALLBACK DemoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 void DemoCommand() {
-  if (!SetLoaded || RunMode != 0 || WaitingState >= kWaitRunning) return;
+  if (!SetLoaded || EngineBusy()) return;
   DialogBoxParamW(Instance, L"DEMO", MainWindow, DemoProc, 0);
   DemoCounter = 0;
   if (DemoScope == 0) return;
@@ -494,6 +497,7 @@ void UpdateSettingsMenuTexts() {
 bool OnSettingsCommand(int command) {
   switch (command) {
     case CMD_LOADSET: {
+      if (EngineBusy()) return true;
       INT_PTR letter = DialogBoxParamW(Instance, L"SETS", MainWindow, SetsProc, 0);
       if (letter >= 'A' && letter <= 'R') LoadChosenSet(static_cast<char>(letter));
       return true;

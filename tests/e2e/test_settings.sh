@@ -112,6 +112,12 @@ e2e_check "Colors opens with the previous scheme in its caption" wait_dialog "Co
 e2e_expect_eq "current scheme ticked" "$(e2e_driver checked "$DLG@Color" 101)" "1"
 e2e_expect_eq "current saturation ticked" "$(e2e_driver checked "$DLG@Color" 201)" "1"
 e2e_screenshot settings_colors >/dev/null
+# Placed by the common rule: centred on the main window.
+centre() { e2e_driver rect "$1" | awk '/^window/ {print int(($2 + $4) / 2) " " int(($3 + $5) / 2)}'; }
+read -r mx my < <(centre $CLASS)
+read -r dx dy < <(centre "$DLG@Color")
+e2e_check "Colors centred on the main window ($mx,$my / $dx,$dy)" \
+  test $(( (mx - dx) * (mx - dx) <= 4 && (my - dy) * (my - dy) <= 4 )) = 1
 e2e_driver click "$DLG@Color" 103 >/dev/null   # Blue/Cream
 e2e_driver click "$DLG@Color" 107 >/dev/null   # Gray/White
 e2e_driver click "$DLG@Color" 203 >/dev/null   # Deep
