@@ -75,8 +75,9 @@ e2e_check "tutor window appears" e2e_wait_window $CLASS 60000
 sleep 2
 
 # ---------------------------------------------------------------- F1: help written and opened
+# (later calls send its command, 701, straight to the window)
 # The files are all written before the shell is asked to open the page.
-e2e_driver command $CLASS 701 >/dev/null  # the accelerator F1 sends the same command (startup test)
+e2e_key F1
 e2e_check "the shell was asked to open Help.htm in the Docs folder" opened 'QB\\Docs\\Help\.htm$'
 e2e_check "Help.htm written into the Docs folder" test -s "$DOCS/Help.htm"
 missing=
