@@ -132,6 +132,10 @@ e2e_driver command "$DLG" 7 >/dev/null
 e2e_check "questions over" e2e_driver gone "$DLG" 10000
 sleep 1.5
 e2e_screenshot firstrun_guide >/dev/null
+e2e_expect_eq "name item" "$(e2e_driver menutext $CLASS 301)" "&Name: Ann Smith..."
+e2e_expect_eq "place item" "$(e2e_driver menutext $CLASS 303)" "&Place: New York..."
+e2e_expect_eq "scoring item" "$(e2e_driver menutext $CLASS 304)" "&Scoring level: 5..."
+e2e_expect_eq "keyboard item" "$(e2e_driver menutext $CLASS 315)" "&Onscreen keyboard: off"
 for key in Level:5 Touch:0 Version:20130831; do
   e2e_expect_eq "QB.ini ${key%%:*}" "$(e2e_ini_value "$INI" "${key%%:*}")" "${key#*:}"
 done
@@ -163,9 +167,12 @@ click 101
 e2e_check "set and points restored" wait_caption_has "(level 5) = 15"
 e2e_check "in set C" caption_has "Set C"
 e2e_screenshot firstrun_restored >/dev/null
+e2e_expect_eq "returning student: name item" "$(e2e_driver menutext $CLASS 301)" "&Name: Ann Smith..."
+e2e_expect_eq "returning student: scoring item" "$(e2e_driver menutext $CLASS 304)" "&Scoring level: 5..."
 stop_tutor
 
 # ---------------------------------------------------------------- a hand-edited state
+cp "$INI" "$INI.good"
 # Position 30 holds the points ("s"): one more point by hand.
 e2e_check "points edited by hand" /usr/bin/python3 - "$INI" <<'PY'
 import sys
@@ -185,6 +192,23 @@ start_tutor
 e2e_answer_start 101
 e2e_check "tampered state: set C again" wait_caption_has "Set C"
 e2e_check "but no points" caption_has "(level 5) = 0"
+stop_tutor
+
+# ---------------------------------------------------------------- Options, Name
+cp "$INI.good" "$INI"
+start_tutor
+e2e_answer_start 101
+e2e_check "points restored again" wait_caption_has "(level 5) = 15"
+# Options, Name: a new last name is stored normalised and the points start again.
+e2e_driver command $CLASS 301 >/dev/null
+e2e_check "name dialog from the Options menu" dialog_caption "Name"
+e2e_screenshot firstrun_namet_options >/dev/null
+e2e_expect_eq "it shows the current first name" "$(e2e_driver text "$DLG" 200)" "Ann"
+e2e_driver settext "$DLG" 201 "jONES" >/dev/null
+click 1
+e2e_check "a new name resets the points" wait_caption_has "(level 5) = 0"
+e2e_expect_eq "Last written normalised" "$(e2e_ini_value "$INI" Last)" "Jones"
+e2e_expect_eq "name item follows" "$(e2e_driver menutext $CLASS 301)" "&Name: Ann Jones..."
 stop_tutor
 
 # ---------------------------------------------------------------- NO, then Quit
