@@ -128,6 +128,17 @@ menubar_shot() {
   convert "$E2E_SHOTS/points_$1.png" -format %k info:
 }
 
+# Mean brightness (0..1) of the menu bar's left part (File, Options, Tools, Help).
+menu_brightness() {
+  local rect l t oy full
+  rect=$(e2e_driver rect $CLASS)
+  read -r _ l t _ _ < <(grep '^window' <<<"$rect")
+  read -r _ _ oy < <(grep '^clientorigin' <<<"$rect")
+  full=$(e2e_screenshot "points_full_menu") || return 1
+  convert "$full" -crop "200x$((oy - t))+$l+$t" +repage -colorspace Gray -format '%[fx:mean]' info:
+  rm -f "$full"
+}
+
 if part 1; then
 # ================================================================ 1. points up to completion
 start_tutor C
@@ -156,6 +167,7 @@ e2e_screenshot points_celebration >/dev/null
 e2e_check "completion screen: the continue button" wait_button "$CONTINUE"
 sleep 0.5
 e2e_screenshot points_completion >/dev/null
+MENU_GRAY=$(menu_brightness)
 crop_shot action_continue $(e2e_driver childrect $CLASS 1 | awk '{print $1-4, $2-4, $3-$1+8, $4-$2+8}')
 
 e2e_check "Score.qb written" test -f "$QBDIR/Score.qb"
@@ -169,6 +181,9 @@ e2e_check "qbtool accepts the record (ok, GREEN ANNA CEM9)" \
 
 e2e_key space
 e2e_check "continue: the next-problem button is back" wait_button "$NEXT"
+MENU_BACK=$(menu_brightness)
+e2e_check "the menus are grayed on the completion screen ($MENU_GRAY) and back after it ($MENU_BACK)" \
+  awk -v g="$MENU_GRAY" -v b="$MENU_BACK" 'BEGIN { exit !(g > b + 0.005) }'
 e2e_expect_eq "points start again at 0" "$(e2e_driver caption $CLASS)" "$TITLE_C 0"
 no_side_box() { [ "$(e2e_driver visible $CLASS 0 2>/dev/null)" != 1 ]; }
 e2e_check "set C has no side box, and gets none from the completion" no_side_box
