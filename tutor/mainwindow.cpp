@@ -19,6 +19,7 @@
 #include "tutor/engine/titleline.h"
 #include "tutor/buttons.h"
 #include "tutor/colors.h"
+#include "tutor/firstrun.h"
 #include "tutor/fonts.h"
 #include "tutor/help.h"
 #include "tutor/input.h"
@@ -27,6 +28,7 @@
 #include "tutor/services_tutor.h"
 #include "tutor/settingsdialogs.h"
 #include "tutor/dialogframe.h"
+#include "tutor/startdialogs.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
 
@@ -436,7 +438,8 @@ void OnCommand(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result, bool&
       InvalidateRect(window, nullptr, TRUE);
       return;
     default:
-      if (OnSettingsCommand(command) || OnServiceCommand(command) || OnHelpCommand(command)) {
+      if (OnStudentCommand(command) || OnSettingsCommand(command) || OnServiceCommand(command) ||
+          OnHelpCommand(command)) {
         handled = true;
         result = 0;
       }
@@ -583,8 +586,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case WM_DESTROY:
       ValidateRect(window, nullptr);
-      // Finishing an unfinished problem and saving the exercise state follow once the engine
-      // exists; then the cloud folder is brought up to date.
+      // The problem was finished by OnShutDown; the exercise state is kept for the next start,
+      // then the cloud folder is brought up to date.
+      SaveStateOnExit();
       TutorServicesAtExit();
       PostQuitMessage(0);
       break;

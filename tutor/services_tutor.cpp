@@ -59,7 +59,8 @@ void TutorServicesStarted() {
   Describe(MainWindow);
   UpdateCloudMenu();
   CloudSynchronise();
-  AutomaticUpdateCheck();
+  // Right after an update ("start") there is nothing to check for.
+  if (!StartedByUpdater) AutomaticUpdateCheck();
 }
 
 bool OnServiceCommand(int command) {

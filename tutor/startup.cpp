@@ -15,14 +15,18 @@
 #include "tutor/colors.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/catalogue.h"
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/page.h"
 #include "tutor/engine/paintcalc.h"
 #include "tutor/engine/script.h"
 #include "tutor/engine/sets.h"
 #include "tutor/engine/titleline.h"
+#include "tutor/firstrun.h"
 #include "tutor/fonts.h"
+#include "tutor/logo.h"
+#include "tutor/engine/shell.h"
 #include "tutor/mainwindow.h"
 #include "tutor/services_tutor.h"
-#include "tutor/settingsdialogs.h"
 #include "tutor/qbini.h"
 #include "tutor/wintext.h"
 
@@ -140,7 +144,8 @@ void RunStartupSequence() {
   } else {
     DeleteMenu(GetMenu(MainWindow), CMD_MACHELP, MF_BYCOMMAND);
   }
-  // 2. Blanking the screen text (ClearScreen) waits for the page of the engine.
+  // 2.
+  ClearScreen();
   // 3. Program folder.
   size_t slash = ProgramPath.rfind('\\');
   ProgramFolder = slash == std::string::npos ? std::string() : ProgramPath.substr(0, slash + 1);
@@ -159,47 +164,67 @@ void RunStartupSequence() {
   // 7., 8. Where we are; the data folder.
   WorkOutPlace();
   ChooseAndCreateDataFolder();
-  // 9. Pulling QB.ini from the cloud folder when "First" is absent waits for cloud sync.
+  // 9. No "First" yet: the settings file may come from the cloud folder.
+  PullSettingsOnFirstStart();
   // 10. Embedded fonts.
   LoadEmbeddedFonts();
-  // 11. After an update ("start 0") the logo and the update banner follow; they wait for the
-  //     logo and banner drawing.
+  // 11. Just updated ("start 0"): the product-name logo, then the update banner.
+  if (StartLetter == '0') {
+    LogoPenWidth = 2 + std::rand() % 12;
+    if (LogoStyle % 2 == 0) ++LogoStyle;
+    HDC dc = GetDC(MainWindow);
+    DrawLogo(dc, 0);
+    ReleaseDC(MainWindow, dc);
+    ShellSleep(2000);
+    ShowBanner("You now have the 31 August 2013 Quibbet!");
+    ShellSleep(2000);
+  }
   // 12.
   if (StartLetter < 'A' || StartLetter > 'R') StartLetter = ' ';
   // 13. The shared services learn where the tutor lives; the score-file association.
   StartTutorServices();
-  // 14., 15. Reading the student's name and place into the script variables and restoring the
-  //     saved exercise state wait for the engine's variables and the settings reader.
+  // 14., 15. The student; the saved exercise state.
+  ReadStudent();
+  RestoreSavedState();
   // 16. Keys written at every start.
   WriteSetting("Version", kVersionStamp);
   WriteSetting("Program", ProgramPath);
   WriteSetting("DataPath", DataFolder);
   WriteSetting("Parms", JoinedArguments());
-  // 17. Reseed; a fresh logo style.
+  // 17. The page blank again (not repainted); reseed; a fresh logo style.
+  for (int line = 1; line <= kPageLines; ++line) ScreenLines[line].assign(kLineBytes, ' ');
   std::srand(static_cast<unsigned>(std::time(nullptr)) ^ GetTickCount());
   LogoStyle = std::rand() % 10;
-  // 18.-21. Start dialog, first run and reading the remaining settings wait for the settings
-  //     dialogs and the configuration reader.
-  if (LogoReserve == -1) return;
+  // 18.-21. A student known only in part is forgotten; the start dialog; the first run for a
+  //     new student, else the remaining settings (ending with the touch check).
+  CompleteStudentOrClear();
+  if (!StartedByUpdater) AskStartQuestion();
+  if (LogoReserve == -1 || !MainWindowAlive()) return;
+  if (StrVar['n'].empty()) RunFirstRun();
+  else ReadAndApplySettings();
+  if (!MainWindowAlive()) return;
   // 22.
   DeleteSupplementCopies();
   // 23. Screen font: a plain Wine layer always uses the embedded serif face; then the face is
-  //     confirmed. 24. Options texts and menu pictures wait for the settings reader.
-  ReadDialogSettings();  // colours, sounds, face and quotes
-  ApplyColorScheme();
+  //     confirmed; the Options texts. 24. Menu pictures.
   if (!RealWindows && !MacBundle) MainFace = "Bitstream Vera Serif";
   ConfirmFace(MainFace);
-  UpdateSettingsMenuTexts();
+  SetOptionsMenuTexts();
+  GiveMenuPictures();
   // 25. Demo mode is reached only through its command arriving as a message.
   DeleteMenu(GetMenu(MainWindow), CMD_DEMO, MF_BYCOMMAND);
   DrawMenuBar(MainWindow);
   // 26.
   StartupMode.clear();
-  // 27. The set asked for on the command line ("start X"); the menu-bar guide and the last set
-  //     used wait for the settings reader. 28. The automatic update check waits for the update
-  //     service.
-  if (StartLetter != ' ' && StartLetter != '0') {
-    LoadSet(StartLetter);
+  // 27. The menu-bar guide when no set is wanted; else the set asked for on the command line
+  //     ("start X") or the last set used, with its saved points (loading resets them).
+  if (CurrentSet == ' ' && StartLetter == ' ') {
+    ShowMenuBarGuide();
+  } else {
+    bool restore = StartLetter == ' ';
+    if (!restore) CurrentSet = StartLetter;
+    LoadSet(CurrentSet);
+    if (restore) RestoreExerciseState(ReadSetting("Exercise", ""));
     IntVar['w'] = 99;
     ShowExerciseHeading();
     UpdateTitleLine();

@@ -24,8 +24,8 @@
 c::Propositional Translations
 c:;eEH.Easier.Harder
 c:<fMT.Multiple choice.Type the answer
-c:?-v3Vabcdefghijklmnopqrstuwxyz
-c:@∼∨≡∨ABCDEFGHIJKLMNOPQRSTUWXYZ
+c:?-v3V&>abcdefghijklmnopqrstuwxyz
+c:@∼∨≡∨⋅⊃ABCDEFGHIJKLMNOPQRSTUWXYZ
 c:_ABCDEFGHIJKLMNOPQRSTUW()∼⋅∨⊃≡
 k:oIRGD
 q:
@@ -116,7 +116,7 @@ k:l
 q:
 j:P
 *T d:12
-c:?-v3Vabcdefghijklmnopqrstuwxyz
+c:?-v3V&>abcdefghijklmnopqrstuwxyz
 C:^34
 C:k14
 T:Your translation:~

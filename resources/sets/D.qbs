@@ -1,6 +1,5 @@
  
 µS¼e¼t¼ ¼D¼
- 
 µP¾r¾o¾p¾o¾s¾i¾t¾i¾o¾n¾a¾l¾ T¾r¾u¾t¾h¾ T¾a¾b¾l¾e¾s¾
  
 µHere you work out truth values.  1 means true and 0 means false.
@@ -19,6 +18,7 @@
 µThe INFO button sums up the rules of the connectives.
  
 µHit the spacebar or click the button below to begin.
+ 
  
  
 c::Propositional Truth Tables

@@ -26,8 +26,8 @@ c:;eEHM.Easier.Harder.Mixed e-h
 c:<fCIV.Combined v-i.Invalid.Valid
 c:=gpy.Starring quiz{ on}.No starring quiz
 C:g1
-c:?-v3V
-c:@∼∨≡∨
+c:?-v3V&>
+c:@∼∨≡∨⋅⊃
 c:_ :ABCDEFGHIJKLMNOPQRSTUWXYZabcdefghijklmnopqrstuwxyz()∼⋅∨⊃≡
 k:oIRGD
 q:

@@ -8,6 +8,7 @@ e2e_setup
 
 APP=$E2E_DIR/answering
 e2e_install "$APP" "$E2E_WIN/QuibbetTest.exe"
+e2e_student_ini "$APP"
 CLASS=Quibbet32rmx
 NEXT="Click button or hit spacebar for next problem"
 
@@ -101,7 +102,10 @@ e2e_expect_eq "closing the menu restores the caption" "$(e2e_driver caption $CLA
 e2e_key alt+d
 e2e_check "DOPROB: the problem ends (answer box hidden)" wait_visible 90 0
 e2e_check "DOPROB: next-problem button shown" wait_visible 1 1
-e2e_expect_eq "DOPROB: the title line is back" "$(e2e_driver caption $CLASS)" "$CAPTION"
+# (Finishing a problem for the student costs points at the scoring level, so only the part
+# before the points is compared.)
+e2e_expect_eq "DOPROB: the title line is back" "$(e2e_driver caption $CLASS | sed 's/ = -*[0-9]*$//')" \
+  "${CAPTION% = *}"
 
 # GETANS during a problem: the program answers, the problem goes on to its end.
 e2e_key space

@@ -15,7 +15,7 @@ e2e_install "$APP" "$E2E_WIN/Quibbet.exe"
 QB=$APP/QB
 DOCS=$QB/Docs
 mkdir -p "$QB"
-printf '[Quibbet]\r\nFirst=Anna\r\nLast=Green\r\nPlace=Boston\r\nLevel=5\r\n' >"$QB/QB.ini"
+printf '[Quibbet]\r\nFirst=Anna\r\nLast=Green\r\nPlace=Boston\r\nLevel=5\r\nTouch=0\r\nMaxTouches=0\r\n' >"$QB/QB.ini"
 winpath() { echo "Z:$(tr / '\\' <<<"$1")"; }
 SVC="$E2E_WIN/qbsvcdriver.exe"
 svc() { e2e_timeout 40 wine "$SVC" "$@" 2>>"$E2E_LOG" | tr -d '\r'; return "${PIPESTATUS[0]}"; }
@@ -75,8 +75,10 @@ e2e_check "tutor window appears" e2e_wait_window $CLASS 60000
 sleep 2
 
 # ---------------------------------------------------------------- F1: help written and opened
-e2e_driver command $CLASS 701 >/dev/null  # the accelerator F1 sends the same command (startup test)
-for _ in $(seq 1 100); do [ -f "$DOCS/Help.htm" ] && [ -f "$DOCS/II.gif" ] && break; sleep 0.2; done
+# (later calls send its command, 701, straight to the window)
+# The files are all written before the shell is asked to open the page.
+e2e_key F1
+e2e_check "the shell was asked to open Help.htm in the Docs folder" opened 'QB\\Docs\\Help\.htm$'
 e2e_check "Help.htm written into the Docs folder" test -s "$DOCS/Help.htm"
 missing=
 for p in V1 V2 V3 V4 V5 V6 QB L1 IG ID IR II; do
@@ -90,14 +92,14 @@ done
 e2e_expect_eq "every file the help refers to is in the Docs folder" "$broken" ""
 cmp -s "$DOCS/Help.htm" "$E2E_ROOT/resources/help/help.htm"
 e2e_check "Help.htm is the embedded document" test $? -eq 0
-e2e_check "the shell was asked to open Help.htm in the Docs folder" opened 'QB\\Docs\\Help\.htm$'
 e2e_check "no message box after F1" no_message_box
 help_shot help_f1 >/dev/null
 
 # Deleted files are written again; a page newer than the program is kept, an older one replaced.
 rm -f "$DOCS/Help.htm" "$DOCS/V3.gif"
+: >"$REC"
 e2e_driver command $CLASS 701 >/dev/null
-for _ in $(seq 1 100); do [ -f "$DOCS/Help.htm" ] && [ -f "$DOCS/V3.gif" ] && break; sleep 0.2; done
+opened 'Help\.htm'
 e2e_check "deleted Help.htm and picture written again" test -s "$DOCS/Help.htm" -a -s "$DOCS/V3.gif"
 echo '<!-- qb-test-marker -->' >>"$DOCS/Help.htm"
 touch -d '+1 hour' "$DOCS/Help.htm"

@@ -9,6 +9,7 @@ e2e_setup
 
 APP=$E2E_DIR/paint
 e2e_install "$APP" "$E2E_WIN/QuibbetTest.exe"
+e2e_student_ini "$APP"
 CLASS=Quibbet32rmx
 CHECK="/usr/bin/python3 $E2E_ROOT/tests/e2e/paintshot.py"
 
@@ -69,6 +70,7 @@ e2e_check "tutor ends" e2e_wait_exit "$PID" 30
 # A tampered set: one byte of the packed resource of set A changed inside the program file.
 TAMPERED=$E2E_DIR/paint_tampered
 e2e_install "$TAMPERED" "$E2E_WIN/QuibbetTest.exe"
+e2e_student_ini "$TAMPERED"
 e2e_check "resource of set A found and altered" /usr/bin/python3 - "$TAMPERED/QuibbetTest.exe" \
   "$E2E_WIN/gen/sets-test/sets/A.bin" <<'PY'
 import sys

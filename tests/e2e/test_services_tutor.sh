@@ -11,11 +11,14 @@ APP="$C/qbapp"
 rm -rf "$APP"; mkdir -p "$APP/QB"
 cp "$SVC_WIN/Quibbet.exe" "$APP/"
 printf 'KQBDM GREEN ANNA AEM9\r\nFGHIJ BLUE TOM GHC3\r\n' > "$APP/QB/Score.qb"
+# A returning student: the start dialog asks "Is this you?" and is answered YES below.
+printf '[Quibbet]\r\nFirst=Anna\r\nLast=Green\r\nPlace=Here\r\nTouch=0\r\nMaxTouches=0\r\n' > "$APP/QB/QB.ini"
 
 (cd "$APP" && exec wine Quibbet.exe) >/dev/null 2>&1 &
 TUTOR=$!; SVC_PIDS+=("$TUTOR")
 for i in $(seq 1 150); do [ "$(svc_drv classinfo Quibbet32rmx)" = "1 normal" ] && break; sleep 0.2; done
 [ "$(svc_drv classinfo Quibbet32rmx)" = "1 normal" ] || svc_fail "tutor window did not appear"
+for i in $(seq 1 100); do svc_drv command '#32770' 101 >/dev/null 2>&1 && break; sleep 0.2; done
 sleep 2
 
 open_dialog() {  # command, caption, screenshot name

@@ -10,6 +10,7 @@ e2e_setup
 
 APP=$E2E_DIR/setg
 e2e_install "$APP" "$E2E_WIN/Quibbet.exe"
+e2e_student_ini "$APP"
 CLASS=Quibbet32rmx
 
 wait_visible() {

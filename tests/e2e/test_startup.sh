@@ -5,11 +5,13 @@ e2e_setup
 
 APP=$E2E_DIR/startup
 e2e_install "$APP" "$E2E_WIN/Quibbet.exe"
+e2e_student_ini "$APP"
 CLASS=Quibbet32rmx
 
 e2e_start "$APP" Quibbet.exe
 FIRST=$E2E_LAST_PID
 e2e_check "main window appears" e2e_wait_window $CLASS 60000
+e2e_check "start dialog answered YES" e2e_answer_start
 e2e_expect_eq "welcome caption" "$(e2e_driver caption $CLASS)" \
   " Welcome to Quibbet - a program to help you learn logic"
 e2e_expect_eq "answer box 90 exists and is hidden" "$(e2e_driver visible $CLASS 90)" "0"
@@ -53,6 +55,8 @@ e2e_check "process ends after close" e2e_wait_exit "$FIRST" 30
 e2e_expect_eq "no window left" "$(e2e_driver count $CLASS)" "0"
 
 # Arguments are recorded joined by single blanks; "start 0" skips the start dialog.
+COUNT_BEFORE=$(e2e_ini_value "$INI" Checkcount)
+e2e_check "the plain start counted down to the update check" test -n "$COUNT_BEFORE"
 e2e_start "$APP" Quibbet.exe start G
 PID=$E2E_LAST_PID
 e2e_check "starts with arguments" e2e_wait_window $CLASS 60000
@@ -61,6 +65,7 @@ for _ in $(seq 1 50); do [ "$(e2e_ini_value "$INI" Parms)" = "start G" ] && brea
 e2e_expect_eq "Parms with arguments" "$(e2e_ini_value "$INI" Parms)" "start G"
 e2e_driver command $CLASS 109 >/dev/null
 e2e_check "File Exit ends the process" e2e_wait_exit "$PID" 30
+e2e_expect_eq "started by the updater: no update count" "$(e2e_ini_value "$INI" Checkcount)" "$COUNT_BEFORE"
 
 # A file named NAME.QB as argument: the process ends before any window exists.
 rm -f "$INI"

@@ -42,7 +42,7 @@ def write_ppm(path, width, height, pixel):
             f.write(row)
 
 
-def venn(name, circles, shaded, marks, labels, caption, size=(300, 230)):
+def venn(name, circles, shaded, marks, labels, caption, size=(330, 230)):
     """circles: {letter: (cx, cy, r)}; shaded(inside) -> bool for a region given as the set of
     circles containing the point; marks: [(x, y, text)]; labels: [(x, y, text)]."""
     w, h = size
@@ -80,27 +80,28 @@ def venn(name, circles, shaded, marks, labels, caption, size=(300, 230)):
 
 
 def two(name, shaded, marks, caption):
-    circles = {"A": (115, 100, 70), "B": (185, 100, 70)}
-    venn(name, circles, shaded, marks, [(40, 35, "A"), (245, 35, "B")], caption)
+    circles = {"A": (130, 100, 70), "B": (200, 100, 70)}
+    venn(name, circles, shaded, marks, [(55, 35, "A"), (260, 35, "B")], caption)
 
 
 def three(name, shaded, marks, caption):
-    circles = {"A": (115, 92, 62), "B": (185, 92, 62), "C": (150, 150, 62)}
-    venn(name, circles, shaded, marks, [(45, 40, "A"), (240, 40, "B"), (215, 205, "C")], caption,
-         size=(300, 250))
+    circles = {"A": (135, 92, 62), "B": (205, 92, 62), "C": (170, 150, 62)}
+    venn(name, circles, shaded, marks, [(65, 40, "A"), (260, 40, "B"), (235, 205, "C")], caption,
+         size=(340, 250))
 
 
 def main():
     two("V1", lambda r: r == {"A"}, [], "all A is B: no room in A outside B")
     two("V2", lambda r: r == {"A", "B"}, [], "no A is B: the overlap is empty")
-    two("V3", lambda r: False, [(143, 108, "x")], "some A is B: something in the overlap")
-    two("V4", lambda r: False, [(75, 108, "x")], "some A is not B: something in A outside B")
+    two("V3", lambda r: False, [(158, 108, "x")], "some A is B: something in the overlap")
+    two("V4", lambda r: False, [(90, 108, "x")], "some A is not B: something in A outside B")
     # all A is B, all B is C, so all A is C: A outside C ends up fully shaded (valid).
     three("V5", lambda r: ("A" in r and "B" not in r) or ("B" in r and "C" not in r), [],
           "all A is B, all B is C: so all A is C")
     # all A is B, some C is B, so some C is A: the x may sit outside A (invalid).
-    three("V6", lambda r: "A" in r and "B" not in r, [(178, 133, "x?")],
-          "all A is B, some C is B: some C is A? Invalid")
+    # The x of "some C is B" may lie in A or not: it goes on A's line.
+    three("V6", lambda r: "A" in r and "B" not in r, [(186, 121, "x")],
+          "all A is B, some C is B: the x sits on A's line")
     for name, bitmap in (("IG", "GETANS25"), ("ID", "DOPROB25"), ("IR", "REPEAT25"), ("II", "INFO25")):
         convert(os.path.join(ROOT, "resources", "points", bitmap + ".bmp"), os.path.join(OUT, name + ".gif"))
     shots = os.path.join(OUT, "shots")

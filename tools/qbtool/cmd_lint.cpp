@@ -135,6 +135,9 @@ std::vector<Finding> LintText(const std::string& text) {
         found.push_back({l.Number, "title line holds \":\" and would run as a command"});
       if (VisibleWidth(l.Body) > kColumns)
         found.push_back({l.Number, "title line wider than the page (" + std::to_string(VisibleWidth(l.Body)) + " columns)"});
+      // The heading band covers the lower half of line 21 and all of lines 22 and 23.
+      if (l.Number >= kTitleLines - 2 && l.Body.find_first_not_of(' ') != std::string::npos)
+        found.push_back({l.Number, "title line under the heading band (keep lines 21 to 23 blank)"});
       continue;
     }
     const std::string& body = l.Body;

@@ -61,7 +61,12 @@ std::vector<HWND> TopWindows(const std::wstring& cls) {
 // The window a CLASS argument names (see the header); null when there is none.
 HWND FindNamed(const std::wstring& spec) {
   size_t at = spec.find(L'@');
-  if (at == std::wstring::npos) return FindWindowW(spec.c_str(), nullptr);
+  if (at == std::wstring::npos) {
+    // The first visible window of the class (a dialog that is closing may linger hidden on top).
+    for (HWND w : TopWindows(spec))
+      if (IsWindowVisible(w)) return w;
+    return FindWindowW(spec.c_str(), nullptr);
+  }
   std::wstring prefix = spec.substr(at + 1);
   for (HWND w : TopWindows(spec.substr(0, at))) {
     if (!IsWindowVisible(w)) continue;
@@ -144,7 +149,7 @@ bool ReadMenuItem(HWND w, UINT id, std::string& text, std::string& state) {
 int Usage() {
   Out("usage: qbdriver wait|gone|count|caption|waitcaption|text|visible|command|post|send|close|"
       "menuselect|rect|move|state|show|focus|settext|children|childrect|childrects|click|checked|"
-      "combo|comboselect|comboitems|menutext|menustate|pid CLASS [ARGS]");
+      "combo|comboselect|comboitems|menutext|menustate|childcenter|list|pid CLASS [ARGS]");
   Out("       qbdriver resmenu|resaccel PROGRAM.EXE");
   Out("       qbdriver resdialog PROGRAM.EXE NAME [MS]");
   Out("       qbdriver record FILE [ARGS...]   (append ARGS as one line to FILE: a stand-in handler)");
@@ -233,6 +238,11 @@ int wmain(int argc, wchar_t** argv) {
       Sleep(20);
     }
     DestroyWindow(d);
+    return 0;
+  }
+  if (cmd == "list") {
+    // Every top-level window of the class, top first: visible|caption.
+    for (HWND t : TopWindows(cls)) Out(std::string(IsWindowVisible(t) ? "1" : "0") + "|" + TextOf(t));
     return 0;
   }
   if (cmd == "count") {
@@ -354,6 +364,13 @@ int wmain(int argc, wchar_t** argv) {
     HWND c = child(2);
     if (!c) return Out("no control"), 1;
     PostMessageW(c, BM_CLICK, 0, 0);
+  } else if (cmd == "childcenter") {
+    // Screen position of the centre of a child control (for clicks with xdotool).
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    RECT r;
+    GetWindowRect(c, &r);
+    Out(std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2));
   } else if (cmd == "checked") {
     HWND c = child(2);
     if (!c) return Out("no control"), 1;

@@ -172,3 +172,22 @@ e2e_ini_value() {
   local file=$1 key=$2
   tr -d '\r' <"$file" | awk -F= -v k="$key" 'tolower($1)==tolower(k){sub(/^[^=]*=/,""); print; exit}'
 }
+
+# A returning student's QB.ini in DIR/QB (the tutor's data folder beside the program), so that
+# the tutor starts without the first-run questions: name, place, scoring level, and the
+# onscreen-keyboard answer for this machine (Wine reports no touch points).
+#   e2e_student_ini DIR [FIRST LAST PLACE]
+e2e_student_ini() {
+  local dir=$1 first=${2:-Test} last=${3:-Student} place=${4:-Testville}
+  mkdir -p "$dir/QB"
+  printf '[Quibbet]\r\nFirst=%s\r\nLast=%s\r\nPlace=%s\r\nLevel=9\r\nTouch=0\r\nMaxTouches=0\r\n' \
+    "$first" "$last" "$place" >"$dir/QB/QB.ini"
+}
+
+# Answers the start dialog ("YNQ"/"YQ") with a button (default 101, YES) once it shows.
+e2e_answer_start() {
+  e2e_driver wait '#32770' "${2:-30000}" >/dev/null || return 1
+  sleep 0.5
+  e2e_driver command '#32770' "${1:-101}" >/dev/null
+  e2e_driver gone '#32770' 10000 >/dev/null
+}
