@@ -471,35 +471,6 @@ void ShowSoundDialog() {
   DialogBoxParamW(Instance, RealWindows ? L"SOUNDS" : L"SOUNDS2", MainWindow, SoundProc, 0);
 }
 
-void ReadDialogSettings() {
-  // Only the keys present are read: a first run writes none of them and keeps its built-in
-  // values; a missing key of a normal start leaves the default already in place.
-  ProfileRead read = SettingsReader();
-  const std::string missing = "\x01";
-  auto present = [&](const char* key) { return read(key, missing) != missing; };
-  if (present("Color")) Config.Color = ReadRangedInt(read, "Color", 1, 1, 10, 1);
-  if (present("Saturation")) Config.Saturation = ReadRangedInt(read, "Saturation", 1, 1, 3, 1);
-  if (present("Noisy")) Config.Noisy = ReadFlag(read, "Noisy", false);
-  if (present("Music1")) Config.Music1 = ReadFlag(read, "Music1", false);
-  if (present("Music2")) Config.Music2 = ReadFlag(read, "Music2", false);
-  if (present("MainFont")) {
-    Config.MainFont = read("MainFont", kDefaultFace);
-    if (Config.MainFont.empty()) Config.MainFont = kDefaultFace;
-  }
-  if (present("Quotes")) Config.Quotes = ReadFlag(read, "Quotes", true);
-  ColorScheme = Config.Color;
-  Saturation = Config.Saturation;
-  MainFace = Config.MainFont;
-  PlainQuotes = !Config.Quotes;
-}
-
-void UpdateSettingsMenuTexts() {
-  SetItemText(CMD_SOUNDS, SoundMenuText(Config.Noisy, Config.Music1, Config.Music2));
-  SetItemText(CMD_FONT, FontMenuText(MainFace));
-  SetItemText(CMD_COLORS, ColorMenuText(ColorScheme, Saturation));
-  SetItemText(CMD_QUOTES, QuotesMenuText(!PlainQuotes));
-}
-
 bool OnSettingsCommand(int command) {
   switch (command) {
     case CMD_LOADSET: {

@@ -11,10 +11,5 @@ namespace qb {
 bool OnSettingsCommand(int command);
 // The sound dialog ("Sounds" on a real Windows, else "Sounds2"); also shown in the first run.
 void ShowSoundDialog();
-// Read the keys these dialogs write (Color, Saturation, Noisy, Music1, Music2, MainFont,
-// Quotes), those present in QB.ini, into Config and the painter's and sound state.
-void ReadDialogSettings();
-// Texts of the Options items 305, 310, 311 and 312 from the current settings.
-void UpdateSettingsMenuTexts();
 
 }  // namespace qb
