@@ -97,6 +97,11 @@ e2e_expect_eq "First written" "$(e2e_ini_value "$INI" First)" "Ann"
 e2e_expect_eq "Last written" "$(e2e_ini_value "$INI" Last)" "Smith"
 sleep 1
 e2e_screenshot firstrun_placet >/dev/null
+e2e_timeout 20 xdotool type --delay 80 '9'
+sleep 0.5
+e2e_expect_eq "place: a digit is removed" "$(e2e_driver text "$DLG" 200)" ""
+e2e_expect_eq "place: the caption says why" "$(e2e_driver caption "$DLG")" \
+  "Place (type just letters or a space - nothing else!)"
 e2e_timeout 20 xdotool type --delay 80 'new   york'
 sleep 0.5
 e2e_expect_eq "place typed" "$(e2e_driver text "$DLG" 200)" "new   york"
@@ -140,6 +145,7 @@ for key in Level:5 Touch:0 Version:20130831; do
   e2e_expect_eq "QB.ini ${key%%:*}" "$(e2e_ini_value "$INI" "${key%%:*}")" "${key#*:}"
 done
 e2e_check "QB.ini MaxTouches" bash -c '[[ "$1" =~ ^[0-9]+$ ]]' _ "$(e2e_ini_value "$INI" MaxTouches)"
+MAXTOUCHES=$(e2e_ini_value "$INI" MaxTouches)
 stop_tutor
 e2e_check "exercise state saved without a set" bash -c '[[ "$1" == " "* && ${#1} -gt 81 ]]' _ \
   "$(e2e_ini_value "$INI" Exercise)"
@@ -209,6 +215,20 @@ click 1
 e2e_check "a new name resets the points" wait_caption_has "(level 5) = 0"
 e2e_expect_eq "Last written normalised" "$(e2e_ini_value "$INI" Last)" "Jones"
 e2e_expect_eq "name item follows" "$(e2e_driver menutext $CLASS 301)" "&Name: Ann Jones..."
+stop_tutor
+
+# ---------------------------------------------------------------- the machine's touch points changed
+sed -i 's/^MaxTouches=.*/MaxTouches=7\r/' "$INI"
+start_tutor
+e2e_answer_start 101
+e2e_check "touch question asked again" dialog_caption "Quibbet"
+e2e_driver command "$DLG" 6 >/dev/null
+for _ in $(seq 1 50); do [ "$(e2e_ini_value "$INI" Touch)" = 1 ] && break; sleep 0.2; done
+e2e_expect_eq "YES: the onscreen keyboard is on" "$(e2e_ini_value "$INI" Touch)" "1"
+e2e_expect_eq "its 63 keys exist" "$(e2e_driver childrects $CLASS | awk '$1>=2000 && $1<3000' | wc -l)" "63"
+e2e_expect_eq "MaxTouches follows the machine" "$(e2e_ini_value "$INI" MaxTouches)" "$MAXTOUCHES"
+e2e_expect_eq "keyboard item checked" "$(e2e_driver menutext $CLASS 315)" "&Onscreen keyboard: on"
+e2e_screenshot firstrun_keyboard_on >/dev/null
 stop_tutor
 
 # ---------------------------------------------------------------- NO, then Quit
