@@ -48,6 +48,8 @@ run: deps
 
 bench: native
 	@if [ -x build/native/qbbench ]; then build/native/qbbench; fi
+	@if [ -f build/win/qbwinbench.exe ] && command -v wine >/dev/null; then \
+	  cd build && WINEPREFIX=$(ROOT)/build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine win/qbwinbench.exe; fi
 
 clean:
 	rm -rf build

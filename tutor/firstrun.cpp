@@ -181,11 +181,14 @@ void RunFirstRun() {
   RebuildBalloons();
 
   ShowScreen(WelcomeScreen());
-  while (MainWindowAlive() && (StrVar['n'].empty() || StrVar['l'].empty())) ShowNameDialog();
+  // Asked until both names are given (Cancel asks again); a dialog that cannot show ends it.
+  while (MainWindowAlive() && (StrVar['n'].empty() || StrVar['l'].empty()))
+    if (ShowNameDialog() == -1) break;
 
   if (!MainWindowAlive()) return;
   ShowScreen(HelloScreen(StrVar['n'], StrVar['l']));
-  while (MainWindowAlive() && StrVar['p'].empty()) ShowPlaceDialog();
+  while (MainWindowAlive() && StrVar['p'].empty())
+    if (ShowPlaceDialog() == -1) break;
 
   if (!MainWindowAlive()) return;
   ShowScreen(SoundScreen());

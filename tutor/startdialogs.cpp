@@ -427,6 +427,7 @@ int ShowNameDialog() {
   Field = FieldData{};
   Field.Place = false;
   INT_PTR r = DialogBoxParamW(Instance, L"NAMET", Owner(), FieldProc, 0);
+  if (r == -1) return -1;
   return r == IDOK ? IDOK : IDCANCEL;
 }
 
@@ -434,6 +435,7 @@ int ShowPlaceDialog() {
   Field = FieldData{};
   Field.Place = true;
   INT_PTR r = DialogBoxParamW(Instance, L"PLACET", Owner(), FieldProc, 0);
+  if (r == -1) return -1;
   return r == IDOK ? IDOK : IDCANCEL;
 }
 

@@ -12,7 +12,8 @@ constexpr int kStartYes = 101, kStartNo = 102, kStartQuit = 103;
 // pressed (kStartYes, kStartNo, kStartQuit); Quit has closed the main window and set
 // LogoReserve to -1. A main window closed meanwhile returns kStartQuit as well.
 int ShowStartDialog(bool known);
-// Name dialog "Namet": IDOK when closed with valid names (stored, written), else IDCANCEL.
+// Name dialog "Namet": IDOK when closed with valid names (stored, written), else IDCANCEL;
+// -1 when the dialog could not be shown (so is "Placet").
 int ShowNameDialog();
 // Place dialog "Placet": IDOK with a valid place, else IDCANCEL.
 int ShowPlaceDialog();

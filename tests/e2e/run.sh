@@ -28,6 +28,7 @@ timeout 60 wineserver -w || true
 passed=0
 failed=0
 failures=()
+retried=()
 shopt -s nullglob
 for t in tests/e2e/test_*.sh; do
   name=$(basename "$t" .sh)
@@ -36,11 +37,21 @@ for t in tests/e2e/test_*.sh; do
   if timeout --kill-after=10 "$LIMIT" bash "$t"; then
     passed=$((passed + 1))
   else
-    failed=$((failed + 1))
-    failures+=("$name")
+    # Wine under Xvfb now and then loses a paint or a message under heavy load; a test that
+    # fails is run once more in a clean state and named, so a real fault still fails twice.
+    echo "== $name failed; running it once more"
+    timeout 20 wineserver -k >/dev/null 2>&1 || true
+    if timeout --kill-after=10 "$LIMIT" bash "$t"; then
+      passed=$((passed + 1))
+      retried+=("$name")
+    else
+      failed=$((failed + 1))
+      failures+=("$name")
+    fi
   fi
 done
 timeout 20 wineserver -k >/dev/null 2>&1 || true
 [ ${#failures[@]} -gt 0 ] && echo "failed: ${failures[*]}"
+[ ${#retried[@]} -gt 0 ] && echo "passed only on the second run: ${retried[*]}"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -8,7 +8,9 @@
 #include "tutor/engine/config.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/demo.h"
+#include "tutor/engine/page.h"
 #include "tutor/engine/script.h"
+#include "tutor/engine/sets.h"
 #include "tutor/engine/sound.h"
 #include "tutor/engine/titleline.h"
 
@@ -113,6 +115,19 @@ TEST_F(DemoTest, PreparedAnswersOfMultipleChoiceAndTypedQuestions) {
     EXPECT_EQ(DemoRightAnswer, "(P\xC2Q)");
     EXPECT_EQ(DemoWrongAnswer, c.wrong) << c.set << " " << c.draws.size();
   }
+}
+
+TEST_F(DemoTest, TypedAnswerStandsInTheAnswerFieldLikeAStudents) {
+  SetLoaded = false;
+  LoadPlainSet('A', std::string(23, '\n') +
+                        "q:\n*P D:\nd:3\nT:Type p:~\nk:Zp\na:9\nm:p\nty:Right!\nq:\nj:P\n");
+  ASSERT_TRUE(SetLoaded);
+  DemoSpeed = 8;
+  HeadlessPoints.DemoInput = {2};  // any key at the first pause ends the demo
+  RunDemo(1);
+  EXPECT_EQ(RunMode, 0);
+  EXPECT_EQ(ScreenLines[3].substr(0, 9), "Type p:\xAAp");
+  EXPECT_EQ(AnswerFlag, 'y');  // and the script judged it as it would a student's
 }
 
 TEST_F(DemoTest, PauseTableAndKeyChecks) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "tutor/engine/alphabet.h"
 #include "tutor/engine/catalogue.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/page.h"
@@ -101,6 +102,20 @@ void DemoPause(int count) {
 
 namespace {
 
+// The demo's answer stands on the page where a student's would: a typed answer in the answer
+// field, a one-key answer at the caret (not in mode 12, which only highlights its choice).
+void WriteDemoAnswer(const std::string& answer) {
+  if (answer.empty()) return;
+  if (CurrentCommand == 'a') {
+    ShellShowAnswerBox(false);
+    PutAtCursor(answer);
+  } else if (CurrentCommand == 'A' && InputMode != 12 && CursorColumn > 1) {
+    CursorColumn -= 1;
+    PutAtCursor(std::string(1, static_cast<char>(kGrid)) + answer);
+    ChoiceIndex = 0;
+  }
+}
+
 // Random choice in the settings rows ";", "<" (and "=") without going through the menu.
 void RandomSettings(int rowCount) {
   for (int r = 0; r < rowCount; ++r) {
@@ -130,6 +145,7 @@ void RunDemo(int scope) {
     AnswerText = answer;
     char target = AnswerTarget();
     if (target) StrVar[static_cast<unsigned char>(target)] = answer;
+    WriteDemoAnswer(answer);
     if (!first) {
       RepaintScreen();
       DemoPause();
