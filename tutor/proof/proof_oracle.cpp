@@ -16,6 +16,22 @@ using namespace proofdetail;
 
 namespace {
 
+// The formulas of a problem text: the parts between the points, empty parts dropped.
+std::vector<std::string> ProblemFormulas(const std::string& problem) {
+  std::vector<std::string> formulas;
+  std::string f;
+  for (char c : problem) {
+    if (c == '.') {
+      if (!f.empty()) formulas.push_back(f);
+      f.clear();
+    } else {
+      f += c;
+    }
+  }
+  if (!f.empty()) formulas.push_back(f);
+  return formulas;
+}
+
 // Recursive descent over one formula; pos advances. ok turns false on anything malformed.
 bool Eval(const std::string& f, size_t& pos, const bool values[26], bool& ok, int depth) {
   if (pos >= f.size() || depth > 200) {
@@ -117,17 +133,7 @@ std::vector<std::string> RefutationListing() {
 
 OracleVerdict CheckAgainstTruthTable(const std::string& problem, const std::string& driverText) {
   OracleVerdict v;
-  std::vector<std::string> formulas;
-  std::string f;
-  for (char c : problem) {
-    if (c == '.') {
-      if (!f.empty()) formulas.push_back(f);
-      f.clear();
-    } else {
-      f += c;
-    }
-  }
-  if (!f.empty()) formulas.push_back(f);
+  std::vector<std::string> formulas = ProblemFormulas(problem);
   if (formulas.size() < 2) {
     v.Outcome = OracleVerdict::Disagree;
     v.Note = "not an argument";
@@ -350,16 +356,7 @@ std::string RandomQuantifiedArgument(std::mt19937& rng) {
 
 OracleVerdict CheckQuantified(const std::string& problem, const std::string& driverText) {
   OracleVerdict v;
-  std::vector<std::string> formulas;
-  std::string f;
-  for (char c : problem) {
-    if (c == '.') {
-      if (!f.empty()) formulas.push_back(f);
-      f.clear();
-    } else {
-      f += c;
-    }
-  }
+  std::vector<std::string> formulas = ProblemFormulas(problem);
   if (formulas.size() < 2) {
     v.Note = "not an argument";
     return v;
@@ -565,16 +562,7 @@ std::string RandomModalArgument(std::mt19937& rng) {
 
 OracleVerdict CheckModal(const std::string& problem, const std::string& driverText) {
   OracleVerdict v;
-  std::vector<std::string> formulas;
-  std::string f;
-  for (char c : problem) {
-    if (c == '.') {
-      if (!f.empty()) formulas.push_back(f);
-      f.clear();
-    } else {
-      f += c;
-    }
-  }
+  std::vector<std::string> formulas = ProblemFormulas(problem);
   if (formulas.size() < 2) {
     v.Note = "not an argument";
     return v;
