@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "shared/core/files.h"
 #include "tools/qbtool/qbtool.h"
 #include "tutor/engine/setcode.h"
 
@@ -229,15 +230,6 @@ std::vector<Finding> LintText(const std::string& text) {
   return found;
 }
 
-bool ReadFile(const fs::path& path, std::string& contents) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  contents = buffer.str();
-  return true;
-}
-
 int CmdLint(const std::vector<std::string>& args) {
   if (args.empty()) return qbtool::Fail("usage: qbtool lint FILE...");
   int total = 0;
@@ -245,11 +237,11 @@ int CmdLint(const std::vector<std::string>& args) {
     fs::path path(file);
     fs::path folder = path.parent_path();
     qb::ReadSourceFn read = [&](const std::string& name, std::string& contents) {
-      return ReadFile(folder / name, contents);
+      return qb::ReadFileBytes((folder / name).string(), contents);
     };
     std::string text, error;
     std::vector<Finding> found;
-    if (!ReadFile(path, text)) return qbtool::Fail("cannot read " + qbtool::Escape(file));
+    if (!qb::ReadFileBytes(path.string(), text)) return qbtool::Fail("cannot read " + qbtool::Escape(file));
     if (!qb::BuildSetText(path.filename().string(), read, text, error)) {
       found.push_back({0, error});
     } else {

@@ -19,6 +19,7 @@
 #include <random>
 #include <sstream>
 
+#include "shared/core/files.h"
 #include "tools/headless/headless.h"
 #include "tools/headless/points_headless.h"
 #include "tools/qbtool/qbtool.h"
@@ -38,15 +39,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxWaitsPerProblem = 300;
-
-bool ReadFile(const fs::path& path, std::string& contents) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  contents = buffer.str();
-  return true;
-}
 
 
 // Text that a write lost at the page edge, since the last look.
@@ -171,7 +163,7 @@ int CmdPlay(const std::vector<std::string>& args) {
 
   fs::path folder(sources);
   qb::ReadSourceFn read = [&](const std::string& name, std::string& contents) {
-    return ReadFile(folder / name, contents);
+    return qb::ReadFileBytes((folder / name).string(), contents);
   };
   std::string text, error;
   if (!qb::BuildSetText(std::string(1, letter) + ".qbs", read, text, error))
