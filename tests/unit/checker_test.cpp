@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "tools/headless/points_headless.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/catalogue.h"
 #include "tutor/engine/demo.h"
+#include "tutor/engine/shell.h"
 
 namespace qb {
 extern std::string AcceptedList;
@@ -97,6 +99,16 @@ TEST_F(CheckerTest, ProofModes) {
   qb::AcceptedList = "x,REFUTE";
   qb::LoopWatch = 3;
   EXPECT_EQ(Match(5, "", "anything"), 2);
+}
+
+TEST_F(CheckerTest, SideBoxSubCommandsFillAndRemoveIt) {
+  qb::ShellShowWorkBox(true);
+  qb::StrVar['z'] = "P\r\nQ";
+  qb::RunCheckerSubCommand("tz");
+  EXPECT_EQ(qb::HeadlessPoints.WorkBoxText, "P\r\nQ");
+  EXPECT_TRUE(qb::Headless.WorkBoxShown);
+  qb::RunCheckerSubCommand("q");
+  EXPECT_FALSE(qb::Headless.WorkBoxShown);
 }
 
 TEST_F(CheckerTest, Judges) {

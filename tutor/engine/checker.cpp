@@ -527,7 +527,8 @@ void RunCheckerSubCommand(const std::string& arg) {
     case '*': StarSubCommand(arg); break;
     case 'v': CircleDiagram(arg); break;
     case 't': ShellFillWorkBox(WorkBoxText(arg)); break;
-    default: break;  // "q" (remove the side box) belongs to the window layer
+    case 'q': ShellShowWorkBox(false); break;
+    default: break;
   }
 }
 
