@@ -319,7 +319,8 @@ TEST_F(CheckerTest, StarredLineQuestion) {
 
 // The question line is nearly full: a judgement that does not fit after the answer replaces
 // it; an empty answer (GETANS) just names the line; afterwards the proof step's own demo
-// answers are prepared again; finishing a problem (DOPROB) asks nothing.
+// answers are prepared again, and the box is empty for the next line; finishing a problem
+// (DOPROB) asks nothing.
 TEST_F(CheckerTest, StarredLineAnswerOnTheQuestionLine) {
   qbtest::Load("q:\n");
   qb::StrVar['n'] = "Ann";
@@ -342,8 +343,10 @@ TEST_F(CheckerTest, StarredLineAnswerOnTheQuestionLine) {
     EXPECT_EQ(qb::DemoRightAnswer, "5");
     qb::AnswerText = c.answer;
     qb::PutAtCursor(c.answer);
+    qb::Headless.AnswerBoxText = c.answer;  // as typed into the box
     qb::StarredLineFeedback();
     EXPECT_EQ(Line(9), c.line9) << c.answer;
+    EXPECT_EQ(qb::Headless.AnswerBoxText, "") << "the box starts empty for the next line";
     EXPECT_EQ(Line(10), "What\x92s next, Ann?");
     EXPECT_EQ(qb::DemoRightAnswer, "B");
     EXPECT_EQ(qb::DemoWrongAnswer, "\xC0" "B");

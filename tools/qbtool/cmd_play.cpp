@@ -32,6 +32,7 @@
 #include "tutor/engine/script.h"
 #include "tutor/engine/setcode.h"
 #include "tutor/engine/sets.h"
+#include "tutor/engine/shell.h"
 #include "tutor/engine/words.h"
 
 namespace fs = std::filesystem;
@@ -49,9 +50,9 @@ bool PageOverflows() {
   return cut;
 }
 
-// Type a text into the answer box key by key, through its filter, as a student does.
-std::string TypeIntoBox(const std::string& typed) {
-  std::string box;
+// Type a text key by key at the end of what the answer box holds, through its filter, as a
+// student does.
+std::string TypeIntoBox(std::string box, const std::string& typed) {
   for (char ch : typed) {
     std::string next = box + ch;
     int caret = static_cast<int>(next.size());
@@ -85,12 +86,15 @@ struct Problem {
   bool Overflow = false;
 };
 
-// Give one answer at the current wait.
-void Answer(const std::string& answer, Problem& p) {
+// Give one answer at the current wait. The answer box keeps its text as the window's box
+// does: what the tutor leaves in it is typed after, unless the last answer was wrong (then
+// the student clears the box to try again).
+void Answer(const std::string& answer, bool clearBox, Problem& p) {
   if (qb::WaitingState == qb::kWaitTyped) {
     std::string typed = qb::SymbolsToTyped(answer);
-    std::string box = TypeIntoBox(typed);
+    std::string box = TypeIntoBox(clearBox ? std::string() : qb::ShellGetAnswerBoxText(), typed);
     if (WithoutBlanks(box) != WithoutBlanks(typed)) ++p.Untypable;
+    qb::ShellSetAnswerBoxText(box);
     if (!qb::SubmitAnswer(box)) {
       // Nothing typed: the script shows the answer, as with GETANS.
       qb::AnswerText.clear();
@@ -259,6 +263,7 @@ int CmdPlay(const std::vector<std::string>& args) {
         p.Overflow = p.Overflow || PageOverflows();
       }
       int wrongInARow = 0;
+      bool lastWrong = false;
       while (!qb::ScriptStalled && qb::WaitingState != qb::kWaitNoProblem && p.Waits < kMaxWaitsPerProblem) {
         ++p.Waits;
         std::string right = qb::DemoRightAnswer, wrong = qb::DemoWrongAnswer;
@@ -282,8 +287,9 @@ int CmdPlay(const std::vector<std::string>& args) {
           wrongInARow = 0;
         }
         PrintPage("before answer");
-        if (ShowPages) std::printf("answer %s\n", qbtool::Escape(answer).c_str());
-        Answer(answer, p);
+        if (ShowPages) std::printf("answer %s box [%s]\n", qbtool::Escape(answer).c_str(), qbtool::Escape(qb::ShellGetAnswerBoxText()).c_str());
+        Answer(answer, lastWrong, p);
+        lastWrong = answer != right;
         p.Overflow = p.Overflow || PageOverflows();
       }
     }

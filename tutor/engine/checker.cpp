@@ -454,6 +454,9 @@ void NumberDerivationLine(const std::string& argument) {
 
 void StarredLineFeedback() {
   InputMode = 0;
+  // The number typed for the question must not stay in the box for the next line (under a
+  // set's key map a "3" would turn into an IF AND ONLY IF there).
+  ShellSetAnswerBoxText(std::string());
   int value = 0;
   bool number = !AnswerText.empty();
   for (char ch : AnswerText) {
