@@ -6,6 +6,8 @@
 // installed before WinMain runs, sees it and writes Peek.txt into the data folder:
 //   line 1: the waiting state (0 next problem, 1 one-key answer, 10 typed answer, ...)
 //   line 2: the prepared right answer as a student types it (empty when none is prepared)
+//   line 3: a hash of the page, by which a test tells whether its last answer was taken
+//   line 4: the text in the answer box
 #include <windows.h>
 
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/demo.h"
+#include "tutor/engine/page.h"
 #include "tutor/engine/shell.h"
 
 namespace {
@@ -23,8 +26,12 @@ constexpr UINT kPeekMessage = WM_APP + 0x3F51;
 constexpr WPARAM kPeekMagic = 0x5142;
 
 void WritePeek() {
+  unsigned long long hash = 1469598103934665603ull;
+  for (int line = 1; line <= qb::kPageLines; ++line)
+    for (unsigned char c : qb::ScreenLines[line] + "\n") hash = (hash ^ c) * 1099511628211ull;
   std::string text = std::to_string(qb::WaitingState) + "\r\n" +
-                     qb::SymbolsToTyped(qb::DemoRightAnswer) + "\r\n";
+                     qb::SymbolsToTyped(qb::DemoRightAnswer) + "\r\n" + std::to_string(hash) + "\r\n" +
+                     qb::ShellGetAnswerBoxText() + "\r\n";
   std::string path = qb::ShellDataFolder() + "Peek.txt";
   HANDLE file = CreateFileW(qb::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
