@@ -32,6 +32,35 @@ std::vector<std::string> ProblemFormulas(const std::string& problem) {
   return formulas;
 }
 
+// A binary compound "(a op b)" at pos, its parts read by part; ok turns false when malformed.
+template <class Part>
+bool Binary(const std::string& f, size_t& pos, bool& ok, Part part) {
+  if (f[pos] != '(') {
+    ok = false;
+    return false;
+  }
+  ++pos;
+  bool a = part(pos);
+  if (pos >= f.size()) {
+    ok = false;
+    return false;
+  }
+  char op = f[pos++];
+  bool b = part(pos);
+  if (pos >= f.size() || f[pos] != ')') {
+    ok = false;
+    return false;
+  }
+  ++pos;
+  switch (op) {
+    case AND: return a && b;
+    case OR: return a || b;
+    case IF: return !a || b;
+    case IFF: return a == b;
+    default: ok = false; return false;
+  }
+}
+
 // Recursive descent over one formula; pos advances. ok turns false on anything malformed.
 bool Eval(const std::string& f, size_t& pos, const bool values[26], bool& ok, int depth) {
   if (pos >= f.size() || depth > 200) {
@@ -47,30 +76,7 @@ bool Eval(const std::string& f, size_t& pos, const bool values[26], bool& ok, in
     ++pos;
     return values[c - 'A'];
   }
-  if (c != '(') {
-    ok = false;
-    return false;
-  }
-  ++pos;
-  bool a = Eval(f, pos, values, ok, depth + 1);
-  if (pos >= f.size()) {
-    ok = false;
-    return false;
-  }
-  char op = f[pos++];
-  bool b = Eval(f, pos, values, ok, depth + 1);
-  if (pos >= f.size() || f[pos] != ')') {
-    ok = false;
-    return false;
-  }
-  ++pos;
-  switch (op) {
-    case AND: return a && b;
-    case OR: return a || b;
-    case IF: return !a || b;
-    case IFF: return a == b;
-    default: ok = false; return false;
-  }
+  return Binary(f, pos, ok, [&](size_t& p) { return Eval(f, p, values, ok, depth + 1); });
 }
 
 std::string Formula(std::mt19937& rng, int depth, const std::string& letters) {
@@ -282,30 +288,7 @@ bool QEval(const std::string& f, size_t& pos, const Model& m, int xValue, bool& 
     }
     return any;
   }
-  if (c != '(') {
-    ok = false;
-    return false;
-  }
-  ++pos;
-  bool a = QEval(f, pos, m, xValue, ok, depth + 1);
-  if (pos >= f.size()) {
-    ok = false;
-    return false;
-  }
-  char op = f[pos++];
-  bool b = QEval(f, pos, m, xValue, ok, depth + 1);
-  if (pos >= f.size() || f[pos] != ')') {
-    ok = false;
-    return false;
-  }
-  ++pos;
-  switch (op) {
-    case AND: return a && b;
-    case OR: return a || b;
-    case IF: return !a || b;
-    case IFF: return a == b;
-    default: ok = false; return false;
-  }
+  return Binary(f, pos, ok, [&](size_t& p) { return QEval(f, p, m, xValue, ok, depth + 1); });
 }
 
 bool QTrue(const std::string& f, const Model& m, bool& ok) {
@@ -496,30 +479,7 @@ bool MEval(const std::string& f, size_t& pos, const std::vector<int>& worlds, in
     ++pos;
     return (here >> (c - 'A')) & 1;
   }
-  if (c != '(') {
-    ok = false;
-    return false;
-  }
-  ++pos;
-  bool a = MEval(f, pos, worlds, here, ok, depth + 1);
-  if (pos >= f.size()) {
-    ok = false;
-    return false;
-  }
-  char op = f[pos++];
-  bool b = MEval(f, pos, worlds, here, ok, depth + 1);
-  if (pos >= f.size() || f[pos] != ')') {
-    ok = false;
-    return false;
-  }
-  ++pos;
-  switch (op) {
-    case AND: return a && b;
-    case OR: return a || b;
-    case IF: return !a || b;
-    case IFF: return a == b;
-    default: ok = false; return false;
-  }
+  return Binary(f, pos, ok, [&](size_t& p) { return MEval(f, p, worlds, here, ok, depth + 1); });
 }
 
 bool MTrue(const std::string& f, const std::vector<int>& worlds, int here, bool& ok) {
