@@ -6,7 +6,9 @@
 # Each exercise is played at level 9 to its completion screen (the congratulation caption and
 # one more record in Score.qb that qbtool accepts for that exercise), except the two long
 # argument-table exercises DAM and DAH, which are played for three problems that must earn
-# points. Set G is also played once with the starring quiz on.
+# points. Set G is also played once with the starring quiz on. One exercise of each set is
+# also played for a few problems with wrong answers first: each gets the tutor's feedback,
+# and the right answer typed after clearing the box is taken.
 # The right answer is read at each wait from QuibbetPeek, the tutor with the shipped sets and
 # a test-only hook that writes the prepared right answer to the data folder (tests/e2e/peek).
 # Shots: build/e2e/shots/complete_*.png.
@@ -20,9 +22,9 @@ CONTINUE="Click or spacebar to continue"
 PEEK_MESSAGE=$((0x8000 + 0x3F51))
 PEEK_MAGIC=$((0x5142))
 
-# The waiting state, the prepared right answer and a hash of the page (the file has a fourth
-# line, the answer box's text, so a file with four lines is whole), in PEEK_STATE,
-# PEEK_ANSWER and PEEK_PAGE.
+# The waiting state, the prepared right answer, a hash of the page and the prepared wrong
+# answer, in PEEK_STATE, PEEK_ANSWER, PEEK_PAGE and PEEK_WRONG (the file is whole when it has
+# its five lines).
 peek() {
   local file=$QBDIR/Peek.txt try i
   # A message posted while the tutor is busy can come late; it is asked again after 5 s.
@@ -30,10 +32,11 @@ peek() {
     rm -f "$file"
     e2e_driver post $CLASS $PEEK_MESSAGE $PEEK_MAGIC 0 >/dev/null
     for i in $(seq 1 50); do
-      if [ "$(wc -l <"$file" 2>/dev/null)" = 4 ]; then
+      if [ "$(wc -l <"$file" 2>/dev/null)" = 5 ]; then
         PEEK_STATE=$(sed -n 1p "$file" | tr -d '\r')
         PEEK_ANSWER=$(sed -n 2p "$file" | tr -d '\r')
         PEEK_PAGE=$(sed -n 3p "$file" | tr -d '\r')
+        PEEK_WRONG=$(sed -n 5p "$file" | tr -d '\r')
         return 0
       fi
       sleep 0.1
@@ -44,10 +47,13 @@ peek() {
 }
 
 # Answers from the next-problem wait until the completion screen, or until MAX problems are
-# done. Sets PROBLEMS, WAITS and DONE.
+# done. With "wrong", every other answer that has a different wrong answer prepared is first
+# answered wrong (a typed one is then cleared from the box, as a student does, before the
+# right answer).
+# Sets PROBLEMS, WAITS, WRONGS and DONE.
 play() {
-  local max=$1 busy=0 same=0 last="" key try=0
-  PROBLEMS=0 WAITS=0 DONE=0
+  local max=$1 wrong=${2:-} busy=0 same=0 last="" key try=0 turn=0 clear=0
+  PROBLEMS=0 WAITS=0 WRONGS=0 DONE=0
   for _ in $(seq 1 3000); do
     peek || { e2e_log "no answer from the peek hook"; return 1; }
     # An answer wait with the page as it was when the last answer went in: the answer is not
@@ -73,13 +79,28 @@ play() {
       10)
         [ -n "$PEEK_ANSWER" ] || { e2e_log "typed answer wait without a prepared answer"; return 1; }
         WAITS=$((WAITS + 1))
-        e2e_timeout 30 xdotool type --delay 25 -- "$PEEK_ANSWER"
+        [ $clear = 1 ] && e2e_key End shift+Home BackSpace
+        clear=0
+        if [ -n "$wrong" ] && [ -n "$PEEK_WRONG" ] && [ "${PEEK_WRONG:0:1}" != . ] &&
+           [ "$PEEK_WRONG" != "$PEEK_ANSWER" ] && [ $((turn++ % 2)) = 0 ]; then
+          WRONGS=$((WRONGS + 1))
+          clear=1
+          e2e_timeout 30 xdotool type --delay 25 -- "$PEEK_WRONG"
+        else
+          e2e_timeout 30 xdotool type --delay 25 -- "$PEEK_ANSWER"
+        fi
         e2e_key Return
         ;;
       1)
         [ -n "$PEEK_ANSWER" ] || { e2e_log "one-key wait without a prepared answer"; return 1; }
         WAITS=$((WAITS + 1))
         key=${PEEK_ANSWER:0:1}
+        local bad=${PEEK_WRONG#.}
+        bad=${bad:0:1}
+        if [ -n "$wrong" ] && [ -n "$bad" ] && [ "$bad" != "$key" ] && [ $((turn++ % 2)) = 0 ]; then
+          WRONGS=$((WRONGS + 1))
+          key=$bad
+        fi
         e2e_timeout 20 xdotool type --delay 25 -- "$key"
         ;;
       113)
@@ -143,14 +164,22 @@ wait_button() {
 # Points in the caption (" ... Score (level 9) = N"), or nothing.
 caption_points() { e2e_driver caption $CLASS | sed -n 's/.*Score (level 9) = \([0-9]*\)$/\1/p'; }
 
-# Plays exercise CODE from the next-problem wait: to completion, or PARTIAL problems.
+# Plays exercise CODE from the next-problem wait: to completion, or PARTIAL problems (with
+# "wrong": some answers wrong first).
 exercise() {
-  local code=$1 partial=${2:-} before after check
+  local code=$1 partial=${2:-} wrong=${3:-} before after check
   choose 0 "&${code:1:1} - " && choose 1 "&${code:2:1} - " || {
     e2e_check "$code: chosen from the menu" false; return; }
   e2e_check "$code: the caption names it after the choice" \
     bash -c '[[ "$1" == " Quibbet Set ${2:0:1} (${2:1:2})"* ]]' _ "$(e2e_driver caption $CLASS)" "$code"
   SECONDS=0
+  if [ -n "$wrong" ]; then
+    play "$partial" wrong
+    e2e_log "$code: $PROBLEMS problems, $WAITS answers, $WRONGS of them wrong first, $SECONDS s"
+    e2e_check "$code: $partial problems with wrong answers first ($WRONGS), each answered with feedback and then taken right" \
+      test "$PROBLEMS" = "$partial" -a "$WRONGS" -gt 0
+    return
+  fi
   if [ -n "$partial" ]; then
     play "$partial"
     e2e_log "$code: $PROBLEMS problems, $WAITS answers, $SECONDS s"
@@ -205,8 +234,8 @@ run_set() {
   e2e_check "set $set: the tutor ends" e2e_wait_exit "$PID" 30
 }
 
-run_set C CEM CET CHM CHT
-run_set D DAE "DAM 3" "DAH 3" DFE DFM DFH DTE DTM DTH DUE DUM DUH
-run_set G GEC GEV GEI GHC GHV GHI GMC GMV GMI "option:&p - Starring quiz" GHC
+run_set C CEM CET CHM CHT "CHT 4 wrong"
+run_set D DAE "DAM 3" "DAH 3" DFE DFM DFH DTE DTM DTH DUE DUM DUH "DFH 3 wrong"
+run_set G GEC GEV GEI GHC GHV GHI GMC GMV GMI "option:&p - Starring quiz" GHC "GMC 3 wrong"
 
 e2e_finish

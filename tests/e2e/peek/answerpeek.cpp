@@ -8,6 +8,7 @@
 //   line 2: the prepared right answer as a student types it (empty when none is prepared)
 //   line 3: a hash of the page, by which a test tells whether its last answer was taken
 //   line 4: the text in the answer box
+//   line 5: the prepared wrong answer, as typed (a list of keys starts with ".")
 #include <windows.h>
 
 #include <cstdio>
@@ -31,7 +32,8 @@ void WritePeek() {
     for (unsigned char c : qb::ScreenLines[line] + "\n") hash = (hash ^ c) * 1099511628211ull;
   std::string text = std::to_string(qb::WaitingState) + "\r\n" +
                      qb::SymbolsToTyped(qb::DemoRightAnswer) + "\r\n" + std::to_string(hash) + "\r\n" +
-                     qb::ShellGetAnswerBoxText() + "\r\n";
+                     qb::ShellGetAnswerBoxText() + "\r\n" +
+                     qb::SymbolsToTyped(qb::DemoWrongAnswer) + "\r\n";
   std::string path = qb::ShellDataFolder() + "Peek.txt";
   HANDLE file = CreateFileW(qb::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
