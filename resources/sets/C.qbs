@@ -160,7 +160,8 @@ t:The answer is  $a
 k:l
 q:
 j:P
-*Y d:k
+*Y C(v>0):k19
+d:k
 b:k,21
 v:6r
 t:µ$r  That’s right.

@@ -7,7 +7,8 @@
 #   - with 40 % wrong answers it never stalls and stays within the page;
 #   - 20 problems in demo mode at speeds 9 and 5 never stall;
 #   - DOPROB finishes every problem;
-#   - the same again with each listed choice of a set's options row.
+#   - the same again with each listed choice of a set's options row;
+#   - a translation right on the second try shows that answer beside the praise.
 # Ends with "N passed, N failed"; exit 1 on a failure.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -107,6 +108,13 @@ if logic=$(QBTOOL="$QBTOOL" python3 tests/sets/check_logic.py 2>&1); then
   pass
 else
   fail "content logic: $(grep -E '^FAIL|check_logic' <<<"$logic" | head -10 | tr '\n' ' ')"
+fi
+
+# Second tries in typed translations: the praised answer stands on the page.
+if pages=$(QBTOOL="$QBTOOL" python3 tests/sets/check_pages.py 2>&1); then
+  pass
+else
+  fail "pages: $(grep -E '^FAIL' <<<"$pages" | head -5 | tr '\n' ' ')"
 fi
 
 echo "$passed passed, $failed failed"
