@@ -427,10 +427,8 @@ void ShowWorkBox(bool show) {
 
 void PlaceWorkBox() {
   if (!WorkBox) return;
-  int line = 16, cells = 25, lines = 4;
-  if (CurrentSet == 'D' || CurrentSet == 'E') line = 13, cells = 25, lines = 7;
-  if (CurrentSet == 'P') line = 18, cells = 40, lines = 1;
-  MoveWindow(WorkBox, LeftOffset, LH() * (line - 1) + TopOffset, CW() * cells, LH() * lines, TRUE);
+  SideBoxArea a = SideBoxPlace(CurrentSet);
+  MoveWindow(WorkBox, LeftOffset, LH() * (a.Line - 1) + TopOffset, CW() * a.Cells, LH() * a.Lines, TRUE);
 }
 
 void ShowWorkBoxHelp() {

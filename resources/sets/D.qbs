@@ -98,6 +98,7 @@ d:12
 T(e=2):Your answer (1 or 0)?~
 T(e=3):Your answer (1, 0 or ?)?~
 A:8
+k:q
 C:\1
 m:,
 jy:TW
@@ -168,13 +169,12 @@ e:
 k:kW9
 C:WW+16
 C:z0
-d:2
-t:µFill in the truth table of this formula, one row at a time:
-t:µfor each row, type 1 (true) or 0 (false).
-f:5,4
+d:1
+t:µFill in the truth table row by row, typing 1 (true) or 0 (false).
+f:3,4
 T:A  B
 T(u=8):  C
-f:5,16
+f:3,16
 T:$F
 C:k0
 *FR C:a1-k/4%2
@@ -183,7 +183,7 @@ C:c1-k%2
 C(u=4):a1-k/2%2
 C(u=4):b1-k%2
 C(u=4):c0
-C:lk+7
+C:lk+5
 f:l,4
 T:#a  #b
 T(u=8):  #c
@@ -205,8 +205,8 @@ m:$R
 jy:FN
 k:-$s
 C:hh+1
-d:17
 b:17,21
+f:17,28
 C:dk+1
 g:Row #d is $R, not $8.
 f:l,W
@@ -219,6 +219,7 @@ T:$R
 C:zz+v
 C:kk+1
 j(k<u):FR
+k:q
 d:17
 b:17,21
 c:Kcontingent:  true in some rows and false in others
@@ -280,26 +281,25 @@ k:kYy
 k:kZz
 C:g0
 D:
-d:2
-t:µFill in the truth table of this argument, one row at a time;
-t:µthen say whether the argument is valid.
-f:5,4
+d:1
+t:µFill in the truth table row by row; then say if the argument is valid.
+f:3,4
 T:A  B
 T(u=8):  C
 k:kiK
-f:5,i
+f:3,i
 T:$p
 k:kiL
-f:5,i
+f:3,i
 T:$q
 k:kiM
-f(t>2):5,i
+f(t>2):3,i
 T(t>2):$r
 k:kiN
-f(t>3):5,i
+f(t>3):3,i
 T(t>3):$u
 k:kiJ
-f:5,i
+f:3,i
 T:∴
 C:k0
 *AR C:a1-k/4%2
@@ -308,7 +308,7 @@ C:c1-k%2
 C(u=4):a1-k/2%2
 C(u=4):b1-k%2
 C(u=4):c0
-C:lk+7
+C:lk+5
 f:l,4
 T:#a  #b
 T(u=8):  #c
@@ -340,8 +340,8 @@ m:$R
 jy:AN
 k:-$s
 C:hh+1
-d:17
 b:17,21
+f:17,28
 C:dk+1
 g:Row #d:  that value is $R, not $8.
 f:l,n
@@ -356,6 +356,7 @@ C:ii+1
 j(i<=t):AF
 C:kk+1
 j(k<u):AR
+k:q
 d:17
 b:17,21
 T:Is the argument valid or invalid (V or I)?~
@@ -390,7 +391,7 @@ q:
 j:P
 *H k:F
 D:
-d:2
+d:1
 t:µThe connectives
 t: 
 t:∼A is true when A is false, and false when A is true.
@@ -401,10 +402,9 @@ t:(A ≡ B) is true when A and B have the same truth value.
 t: 
 t:Work from the inside out:  first the letters, then the smallest
 t:parts, and last the main connective.
-t: 
 t:A letter whose value is unknown (?) may be true or false.  The
 t:formula is unknown when trying both values gives different results.
-t: 
+d:20
 t:A truth table takes every row of values.  An argument is valid
 t:when no row makes all its premises true and its conclusion false.
 k:R

@@ -3,7 +3,7 @@
 # qbtool play, plus lint and the truth-table checks of the set contents.
 #   - lint is clean;
 #   - at level 9 with right answers the exercise is completed within 40 problems, and every
-#     wait had a prepared answer that the answer box accepts;
+#     wait had a prepared answer that the answer box accepts and no text under the side box;
 #   - with 40 % wrong answers it never stalls and stays within the page;
 #   - 20 problems in demo mode at speeds 9 and 5 never stall;
 #   - DOPROB finishes every problem;
@@ -64,19 +64,19 @@ for set in C D G; do
       fi
       # Right answers at level 9: completes within 40 problems, nothing unprepared or refused.
       if play "$what right" --set "$set" --exercise "$code" "${opt[@]}" --level 9 --max 40 --seed 7; then
-        if grep -q '^completed=yes' <<<"$out" && ! grep -qE 'stalled|unprepared|untypable|overflow' <<<"$out"; then
+        if grep -q '^completed=yes' <<<"$out" && ! grep -qE 'stalled|unprepared|untypable|hidden|overflow' <<<"$out"; then
           pass
         else
-          fail "$what right answers at level 9: $(grep -E 'stalled|unprepared|untypable|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
+          fail "$what right answers at level 9: $(grep -E 'stalled|unprepared|untypable|hidden|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
         fi
       fi
       # 40 % wrong answers, two seeds: never stalls, stays within the page.
       for seed in 3 11; do
         if play "$what wrong" --set "$set" --exercise "$code" "${opt[@]}" --level 9 --wrong 40 --max 25 --seed $seed; then
-          if ! grep -qE 'stalled|unprepared|untypable|overflow' <<<"$out" && grep -q '^completed=' <<<"$out"; then
+          if ! grep -qE 'stalled|unprepared|untypable|hidden|overflow' <<<"$out" && grep -q '^completed=' <<<"$out"; then
             pass
           else
-            fail "$what with 40% wrong (seed $seed): $(grep -E 'stalled|unprepared|untypable|overflow' <<<"$out" | head -3 | tr '\n' ' ')"
+            fail "$what with 40% wrong (seed $seed): $(grep -E 'stalled|unprepared|untypable|hidden|overflow' <<<"$out" | head -3 | tr '\n' ' ')"
           fi
         fi
       done

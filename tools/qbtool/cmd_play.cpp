@@ -9,8 +9,9 @@
 //   --option N    also chooses choice N (from 0) of the third settings row, the options row
 //   --show        prints the page ("NN|text" lines) before every answer and after every problem
 // One line per problem: "problem=N waits=W wrong=K points=P" with "unprepared=U" (waits
-// without a prepared right answer), "untypable=U" (answers the answer box refused) and
-// "overflow=1" (a write lost text at the page edge) when they occur; the last line is
+// without a prepared right answer), "untypable=U" (answers the answer box refused),
+// "hidden=H" (waits, and the page after the problem, with text under the shown side box) and "overflow=1" (a write lost text
+// at the page edge) when they occur; the last line is
 // "completed=yes|no problems=N points=N", preceded by "stalled=1" when the script stalled.
 #include <cstdio>
 #include <cstdlib>
@@ -82,9 +83,42 @@ void PrintPage(const char* when) {
 }
 
 struct Problem {
-  int Waits = 0, Wrong = 0, Unprepared = 0, Untypable = 0;
+  int Waits = 0, Wrong = 0, Unprepared = 0, Untypable = 0, Hidden = 0;
   bool Overflow = false;
 };
+
+bool IsLayoutMark(unsigned char c) {
+  switch (c) {
+    case qb::kCentre: case qb::kGrid: case qb::kGridFromStart: case qb::kItemSep:
+    case qb::kSpread: case qb::kCaret: case qb::kLarge: case qb::kItalic: case qb::kEmph:
+    case qb::kLiteral: case qb::kUnderline:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// True when the side box is shown and the page has text where it stands, which the student
+// cannot read. A centred line counts when it is too wide to clear the box.
+bool TextUnderSideBox() {
+  if (!qb::Headless.WorkBoxShown) return false;
+  qb::SideBoxArea a = qb::SideBoxPlace(qb::CurrentSet);
+  for (int line = a.Line; line < a.Line + a.Lines && line <= qb::kPageLines; ++line) {
+    const std::string& s = qb::ScreenLines[line];
+    if (!s.empty() && static_cast<unsigned char>(s[0]) == qb::kCentre) {
+      std::string text;
+      for (char c : s)
+        if (!IsLayoutMark(static_cast<unsigned char>(c))) text += c;
+      size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+      size_t width = first == std::string::npos ? 0 : last - first + 1;
+      if (static_cast<int>(width) > qb::kPageColumns - 2 * a.Cells) return true;
+      continue;
+    }
+    for (int i = 0; i < a.Cells && i < static_cast<int>(s.size()); ++i)
+      if (s[i] != ' ' && !IsLayoutMark(static_cast<unsigned char>(s[i]))) return true;
+  }
+  return false;
+}
 
 // Give one answer at the current wait. The answer box keeps its text as the window's box
 // does: what the tutor leaves in it is typed after, unless the last answer was wrong (then
@@ -286,6 +320,7 @@ int CmdPlay(const std::vector<std::string>& args) {
         } else {
           wrongInARow = 0;
         }
+        if (TextUnderSideBox()) ++p.Hidden;
         PrintPage("before answer");
         if (ShowPages) std::printf("answer %s box [%s]\n", qbtool::Escape(answer).c_str(), qbtool::Escape(qb::ShellGetAnswerBoxText()).c_str());
         Answer(answer, lastWrong, p);
@@ -293,6 +328,8 @@ int CmdPlay(const std::vector<std::string>& args) {
         p.Overflow = p.Overflow || PageOverflows();
       }
     }
+    // The page the student reads before the next problem.
+    if (!demoSpeed && TextUnderSideBox()) ++p.Hidden;
     if (qb::ScriptStalled || qb::WaitingState != qb::kWaitNoProblem) stalled = true;
     if (qb::HeadlessPoints.Celebrations > celebrations) {
       celebrations = qb::HeadlessPoints.Celebrations;
@@ -302,6 +339,7 @@ int CmdPlay(const std::vector<std::string>& args) {
     std::printf("problem=%d waits=%d wrong=%d points=%d", problems, p.Waits, p.Wrong, qb::IntVar['s']);
     if (p.Unprepared) std::printf(" unprepared=%d", p.Unprepared);
     if (p.Untypable) std::printf(" untypable=%d", p.Untypable);
+    if (p.Hidden) std::printf(" hidden=%d", p.Hidden);
     if (p.Overflow) std::printf(" overflow=1");
     std::printf("\n");
   }

@@ -90,6 +90,12 @@ char AnswerTarget() {
   return IsStrVarName(c) ? static_cast<char>(c) : 0;
 }
 
+SideBoxArea SideBoxPlace(char set) {
+  if (set == 'D' || set == 'E') return {13, 25, 7};
+  if (set == 'P') return {18, 40, 1};
+  return {16, 25, 4};
+}
+
 void RunScript() {
   // Long steps pump messages: a button or key arriving meanwhile must not start a second run
   // inside this one (nor inside INFO or the completion screen).

@@ -29,6 +29,13 @@ extern bool FirstProblem;           // no problem posed yet since the set starte
 extern bool ScriptStalled;          // the last run hit the step limit or ran off the text
 extern long ScriptStepLimit;        // lines one RunScript may run before it gives up (0 = no limit)
 
+// Where the side scratch box of a set stands on the page: from column 1 of line Line, Cells
+// wide and Lines high.
+struct SideBoxArea {
+  int Line, Cells, Lines;
+};
+SideBoxArea SideBoxPlace(char set);
+
 // Recent-problem list, most recent first; 222 marks an empty slot.
 constexpr int kRecentCount = 40;
 extern int RecentProblems[kRecentCount];
