@@ -11,7 +11,6 @@
 //   line 5: the prepared wrong answer, as typed (a list of keys starts with ".")
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
 #include "tutor/wintext.h"
