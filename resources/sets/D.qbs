@@ -391,7 +391,7 @@ q:
 j:P
 *H k:F
 D:
-d:1
+d:2
 t:µThe connectives
 t: 
 t:∼A is true when A is false, and false when A is true.
@@ -402,9 +402,10 @@ t:(A ≡ B) is true when A and B have the same truth value.
 t: 
 t:Work from the inside out:  first the letters, then the smallest
 t:parts, and last the main connective.
+t: 
 t:A letter whose value is unknown (?) may be true or false.  The
 t:formula is unknown when trying both values gives different results.
-d:20
+t: 
 t:A truth table takes every row of values.  An argument is valid
 t:when no row makes all its premises true and its conclusion false.
 k:R

@@ -162,13 +162,19 @@ TEST_F(CycleTest, InfoRestoresTheWaitingLine) {
   EXPECT_EQ(qb::StrVar['x'], "p\xC2q");
 }
 
-TEST_F(CycleTest, InfoGivesTheAnswerBoxBack) {
+// INFO hides the answer box and a shown side box with the page and gives both back; a side
+// box that was not shown stays away.
+TEST_F(CycleTest, InfoGivesTheBoxesBack) {
   Load("k:oI\nq:\n*P C:^8\na:x\nq:\n*H k:F\nD:\nt:RULES\nk:F1\nq:\n");
   qb::NextProblem();
   ASSERT_TRUE(qb::Headless.AnswerBoxShown);
-  qb::RunInfo();
-  EXPECT_EQ(qb::WaitingState, qb::kWaitTyped);
-  EXPECT_TRUE(qb::Headless.AnswerBoxShown);
+  for (bool sideBox : {true, false}) {
+    qb::Headless.WorkBoxShown = sideBox;
+    qb::RunInfo();
+    EXPECT_EQ(qb::WaitingState, qb::kWaitTyped);
+    EXPECT_TRUE(qb::Headless.AnswerBoxShown);
+    EXPECT_EQ(qb::Headless.WorkBoxShown, sideBox);
+  }
 }
 
 TEST_F(CycleTest, ProblemChoiceWithoutRepetition) {

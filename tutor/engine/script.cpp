@@ -43,6 +43,7 @@ namespace {
 std::string NotedCondition;
 bool ConditionNoted = false;
 int ExecuteDepth = 0;
+bool SideBoxSavedWithPage = false;  // k:F hid a shown side box; k:F1 shows it again
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -422,9 +423,14 @@ void RunSubCommand(const std::string& arg) {
       if (arg.size() == 1) {
         for (int i = 1; i <= kPageLines; ++i) SavedLines[i] = ScreenLines[i];
         ShellShowAnswerBox(false);
+        // The side box goes with the page and comes back with it (INFO in the middle of a
+        // problem must not take the student's scratch box away).
+        SideBoxSavedWithPage = ShellWorkBoxShown();
         ShellShowWorkBox(false);
       } else {
         for (int i = 1; i <= kPageLines; ++i) ScreenLines[i] = SavedLines[i];
+        if (SideBoxSavedWithPage) ShellShowWorkBox(true);
+        SideBoxSavedWithPage = false;
         RepaintScreen();
       }
       break;
@@ -687,6 +693,7 @@ void ExecuteScriptText(const std::string& line) {
 }
 
 void ResetScript() {
+  SideBoxSavedWithPage = false;
   for (auto& v : IntVar) v = 0;
   for (auto& s : StrVar) s.clear();
   ScriptText.clear();
