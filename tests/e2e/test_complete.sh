@@ -8,7 +8,8 @@
 # argument-table exercises DAM and DAH, which are played for three problems that must earn
 # points. Set G is also played once with the starring quiz on. One exercise of each set is
 # also played for a few problems with wrong answers first: each gets the tutor's feedback,
-# and the right answer typed after clearing the box is taken.
+# and the right answer typed after clearing the box is taken. INFO in the middle of a set D
+# problem hides the side box with the page and gives it back.
 # The right answer is read at each wait from QuibbetPeek, the tutor with the shipped sets and
 # a test-only hook that writes the prepared right answer to the data folder (tests/e2e/peek).
 # Shots: build/e2e/shots/complete_*.png.
@@ -208,6 +209,27 @@ exercise() {
   e2e_check "$code: the completion screen gives way to the next-problem wait" test "$PEEK_STATE" = 0
 }
 
+# INFO in the middle of a set D problem: the side box (control 0) goes with the page and
+# comes back with it.
+info_keeps_side_box() {
+  local i shown=""
+  e2e_key space
+  for i in $(seq 1 25); do
+    shown=$(e2e_driver visible $CLASS 0 2>/dev/null)
+    [ "$shown" = 1 ] && break
+    sleep 0.2
+  done
+  e2e_check "set D: the side box shows during a problem" test "$shown" = 1
+  e2e_driver command $CLASS 904 >/dev/null
+  sleep 1.5
+  e2e_check "set D: INFO hides the side box" test "$(e2e_driver visible $CLASS 0 2>/dev/null)" = 0
+  e2e_screenshot complete_D_info >/dev/null
+  e2e_key space
+  sleep 1.5
+  e2e_check "set D: after INFO the side box is back" test "$(e2e_driver visible $CLASS 0 2>/dev/null)" = 1
+  e2e_screenshot complete_D_after_info >/dev/null
+}
+
 run_set() {
   local set=$1; shift
   APP=$E2E_DIR/complete_$set
@@ -226,6 +248,7 @@ run_set() {
   for entry in "$@"; do
     case $entry in
       option:*) choose 2 "${entry#option:}" || e2e_check "option ${entry#option:} chosen" false ;;
+      info) info_keeps_side_box ;;
       *) exercise $entry ;;
     esac
   done
@@ -235,7 +258,7 @@ run_set() {
 }
 
 run_set C CEM CET CHM CHT "CHT 4 wrong"
-run_set D DAE "DAM 3" "DAH 3" DFE DFM DFH DTE DTM DTH DUE DUM DUH "DFH 3 wrong"
+run_set D DAE "DAM 3" "DAH 3" DFE DFM DFH DTE DTM DTH DUE DUM DUH "DFH 3 wrong" info
 run_set G GEC GEV GEI GHC GHV GHI GMC GMV GMI "option:&p - Starring quiz" GHC "GMC 3 wrong"
 
 e2e_finish
