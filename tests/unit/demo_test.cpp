@@ -130,6 +130,28 @@ TEST_F(DemoTest, TypedAnswerStandsInTheAnswerFieldLikeAStudents) {
   EXPECT_EQ(AnswerFlag, 'y');  // and the script judged it as it would a student's
 }
 
+// Stopped while its answer waits to be taken, the demo leaves the question as it was: the
+// answer comes off the page and the answer box is back for the student.
+TEST_F(DemoTest, StoppedBeforeItsAnswerIsTakenLeavesTheQuestionToTheStudent) {
+  SetLoaded = false;
+  LoadPlainSet('A', std::string(23, '\n') +
+                        "q:\n*P D:\nd:3\nT:First:~\nk:Zp\na:9\nd:5\nT:Second:~\nk:Zq\na:8\n"
+                        "ty:Done\nq:\nj:P\n");
+  ASSERT_TRUE(SetLoaded);
+  DemoSpeed = 8;
+  // Two key checks in the pause after the first answer; the key comes in the pause after the
+  // second answer is written.
+  HeadlessPoints.DemoInput = {0, 0, 2};
+  RunDemo(1);
+  EXPECT_EQ(RunMode, 0);
+  EXPECT_EQ(ScreenLines[3].substr(0, 8), "First:\xAAp");
+  EXPECT_EQ(ScreenLines[5].find('q'), std::string::npos) << ScreenLines[5];
+  EXPECT_EQ(WaitingState, kWaitTyped);
+  EXPECT_TRUE(Headless.AnswerBoxShown);
+  EXPECT_TRUE(SubmitAnswer("q"));
+  EXPECT_EQ(ScreenLines[5].substr(0, 9), "Second:\xAAq");
+}
+
 TEST_F(DemoTest, PauseTableAndKeyChecks) {
   const int expected[10] = {0, 147, 87, 51, 30, 16, 8, 4, 2, 0};
   for (int s = 1; s <= 9; ++s) EXPECT_EQ(DemoPauseSteps(s), expected[s]) << s;

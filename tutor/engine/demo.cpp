@@ -145,12 +145,24 @@ void RunDemo(int scope) {
     AnswerText = answer;
     char target = AnswerTarget();
     if (target) StrVar[static_cast<unsigned char>(target)] = answer;
+    // A demo stopped before its answer is taken leaves the question as it was, so the student
+    // can answer it: the line and caret before the answer are kept to be put back.
+    const int line = CursorLine, column = CursorColumn;
+    const bool onPage = line >= 1 && line <= kPageLines;
+    const std::string lineBefore = onPage ? ScreenLines[line] : std::string();
     WriteDemoAnswer(answer);
     if (!first) {
       RepaintScreen();
       DemoPause();
       ShellNewRandomColors();
-      if (RunMode != 1) break;
+      if (RunMode != 1) {
+        if (onPage) ScreenLines[line] = lineBefore;
+        CursorLine = line;
+        CursorColumn = column;
+        if (WaitingState == kWaitTyped) ShellShowAnswerBox(true);
+        RepaintScreen();
+        break;
+      }
     }
     first = false;
     RunScript();
