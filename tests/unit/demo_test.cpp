@@ -148,8 +148,27 @@ TEST_F(DemoTest, StoppedBeforeItsAnswerIsTakenLeavesTheQuestionToTheStudent) {
   EXPECT_EQ(ScreenLines[5].find('q'), std::string::npos) << ScreenLines[5];
   EXPECT_EQ(WaitingState, kWaitTyped);
   EXPECT_TRUE(Headless.AnswerBoxShown);
+  EXPECT_TRUE(Headless.AnswerBoxFocused);
   EXPECT_TRUE(SubmitAnswer("q"));
   EXPECT_EQ(ScreenLines[5].substr(0, 9), "Second:\xAAq");
+}
+
+// Stopped in the pause after the script posed a typed question, the demo hands the answer box
+// (shown while the demo ran, without the focus) to the student with the focus.
+TEST_F(DemoTest, StoppedAtATypedQuestionGivesTheBoxTheFocus) {
+  SetLoaded = false;
+  LoadPlainSet('A', std::string(23, '\n') +
+                        "q:\n*P D:\nd:3\nT:First:~\nk:Zp\na:9\nd:5\nT:Second:~\nk:Zq\na:8\n"
+                        "ty:Done\nq:\nj:P\n");
+  ASSERT_TRUE(SetLoaded);
+  DemoSpeed = 8;
+  HeadlessPoints.DemoInput = {0, 2};  // the key comes in the pause after the first answer
+  RunDemo(1);
+  EXPECT_EQ(RunMode, 0);
+  EXPECT_EQ(ScreenLines[3].substr(0, 8), "First:\xAAp");
+  EXPECT_EQ(WaitingState, kWaitTyped);
+  EXPECT_TRUE(Headless.AnswerBoxShown);
+  EXPECT_TRUE(Headless.AnswerBoxFocused);
 }
 
 TEST_F(DemoTest, PauseTableAndKeyChecks) {

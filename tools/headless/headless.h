@@ -13,6 +13,7 @@ void HeadlessClearSetResources();
 // What the engine asked of the window, recorded for inspection.
 struct HeadlessRecord {
   bool AnswerBoxShown = false;
+  bool AnswerBoxFocused = false;      // shown outside demo mode, the box takes the focus
   std::string AnswerBoxText;
   bool WorkBoxShown = false;
   std::string Caption;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "tools/headless/headless.h"
+#include "tutor/engine/cycle.h"
 
 namespace qb {
 
@@ -57,7 +58,10 @@ bool ShellExpectedSetCheck(char letter, uint32_t& value) {
 }
 
 void ShellWaitPointer(bool) {}
-void ShellShowAnswerBox(bool show) { Headless.AnswerBoxShown = show; }
+void ShellShowAnswerBox(bool show) {
+  Headless.AnswerBoxShown = show;
+  Headless.AnswerBoxFocused = show && RunMode != 1;
+}
 std::string ShellGetAnswerBoxText() { return Headless.AnswerBoxText; }
 void ShellSetAnswerBoxText(const std::string& typedText) { Headless.AnswerBoxText = typedText; }
 void ShellShowWorkBox(bool show) { Headless.WorkBoxShown = show; }

@@ -159,7 +159,6 @@ void RunDemo(int scope) {
         if (onPage) ScreenLines[line] = lineBefore;
         CursorLine = line;
         CursorColumn = column;
-        if (WaitingState == kWaitTyped) ShellShowAnswerBox(true);
         RepaintScreen();
         break;
       }
@@ -195,6 +194,9 @@ void RunDemo(int scope) {
   if (WaitingState == kWaitNoProblem && IntVar['s'] < 0) IntVar['s'] = 0;
   if (WaitingState == kWaitDemo) WaitingState = kWaitNoProblem;
   RunMode = 0;
+  // A problem left at a typed answer goes on in the answer box, which takes the focus now
+  // (shown during the demo, it did not).
+  if (WaitingState == kWaitTyped) ShellShowAnswerBox(true);
   UpdateTitleLine();
   BuildExerciseMenu();
   ShellCaptureMouse(false);
