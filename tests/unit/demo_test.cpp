@@ -26,6 +26,15 @@ void Feed(std::vector<int32_t> v) {
   DrawIndex = 0;
 }
 
+// A problem of two typed questions ("p" on line 3, then "q" on line 5).
+bool LoadTwoTypedQuestions() {
+  SetLoaded = false;
+  LoadPlainSet('A', std::string(23, '\n') +
+                        "q:\n*P D:\nd:3\nT:First:~\nk:Zp\na:9\nd:5\nT:Second:~\nk:Zq\na:8\n"
+                        "ty:Done\nq:\nj:P\n");
+  return SetLoaded;
+}
+
 class DemoTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -133,11 +142,7 @@ TEST_F(DemoTest, TypedAnswerStandsInTheAnswerFieldLikeAStudents) {
 // Stopped while its answer waits to be taken, the demo leaves the question as it was: the
 // answer comes off the page and the answer box is back for the student.
 TEST_F(DemoTest, StoppedBeforeItsAnswerIsTakenLeavesTheQuestionToTheStudent) {
-  SetLoaded = false;
-  LoadPlainSet('A', std::string(23, '\n') +
-                        "q:\n*P D:\nd:3\nT:First:~\nk:Zp\na:9\nd:5\nT:Second:~\nk:Zq\na:8\n"
-                        "ty:Done\nq:\nj:P\n");
-  ASSERT_TRUE(SetLoaded);
+  ASSERT_TRUE(LoadTwoTypedQuestions());
   DemoSpeed = 8;
   // Two key checks in the pause after the first answer; the key comes in the pause after the
   // second answer is written.
@@ -156,11 +161,7 @@ TEST_F(DemoTest, StoppedBeforeItsAnswerIsTakenLeavesTheQuestionToTheStudent) {
 // Stopped in the pause after the script posed a typed question, the demo hands the answer box
 // (shown while the demo ran, without the focus) to the student with the focus.
 TEST_F(DemoTest, StoppedAtATypedQuestionGivesTheBoxTheFocus) {
-  SetLoaded = false;
-  LoadPlainSet('A', std::string(23, '\n') +
-                        "q:\n*P D:\nd:3\nT:First:~\nk:Zp\na:9\nd:5\nT:Second:~\nk:Zq\na:8\n"
-                        "ty:Done\nq:\nj:P\n");
-  ASSERT_TRUE(SetLoaded);
+  ASSERT_TRUE(LoadTwoTypedQuestions());
   DemoSpeed = 8;
   HeadlessPoints.DemoInput = {0, 2};  // the key comes in the pause after the first answer
   RunDemo(1);
