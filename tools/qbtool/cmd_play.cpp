@@ -140,6 +140,14 @@ void Answer(const std::string& answer, bool clearBox, Problem& p) {
     bool taken = false;
     for (char ch : answer)
       if ((taken = qb::OneKeyAnswer(static_cast<unsigned char>(ch)))) break;
+    // An option that no key names (the clickable spans take only the spacebar and Enter):
+    // move the highlight to it with the spacebar and take it with Enter, as a student can.
+    size_t option = answer.size() == 1 ? qb::StrVar['`'].find(answer[0]) : std::string::npos;
+    if (!taken && option != std::string::npos) {
+      qb::ChoiceIndex = 0;
+      for (size_t i = 0; i <= option; ++i) qb::OneKeyAnswer(' ');
+      taken = qb::OneKeyAnswer('\r');
+    }
     if (!taken) {
       ++p.Untypable;
       qb::AnswerText.clear();
