@@ -1,10 +1,12 @@
-// Self-check of the proof engine against truth tables: random propositional arguments, their
-// truth-table verdict, and the refutation box read back from the page.
+// Self-checks of the proof engine (test support, not part of the engine): random arguments,
+// their verdict by truth tables or small models, and the refutation box read back from the page.
 // GCC 12 reports false -Wrestrict overlaps in inlined std::string concatenation.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 #include <random>
+
+#include "tests/support/proof_oracle.h"
 
 #include "tutor/engine/page.h"
 #include "tutor/proof/proof.h"
@@ -15,6 +17,31 @@ namespace qb {
 using namespace proofdetail;
 
 namespace {
+
+// Proves the argument with the driver as set `set` and compares the verdict with the model
+// check's `valid`. True when that settles v; false when the proof refuted an invalid argument
+// and its refutation remains to be checked.
+bool ProveAndCompare(const std::string& problem, char set, const std::string& driverText, bool valid,
+                     OracleVerdict& v) {
+  ProofRun run = ProveArgument(problem, set, driverText);
+  v.Result = run.Result;
+  v.Steps = run.Steps;
+  if (run.Result == "STUCK") {
+    v.Outcome = OracleVerdict::Limit;
+    return true;
+  }
+  if (run.Result == "VALID") {
+    v.Outcome = valid ? OracleVerdict::Agree : OracleVerdict::Disagree;
+    if (!valid) v.Note = "proved an invalid argument";
+    return true;
+  }
+  if (valid) {
+    v.Outcome = OracleVerdict::Disagree;
+    v.Note = "refuted a valid argument";
+    return true;
+  }
+  return false;
+}
 
 // The formulas of a problem text: the parts between the points, empty parts dropped.
 std::vector<std::string> ProblemFormulas(const std::string& problem) {
@@ -165,23 +192,7 @@ OracleVerdict CheckAgainstTruthTable(const std::string& problem, const std::stri
     }
     if (counter) valid = false;
   }
-  ProofRun run = ProveArgument(problem, 'G', driverText);
-  v.Result = run.Result;
-  v.Steps = run.Steps;
-  if (run.Result == "STUCK") {
-    v.Outcome = OracleVerdict::Limit;
-    return v;
-  }
-  if (run.Result == "VALID") {
-    v.Outcome = valid ? OracleVerdict::Agree : OracleVerdict::Disagree;
-    if (!valid) v.Note = "proved an invalid argument";
-    return v;
-  }
-  if (valid) {
-    v.Outcome = OracleVerdict::Disagree;
-    v.Note = "refuted a valid argument";
-    return v;
-  }
+  if (ProveAndCompare(problem, 'G', driverText, valid, v)) return v;
   // The listed simple formulas must make every premise true and the conclusion false, whatever
   // the letters they leave open.
   std::vector<std::string> listed = RefutationListing();
@@ -370,22 +381,7 @@ OracleVerdict CheckQuantified(const std::string& problem, const std::string& dri
     v.Note = "malformed formula";
     return v;
   }
-  ProofRun run = ProveArgument(problem, 'I', driverText);
-  v.Result = run.Result;
-  v.Steps = run.Steps;
-  if (run.Result == "STUCK") {
-    v.Outcome = OracleVerdict::Limit;
-    return v;
-  }
-  if (run.Result == "VALID") {
-    v.Outcome = valid ? OracleVerdict::Agree : OracleVerdict::Disagree;
-    if (!valid) v.Note = "proved an invalid argument";
-    return v;
-  }
-  if (valid) {
-    v.Note = "refuted a valid argument";
-    return v;
-  }
+  if (ProveAndCompare(problem, 'I', driverText, valid, v)) return v;
   // The refutation's little world: one individual per live constant, the listed simple
   // formulas fixed, every other atomic formula free. Each choice must make the premises true
   // and the conclusion false.
@@ -539,22 +535,7 @@ OracleVerdict CheckModal(const std::string& problem, const std::string& driverTe
     v.Note = "malformed formula";
     return v;
   }
-  ProofRun run = ProveArgument(problem, 'K', driverText);
-  v.Result = run.Result;
-  v.Steps = run.Steps;
-  if (run.Result == "STUCK") {
-    v.Outcome = OracleVerdict::Limit;
-    return v;
-  }
-  if (run.Result == "VALID") {
-    v.Outcome = valid ? OracleVerdict::Agree : OracleVerdict::Disagree;
-    if (!valid) v.Note = "proved an invalid argument";
-    return v;
-  }
-  if (valid) {
-    v.Note = "refuted a valid argument";
-    return v;
-  }
+  if (ProveAndCompare(problem, 'K', driverText, valid, v)) return v;
   // The world box: per world its listed simple formulas. Some choice of the letters they leave
   // open (and of the actual world, when it is not shown: a copy of any world will do) must be
   // a countermodel.

@@ -1,10 +1,11 @@
-// One step request: the fragment writer, the inference and world rules, the strategy with its
-// hints and fallbacks, the endless-loop watch, the refutation and the closing.
+// The inference and world rules of a step request: each looks at one line (or a pair) of the
+// proof and offers the steps, traps and hints that line allows.
 // GCC 12 reports false -Wrestrict overlaps in inlined std::string concatenation.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tutor/engine/alphabet.h"
@@ -15,173 +16,9 @@
 #include "tutor/engine/script.h"
 #include "tutor/proof/proof.h"
 #include "tutor/proof/proof_internal.h"
+#include "tutor/proof/proof_step_internal.h"
 
-namespace qb {
-
-using namespace proofdetail;
-
-extern bool AssumptionOverflow;  // proof_table.cpp
-
-std::string AcceptedList, TrapList;
-int ModelSource1 = 0, ModelSource2 = 0;
-int LoopWatch = 0;
-std::string PreparedRightAnswer, PreparedWrongAnswer;
-bool RequestOverflow = false;
-long ProofRequests = 0;
-
-namespace {
-
-constexpr int kTrapListMax = 250;
-
-// Offers and traps are gathered first and written when the request is complete, so that a
-// request that would not fit the label table or the fragment space leaves out whole entries
-// (traps first) instead of writing half a fragment.
-struct Entry {
-  bool Step = true;
-  std::string Answer;
-  std::vector<std::string> Lines;
-};
-std::vector<Entry> Entries;
-int Current = -1;  // index of the entry EmitLine appends to
-std::vector<std::string> Accepted;  // answers of the steps, in offer order
-bool ModelSet = false;
-std::string ModelAnswer;
-int WritePos = 1;
-bool RaaOffered = false;  // this request's first offer is the RAA
-
-// ------------------------------------------------------------ small helpers
-std::string N(int t) { return IntToText(ProofNumber(t)); }
-std::string& SV(char c) { return StrVar[static_cast<unsigned char>(c)]; }
-int32_t& IV(char c) { return IntVar[static_cast<unsigned char>(c)]; }
-
-std::string Indent() {
-  switch (AssumptionDepth) {
-    case 2: return " \xAA";
-    case 3: return "   \xAA";
-    case 4: return "     \xAA";
-    default: return "";
-  }
-}
-std::string PrefixText(int t) { return WorldPrefix[t].empty() ? "" : WorldPrefix[t] + " "; }
-std::string Stars() { return std::string(static_cast<size_t>(AssumptionDepth), '*'); }
-std::string Quote(const std::string& s) { return LQ + s + RQ; }
-
-bool HaveIn(const std::string& formula, const std::string& world) {
-  for (int j = 1; j <= LastLine; ++j)
-    if (Live[j] && Wff[j] == formula && WorldPrefix[j] == world) return true;
-  return false;
-}
-
-bool AnyOffer() { return !Accepted.empty(); }
-
-// ------------------------------------------------------------ hints
-void Emphasize(int line, const std::string& text) {
-  if (line < 1 || line > kPageLines || text.empty()) return;
-  std::string& page = ScreenLines[line];
-  size_t at = page.find(text);
-  if (at == std::string::npos) return;
-  // Blanks get no mark: a mark after a blank would turn the blank into a grid mark for good.
-  std::string bold;
-  for (char c : text) {
-    bold += c;
-    if (c != ' ') bold += EMPH;
-  }
-  std::string changed = page.substr(0, at) + bold + page.substr(at + text.size());
-  // Keep the line's length: the marks take bytes, not columns; trailing blanks make room.
-  while (changed.size() > page.size() && !changed.empty() && changed.back() == ' ') changed.pop_back();
-  PutText(1, line, changed);
-}
-
-bool EmphasisShown() { return TrainingWheels && IV('s') < 30; }
-
-void SetHint(const std::string& sentence, int t, int partner) {
-  if (!SV('N').empty()) return;
-  SV('N') = std::string(1, CENTRE) + sentence;
-  if (!EmphasisShown()) return;
-  if (partner > 0) Emphasize(partner, DisplayForm(Wff[partner]));
-  if (partner == -1) {
-    Emphasize(t, DisplayForm(Wff[t]));
-  } else {
-    Emphasize(t, DisplayForm(LeftPart(t)));
-    Emphasize(t, DisplayForm(RightPart(t)));
-  }
-}
-
-void SetHintPlain(const std::string& sentence) {
-  if (SV('N').empty()) SV('N') = std::string(1, CENTRE) + sentence;
-}
-
-// ------------------------------------------------------------ offers and traps (gathering)
-void Step(const std::string& answer, int source1, int source2) { OfferStep(answer, source1, source2); }
-
-void Line(const std::string& text) { EmitLine(text); }
-
-void TrapBegin(const std::string& wrong) {
-  OfferTrap(wrong);
-  Line("b:x,x+3");
-}
-void TrapEnd() { Line("j:x"); }
-
-void Complaint() {
-  Line("g:Sorry, I don" + AP + "t like your answer:  " + LQ + "$\\" + RQ);
-  Line("b:");
-  Line("t:");
-  Line("k:-2*$s*q");
-  Line("C:q");
-}
-
-// ------------------------------------------------------------ step shapes
-void StepFrom(int t, const std::string& formula, bool star) {
-  Step(WorldPrefix[t] + formula, ProofNumber(t), 0);
-  Line("t:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(formula) + "   {from " + N(t) + "}");
-  if (star) Line("k:" + Stars() + N(t));
-  Line("j:!!");
-}
-
-void StepFromTwo(int t, int j, const std::string& formula) {
-  Step(WorldPrefix[t] + formula, ProofNumber(t), ProofNumber(j));
-  int lo = std::min(ProofNumber(t), ProofNumber(j)), hi = std::max(ProofNumber(t), ProofNumber(j));
-  Line("T:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(formula) + "   {from ");
-  Line("t:" + IntToText(lo) + " and " + IntToText(hi) + "}");
-  Line("k:" + Stars() + N(t));
-  Line("j:!!");
-}
-
-// Steps into another world: the box, O and B+ drops into old worlds and the like.
-void StepToWorld(int t, const std::string& world, const std::string& formula,
-                 const std::string& justification) {
-  Step(world + formula, ProofNumber(t), 0);
-  Line("t:" + Indent() + (world.empty() ? "" : world + " ") + "\xC1 " + DisplayForm(formula) +
-       "   {" + justification + "}");
-}
-
-void Assumption(int t, const std::string& formula) {
-  Step(WorldPrefix[t] + "asm:" + formula, ProofNumber(t), 0);
-  bool prefixed = !WorldPrefix[t].empty();
-  std::string s1 = prefixed ? "" : "\xAA", s2 = prefixed ? " \xAA" : " ";
-  Line("t:" + s2 + Indent() + PrefixText(t) + s1 + "asm: " + DisplayForm(formula) + "   {break " +
-       N(t) + "}");
-  Line("j:!!");
-}
-
-// ------------------------------------------------------------ limits
-// The proof cannot go on inside the page or the four assumption columns: the student is told
-// so and the problem ends without a verdict.
-void OfferEnd(const std::string& why) {
-  Accepted.clear();
-  Entries.clear();
-  ModelSet = false;
-  SV('N').clear();
-  SetHintPlain(why + " Type " + Quote("END") + " to finish the problem.");
-  Step("END", 0, 0);
-  Line("t:END");
-  Line("t:");
-  Line("t:\xB5" + why);
-  Line("k:j");
-  Line("c:VSTUCK");
-  Line("q:");
-  Line("j:nx");
-}
+namespace qb::proofdetail {
 
 // ------------------------------------------------------------ rules of inference
 // RAA: the first contradictory pair of live lines in one world. Returns true when offered.
@@ -289,8 +126,10 @@ void RuleReverseSquiggle(int t) {
 }
 
 // Condition formulas a and b of an I-rule (having a gives ~b, having b gives ~a).
+namespace {
 struct Pair { std::string A, B; };
-std::vector<Pair> IRulePairs(int t) {
+}  // namespace
+static std::vector<Pair> IRulePairs(int t) {
   std::string L = LeftPart(t), R = RightPart(t);
   switch (Kind[t]) {
     case 'c': return {{L, Contradictory(R)}};
@@ -302,7 +141,7 @@ std::vector<Pair> IRulePairs(int t) {
   }
 }
 
-bool IsSelfIdentity(const std::string& f) { return f.size() == 3 && f[1] == '=' && f[0] == f[2] && IsSmall(f[0]); }
+static bool IsSelfIdentity(const std::string& f) { return f.size() == 3 && f[1] == '=' && f[0] == f[2] && IsSmall(f[0]); }
 
 void RuleIRule(int t) {
   std::vector<Pair> pairs = IRulePairs(t);
@@ -362,7 +201,7 @@ void RuleIRule(int t) {
 }
 
 // Sides of a complex line for the assumption rule; empty when the kind has none.
-bool AssumeSides(int t, std::string& a, std::string& b) {
+static bool AssumeSides(int t, std::string& a, std::string& b) {
   std::string L = LeftPart(t), R = RightPart(t);
   switch (Kind[t]) {
     case 'c': a = Contradictory(L); b = R; return true;
@@ -488,7 +327,7 @@ void RuleDropUniversalNew(int t) {
 
 // ------------------------------------------------------------ worlds
 // Name of the next new world for letter w, starting from s.
-std::string NewWorldName(char w, const std::string& start) {
+static std::string NewWorldName(char w, const std::string& start) {
   std::string s = start;
   for (int j = 1; j <= LastLine; ++j) {
     const std::string& p = WorldPrefix[j];
@@ -500,7 +339,7 @@ std::string NewWorldName(char w, const std::string& start) {
 
 // Second candidate: the longest live world of the same family (start followed only by w's)
 // followed by w. Names outside that family would be worlds of another world.
-std::string SecondWorldName(char w, const std::string& start) {
+static std::string SecondWorldName(char w, const std::string& start) {
   std::string best = start;
   for (int j = 1; j <= LastLine; ++j) {
     if (!Live[j]) continue;
@@ -574,7 +413,7 @@ void RuleDropWeak(int t) {
 }
 
 // Targets of a strong drop: first lines of worlds from page line `from` on.
-int FirstTargetLine() { return ConclusionLine == 1 ? 2 : 1; }
+static int FirstTargetLine() { return ConclusionLine == 1 ? 2 : 1; }
 
 void RuleDropBox(int t) {
   const std::string B = RightPart(t), n = N(t);
@@ -631,13 +470,12 @@ void RuleDropBox(int t) {
   }
 }
 
-std::string CutTrailing(const std::string& s, char c) {
+static std::string CutTrailing(const std::string& s, char c) {
   size_t e = s.size();
   while (e > 0 && s[e - 1] == c) --e;
   return s.substr(0, e);
 }
 
-void RuleKant(int t, bool needConflict);
 
 void RuleDropOught(int t) {
   const std::string B = RightPart(t), n = N(t), own = WorldPrefix[t];
@@ -770,439 +608,4 @@ void DropIntoActual(int t, const std::string& B) {
   Line("j:!!");
 }
 
-// ------------------------------------------------------------ refutation
-bool IsSimple(int t) {
-  if (!Live[t]) return false;
-  const std::string& w = Wff[t];
-  if (w.size() >= 2 && w[0] == NOT && w[1] == NOT) return false;  // its simplification is there
-  char k = Kind[t];
-  if (k == 'i') return LeftPart(t) != RightPart(t).substr(0, 1);
-  return k == 's' || k == 'S' || k == 'I' || k == 'd' || k == 'D';
-}
-
-void Refutation() {
-  Line("i:");
-  Line("REFUTE");
-  Line("b:b");
-  Line("k:Ii");
-  size_t widest = 0;
-  for (int j = 1; j <= ConclusionLine; ++j) widest = std::max(widest, DisplayForm(Wff[j]).size());
-  const std::string w = IntToText(static_cast<long long>(widest) + 13);
-  Line("d:i," + w);
-  Line("T:\xAE=  0");
-  for (int j = 1; j < ConclusionLine; ++j) {
-    Line("d:" + IntToText(j) + "," + w);
-    Line("T:\xAE=  1");
-  }
-  Line("d:1,48");
-  Line("t:\xB5I\xBEn\xBEv\xBE" "a\xBEl\xBEi\xBE" "d\xBE");
-  bool worlds = false;
-  for (int t = 1; t <= LastLine; ++t)
-    if (Live[t] && !WorldPrefix[t].empty()) worlds = true;
-  const std::string bars17(17, '\xDD'), blanks17(17, ' ');
-  int row = 4, r;
-  if (!worlds) {
-    Line("d:3,49");
-    Line("T:\xD7" + std::string(22, '\xDD') + "\xD9");
-    auto writeRow = [&](const std::string& text) {
-      if (text.empty()) return;
-      Line("d:" + IntToText(row) + ",49");
-      Line("T:\xD3" + std::string(22, ' ') + "\xD3");
-      Line("d:" + IntToText(row) + ",50");
-      Line("T:" + text);
-      ++row;
-    };
-    if (LoopWatch >= 2) {
-      writeRow(" ");
-      writeRow(" ");
-    } else {
-      std::vector<bool> listed(static_cast<size_t>(LastLine) + 1, false);
-      auto collect = [&](char c) {
-        std::string text;
-        for (int t = 1; t <= LastLine; ++t) {
-          if (listed[t] || !IsSimple(t)) continue;
-          if (c && Wff[t].find(c) == std::string::npos) continue;
-          listed[t] = true;
-          // Rows wrap at the box's inner width so that every formula stays on the page.
-          if (!text.empty() && text.size() + 2 + Wff[t].size() > 22) {
-            writeRow(text);
-            text.clear();
-          }
-          text += (text.empty() ? "" : ", ") + Wff[t];
-        }
-        writeRow(text);
-      };
-      for (char c : LiveLetters) collect(c);
-      collect(0);
-    }
-    Line("d:" + IntToText(row) + ",49");
-    Line("T:\xDA" + std::string(22, '\xDD') + "\xDC");
-    r = row + 1;
-  } else {
-    std::vector<int> shown;
-    for (int t = 1; t <= LastLine; ++t) {
-      if (!FirstOfWorld[t]) continue;
-      bool any = false;
-      for (int k = 1; k <= LastLine; ++k)
-        if (WorldPrefix[k] == WorldPrefix[t] && IsSimple(k)) any = true;
-      if (any) shown.push_back(t);
-    }
-    int m = static_cast<int>(shown.size());
-    if (LoopWatch == 3) m = 2;
-    m = std::max(m, 1);
-    Line("d:3,47");
-    Line("t:       \xD7" + bars17 + "\xD9");
-    Line("d:4,47");
-    Line("t:       \xD3" + blanks17 + "\xD3");
-    for (int k = 2; k <= m; ++k) {
-      Line("d:" + IntToText(2 * k + 1) + ",47");
-      Line("t:       \xD4" + bars17 + "\xD6");
-      Line("d:" + IntToText(2 * k + 2) + ",47");
-      Line("t:       \xD3" + blanks17 + "\xD3");
-    }
-    Line("d:" + IntToText(2 * m + 3) + ",47");
-    Line("t:       \xDA" + bars17 + "\xDC");
-    Line("d:" + IntToText(2 * m + 4) + ",48");
-    if (LoopWatch == 3) {
-      row = 8;
-    } else {
-      for (int first : shown) {
-        std::string text;
-        for (int k = 1; k <= LastLine; ++k) {
-          if (WorldPrefix[k] != WorldPrefix[first] || !IsSimple(k)) continue;
-          text += (text.empty() ? "" : ", ") + Wff[k];
-        }
-        Line("d:" + IntToText(row) + ",48");
-        Line("T:\xAE" + WorldPrefix[first]);
-        Line("d:" + IntToText(row) + ",55");
-        Line("t:" + text);
-        row += 2;
-      }
-    }
-    r = row;
-  }
-  Line("d:" + IntToText(r) + ",48");
-  Line("b:");
-  Line("d:" + IntToText(r + 1) + ",48");
-  Line("b:");
-  Line("T:\xB5These make premises true");
-  Line("d:" + IntToText(r + 2) + ",48");
-  Line("b:");
-  Line("T:\xB5" "and conclusion false.");
-  if (LoopWatch == 0 && !LiveLetters.empty()) {
-    std::string list;
-    for (char c : LiveLetters) list += (list.empty() ? "" : ", ") + std::string(1, c);
-    Line("d:2,48");
-    Line("t:\xB5" + list);
-  }
-  Line("k:+20");
-  Line("j:i");
-}
-
-void OfferRefute() {
-  SetHintPlain("Since you can" + AP + "t derive anything else, it" + AP + "s time to refute.");
-  Step("REFUTE", 0, 0);
-  Refutation();
-}
-
-// ------------------------------------------------------------ writing and closing
-bool Fits(const Entry& e, int labelsLeft, int pos, int end) {
-  if (labelsLeft < 1) return false;
-  int need = e.Step ? 4 : 1;
-  for (const std::string& l : e.Lines) need += static_cast<int>(l.size()) + 2;
-  return pos + need + 1 < end;
-}
-
-void WriteBytes(const std::string& text) {
-  for (char c : text) {
-    if (WritePos >= 1 && WritePos <= static_cast<int>(ScriptText.size())) ScriptText[WritePos - 1] = c;
-    ++WritePos;
-  }
-}
-
-void AddLabel(const std::string& name, int pos) {
-  if (LabelCount >= kMaxLabels) return;
-  ScriptLabel& l = Labels[LabelCount++];
-  l = ScriptLabel{};
-  l.Name[0] = name[0];
-  l.Name[1] = name.size() > 1 ? name[1] : 0;
-  l.Pos = pos;
-}
-
-void AppendList(std::string& list, const std::string& item) {
-  if (!list.empty()) list += ',';
-  list += item;
-}
-
-void WriteEntries() {
-  const int end = SetTextEnd + kFragmentSpace - 1;
-  char stepLetter = 'A', trapLetter = 'A';
-  std::vector<std::string> listed;
-  // Accepted steps first, then traps: when room runs out, a trap is the thing to lose.
-  for (int pass = 0; pass < 2; ++pass) {
-    for (const Entry& e : Entries) {
-      if (e.Step != (pass == 0)) continue;
-      if (!e.Step && static_cast<int>(TrapList.size() + e.Answer.size()) + (TrapList.empty() ? 0 : 1) >
-                         kTrapListMax) {
-        RequestOverflow = true;  // not listed, so no label either: list and labels stay aligned
-        continue;
-      }
-      if (!Fits(e, kMaxLabels - LabelCount, WritePos, end) || (e.Step && stepLetter > 'Z') ||
-          (!e.Step && trapLetter > 'Y')) {
-        RequestOverflow = true;
-        continue;
-      }
-      if (e.Step) {
-        ++WritePos;
-        AddLabel(std::string("!") + stepLetter++, WritePos);
-        WriteBytes(" \r\n");
-        AppendList(AcceptedList, e.Answer);
-        listed.push_back(e.Answer);
-      } else {
-        ++WritePos;
-        AddLabel(std::string(":") + trapLetter++, WritePos);
-        AppendList(TrapList, e.Answer);
-      }
-      for (const std::string& line : e.Lines) {
-        std::string text = RemoveEmphasis(line);
-        WriteBytes(text);
-        WriteBytes("\r\n");
-        if (WritePos >= 1 && WritePos <= static_cast<int>(ScriptText.size())) ScriptText[WritePos - 1] = ' ';
-      }
-    }
-  }
-  Accepted = listed;
-}
-
-std::string WrongFrom(const std::string& answer) {
-  std::string out;
-  size_t a = answer.find("asm:");
-  if (a != std::string::npos) out = answer.substr(0, a + 4) + Contradictory(answer.substr(a + 4));
-  else out = Contradictory(answer);
-  out = DisplayForm(out);
-  if (out == std::string(1, NOT) + "REFUTE") out = "REFUTE";
-  return out;
-}
-
-void Closing() {
-  WriteEntries();
-  for (int t = 1; t <= LastLine; ++t) {
-    if (!Live[t]) continue;
-    std::string item = WorldPrefix[t] + Wff[t];
-    if (static_cast<int>(TrapList.size() + item.size()) + (TrapList.empty() ? 0 : 1) > kTrapListMax) continue;
-    AppendList(TrapList, item);
-  }
-  const int n = static_cast<int>(Accepted.size());
-  if (n > 0) {
-    int r1 = static_cast<int>(DrawRandom() % n), r2 = static_cast<int>(DrawRandom() % n);
-    PreparedRightAnswer = DisplayForm(Accepted[static_cast<size_t>(r1)]);
-    PreparedWrongAnswer = WrongFrom(Accepted[static_cast<size_t>(r2)]);
-    SetDemoRightAnswer(PreparedRightAnswer);
-    SetDemoWrongAnswer(PreparedWrongAnswer);
-  }
-  if (ModelSet) {
-    std::string shown = DisplayForm(ModelAnswer);
-    if (ModelSource1 == 0) SV('P') = "\xB5TYPE THIS:  " + shown;
-    else if (ModelSource2 == 0) SV('P') = "\xB5TYPE THIS (from line " + IntToText(ModelSource1) + "):  " + shown;
-    else SV('P') = "\xB5TYPE THIS (from " + IntToText(ModelSource1) + " and " + IntToText(ModelSource2) + "):  " + shown;
-  }
-}
-
-void ArmLoopWatch() {
-  const int w = IV('w');
-  LoopWatch = ((IV('v') == 0 && CurrentSet == 'I' && w > 22) || (CurrentSet == 'K' && w == 26)) ? 1 : 0;
-}
-
-void LoopWarning() {
-  if (LoopWatch >= 1) {
-    if (LiveLetters.find('a') != std::string::npos && LiveLetters.find('b') != std::string::npos &&
-        LiveLetters.find('c') != std::string::npos)
-      LoopWatch = std::max(LoopWatch, 2);
-    if (LastLine > 15) LoopWatch = 3;
-  }
-  if (LoopWatch < 2) return;
-  // The warning area, but never a line of the proof itself.
-  ClearLines(std::max(19, LastLine + 1), 23);
-  PutText(1, 22, "    WARNING " + DASH + " endless loop! Type " + LQ + "REFUTE" + RQ + " to finish the argument.   ");
-  PutText(1, 23, "    Scoring is disabled in case you want to derive a few more steps.  ");
-  if (RunMode != 1 && ScoringGateOpen) IV('s') += 20;
-  ScoringGateOpen = false;
-}
-
-void Strategy() {
-  // 2. RAA
-  bool raa = RuleRAA();
-  if (raa && AssumptionDepth == 1 && LastLine >= kProofLines) return;
-  // 3. negated self-identities
-  for (int t = 1; t <= LastLine; ++t)
-    if (Live[t] && Kind[t] == 'I') RuleNegatedSelfIdentity(t);
-  // 4. main pass
-  for (int t = 1; t <= LastLine; ++t) {
-    if (!Usable[t]) continue;
-    switch (Kind[t]) {
-      case 'i': RuleSwitchIdenticals(t); break;
-      case 'U': case 'E': case 'N': case 'P': case 'O': case 'R': RuleReverseSquiggle(t); break;
-      case 'e': RuleDropExistential(t); break;
-      case 'p': case 'r': case 'B': RuleDropWeak(t); break;
-      case 'k': case 'A': case 'C': case 'q': case 'Q': RuleSimplify(t); break;
-      case 'S': RuleDoubleNegation(t); break;
-      default: break;
-    }
-  }
-  // 5, 6. I-rules
-  for (int t = 1; t <= LastLine; ++t)
-    if (Usable[t] && (Kind[t] == 'c' || Kind[t] == 'K' || Kind[t] == 'a')) RuleIRule(t);
-  for (int t = 1; t <= LastLine; ++t)
-    if (Usable[t] && (Kind[t] == 'q' || Kind[t] == 'Q')) RuleIRule(t);
-  // 7. strong operators
-  for (int t = 1; t <= LastLine; ++t) {
-    if (!Usable[t]) continue;
-    switch (Kind[t]) {
-      case 'u': RuleDropUniversalOld(t); break;
-      case 'b': RuleBeliefPlus(t); break;
-      case 'n': RuleDropBox(t); break;
-      case 'o': RuleDropOught(t); break;
-      default: break;
-    }
-  }
-  // 8. indicative transfer
-  for (int t = 1; t <= LastLine; ++t)
-    if (Live[t]) RuleIndicativeTransfer(t);
-  // Needless assumptions on broken lines are recognised whatever else is on offer.
-  for (int t = 1; t <= LastLine; ++t)
-    if (Usable[t]) AssumeTraps(t);
-  // 9. fallbacks
-  if (!AnyOffer()) {
-    for (int t = 1; t <= LastLine; ++t) {
-      if (!Usable[t] || Kind[t] != 'b') continue;
-      const std::string person = LeftPart(t);
-      bool old = false;
-      for (int k = 1; k <= LastLine; ++k)
-        if (WorldPrefix[k].rfind(WorldPrefix[t] + person, 0) == 0) old = true;
-      if (!old) RuleDropWeak(t);
-    }
-  }
-  if (!AnyOffer()) {
-    for (int t = 1; t <= LastLine; ++t)
-      if (Usable[t] && Kind[t] == 'o') RuleKant(t, false);
-  }
-  if (!AnyOffer()) {
-    bool hinted = false;
-    bool needed = false;
-    for (int t = 1; t <= LastLine; ++t)
-      if (Usable[t] && !IsBroken(t)) needed = true;
-    if (needed && AssumptionDepth >= kMaxAssumptions) {
-      OfferEnd("This proof needs a fifth assumption, more than the tutor can show.");
-      return;
-    }
-    for (int t = 1; t <= LastLine; ++t)
-      if (Usable[t]) RuleAssume(t, hinted);
-  }
-  if (!AnyOffer()) {
-    bool anyPrefix = false, anyDeontic = false;
-    for (int k = 1; k <= LastLine; ++k) {
-      if (!Live[k]) continue;
-      if (!WorldPrefix[k].empty()) anyPrefix = true;
-      if (WorldPrefix[k].find('D') != std::string::npos) anyDeontic = true;
-    }
-    for (int t = 1; t <= LastLine; ++t) {
-      if (!Usable[t]) continue;
-      if (Kind[t] == 'u' && LiveLetters.empty()) RuleDropUniversalNew(t);
-      if (Kind[t] == 'n' && !anyPrefix) DropIntoActual(t, RightPart(t));
-      if (Kind[t] == 'o' && !anyDeontic && WorldPrefix[t].empty()) DropIntoActual(t, RightPart(t));
-    }
-  }
-  // 10, 11. endless-loop watch, refutation
-  LoopWarning();
-  if (!AnyOffer() || LoopWatch >= 2) OfferRefute();
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------- fragment writer (public)
-void EmitLine(const std::string& text) {
-  if (Current >= 0 && Current < static_cast<int>(Entries.size())) Entries[static_cast<size_t>(Current)].Lines.push_back(text);
-}
-
-void OfferStep(const std::string& answer, int source1, int source2) {
-  Entries.push_back(Entry{true, answer, {}});
-  Current = static_cast<int>(Entries.size()) - 1;
-  Accepted.push_back(answer);
-  if (!ModelSet) {
-    ModelSet = true;
-    ModelAnswer = answer;
-    ModelSource1 = source1;
-    ModelSource2 = source2;
-    SV('P') = answer;
-  }
-}
-
-void OfferTrap(const std::string& wrongAnswer) {
-  Entries.push_back(Entry{false, wrongAnswer, {}});
-  Current = static_cast<int>(Entries.size()) - 1;
-}
-
-// ---------------------------------------------------------------- the step request
-void ProofStep() {
-  ++ProofRequests;
-  // Fragment space: blank, and grown to its full size once.
-  const int start = std::max(1, SetTextEnd);
-  const size_t need = static_cast<size_t>(start - 1 + kFragmentSpace);
-  if (ScriptText.size() < need) ScriptText.resize(need, ' ');
-  std::fill(ScriptText.begin() + (start - 1), ScriptText.begin() + static_cast<long>(need), ' ');
-  if (SetTextSize >= 1 && SetTextSize <= static_cast<int>(ScriptText.size())) ScriptText[SetTextSize - 1] = ' ';
-  WritePos = start;
-
-  ArmLoopWatch();
-  LabelCount = std::min(std::max(SetLabelCount, 0), kMaxLabels);
-  for (int i = LabelCount; i < kMaxLabels; ++i) Labels[i] = ScriptLabel{};
-
-  Entries.clear();
-  Entries.reserve(128);
-  Current = -1;
-  Accepted.clear();
-  ModelSet = false;
-  ModelAnswer.clear();
-  RaaOffered = false;
-  AcceptedList.clear();
-  TrapList.clear();
-  SV('N').clear();
-  SV('P').clear();
-  ModelSource1 = ModelSource2 = 0;
-  PreparedRightAnswer.clear();
-  PreparedWrongAnswer.clear();
-  RequestOverflow = false;
-
-  ReadProof();
-
-  if (ConclusionLine == 0) {
-    OfferEnd("There is no argument on the page to work on.");
-  } else if (ConclusionLine == LastLine) {
-    // START: assume the opposite of the conclusion; the script writes that line itself.
-    const std::string concl = Wff[ConclusionLine];
-    SetHint("Start by assuming the opposite of the conclusion.", ConclusionLine, -1);
-    const std::string answer = "asm:" + Contradictory(concl);
-    AcceptedList = answer;
-    PreparedRightAnswer = DisplayForm(answer);
-    PreparedWrongAnswer = DrawRandom() % 2 == 0 ? DisplayForm(Contradictory(concl)) : "asm: " + DisplayForm(concl);
-    SetDemoRightAnswer(PreparedRightAnswer);
-    SetDemoWrongAnswer(PreparedWrongAnswer);
-    SV('P') = "\xB5TYPE THIS:  " + DisplayForm(answer);
-    return;
-  } else if (AssumptionOverflow || AssumptionDepth == 0) {
-    OfferEnd("This proof has more live assumptions than the tutor can follow.");
-  } else {
-    Strategy();
-    // The page has no room for another line other than the final RAA or the refutation.
-    if (LastLine >= kProofLines) {
-      // Only the closing RAA may still go below the page's last proof line: nothing is read
-      // back after it. Any other line there would be lost to the next reading.
-      bool finalRaa = RaaOffered && AssumptionDepth == 1;
-      bool refute = Accepted.size() == 1 && Accepted[0] == "REFUTE";
-      if (!finalRaa && !refute) OfferEnd("This proof is too long for the page.");
-    }
-  }
-  Closing();
-}
-
-}  // namespace qb
+}  // namespace qb::proofdetail
