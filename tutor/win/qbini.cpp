@@ -1,8 +1,8 @@
 // QB.ini access through the portable profile routines.
-#include "tutor/qbini.h"
+#include "tutor/win/qbini.h"
 
 #include "shared/core/profile.h"
-#include "tutor/mainwindow.h"
+#include "tutor/win/appstate.h"
 
 namespace qb {
 

@@ -1,5 +1,6 @@
-// The tutor's main window: program-wide window state, the start-up sequence, the window
-// procedure and its commands.
+// The tutor's process-wide handles and state: the main window and its child boxes, the
+// instance, where the program runs from and how it was started. Declared here so that dialogs
+// and painters need not include the window procedure's header; defined in appstate.cpp.
 #pragma once
 #include <windows.h>
 
@@ -37,16 +38,5 @@ extern HWND ShowingDialog, NewsWindow, LastEditBox;
 
 constexpr wchar_t kMainClass[] = L"Quibbet32rmx";
 constexpr char kWelcomeCaption[] = " Welcome to Quibbet - a program to help you learn logic";
-
-// Placement rule: maximised when the user last maximised, else the work area less a twelfth
-// at each side; then layout, fonts, balloons and open dialogs follow.
-void PlaceMainWindow();
-// Help balloons of the menu bar (also command 998).
-void RebuildBalloons();
-// Status text of a menu item or command number (caption while browsing menus, balloons).
-std::string StatusText(int number);
-LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Loads the font resources "QB0000", "QB9999", "Vera", "Vera2" privately into the process.
-void LoadEmbeddedFonts();
 
 }  // namespace qb

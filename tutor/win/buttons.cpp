@@ -1,6 +1,6 @@
 // Picture buttons (INFO, REPEAT, GETANS, DOPROB) on the menu bar, the action button, and the
 // small outside-world services of points and demo mode.
-#include "tutor/buttons.h"
+#include "tutor/win/buttons.h"
 
 #include <string>
 
@@ -8,9 +8,9 @@
 #include "tutor/engine/paintcalc.h"
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
-#include "tutor/keyboard.h"
-#include "tutor/mainwindow.h"
-#include "tutor/wintext.h"
+#include "tutor/win/keyboard.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

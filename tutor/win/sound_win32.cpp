@@ -6,8 +6,8 @@
 #include <string>
 
 #include "tutor/engine/shell.h"
-#include "tutor/mainwindow.h"
-#include "tutor/wintext.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

@@ -1,7 +1,7 @@
 // Help, news and supplements of the tutor: the help document written out and opened, the news
 // window with clickable web addresses, the supplementary materials by edition, and the Help
 // menu's web links.
-#include "tutor/help.h"
+#include "tutor/win/help.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -14,10 +14,10 @@
 #include "shared/core/docs.h"
 #include "shared/core/weblinks.h"
 #include "shared/win/services.h"
-#include "tutor/colors.h"
-#include "tutor/fonts.h"
-#include "tutor/mainwindow.h"
-#include "tutor/wintext.h"
+#include "tutor/win/colors.h"
+#include "tutor/win/fonts.h"
+#include "tutor/win/mainwindow.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

@@ -8,9 +8,9 @@
 #include "tutor/engine/page.h"
 #include "tutor/engine/paintcalc.h"
 #include "tutor/engine/titleline.h"
-#include "tutor/input.h"
-#include "tutor/mainwindow.h"
-#include "tutor/wintext.h"
+#include "tutor/win/input.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

@@ -1,11 +1,11 @@
 // Screen fonts: fitting, creation, measuring.
-#include "tutor/fonts.h"
+#include "tutor/win/fonts.h"
 
 #include <cstring>
 
 #include "tutor/engine/paintcalc.h"
-#include "tutor/mainwindow.h"
-#include "tutor/wintext.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

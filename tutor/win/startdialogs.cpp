@@ -1,22 +1,22 @@
 // Start dialog, name, place and scoring dialogs of the tutor.
-#include "tutor/startdialogs.h"
+#include "tutor/win/startdialogs.h"
 
 #include <cstdlib>
 #include <string>
 
 #include "resources/tutor/resource.h"
 #include "resources/tutor/startdialogs_ids.h"
-#include "tutor/colors.h"
-#include "tutor/dialogframe.h"
+#include "tutor/win/colors.h"
+#include "tutor/win/dialogframe.h"
 #include "tutor/engine/config.h"
 #include "tutor/engine/script.h"
 #include "tutor/engine/sound.h"
 #include "tutor/engine/titleline.h"
-#include "tutor/firstrun.h"
-#include "tutor/logo.h"
-#include "tutor/mainwindow.h"
-#include "tutor/qbini.h"
-#include "tutor/wintext.h"
+#include "tutor/win/firstrun.h"
+#include "tutor/win/logo.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/qbini.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

@@ -1,5 +1,5 @@
 // The tutor's side of the shared services.
-#include "tutor/services_tutor.h"
+#include "tutor/win/services_tutor.h"
 
 #include "resources/tutor/resource.h"
 #include "shared/win/services.h"
@@ -8,10 +8,10 @@
 #include "tutor/engine/page.h"
 #include "tutor/engine/script.h"
 #include "tutor/engine/titleline.h"
-#include "tutor/logo.h"
-#include "tutor/mainwindow.h"
-#include "tutor/qbini.h"
-#include "tutor/wintext.h"
+#include "tutor/win/logo.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/qbini.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

@@ -1,13 +1,13 @@
 // Start-up logo, banner and celebration.
-#include "tutor/logo.h"
+#include "tutor/win/logo.h"
 
 #include <algorithm>
 
-#include "tutor/colors.h"
+#include "tutor/win/colors.h"
 #include "tutor/engine/config.h"
 #include "tutor/engine/shell.h"
-#include "tutor/mainwindow.h"
-#include "tutor/wintext.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

@@ -1,6 +1,6 @@
 // Keyboard and mouse input: one-key answers and listed choices, the answer box and the side
 // scratch box, clicks on derivation lines, Venn regions and the pop-up menu.
-#include "tutor/input.h"
+#include "tutor/win/input.h"
 
 #include <string>
 
@@ -14,8 +14,8 @@
 #include "tutor/engine/script.h"
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
-#include "tutor/mainwindow.h"
-#include "tutor/wintext.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

@@ -3,8 +3,8 @@
 
 #include "tutor/engine/catalogue.h"
 #include "tutor/engine/shell.h"
-#include "tutor/mainwindow.h"
-#include "tutor/wintext.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

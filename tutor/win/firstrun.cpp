@@ -1,6 +1,6 @@
 // The tutor's settings at run time: start-up reading of QB.ini, the first run, the touch check,
 // the Options menu texts and pictures, and the exercise state kept across runs.
-#include "tutor/firstrun.h"
+#include "tutor/win/firstrun.h"
 
 #include <windows.h>
 
@@ -11,7 +11,7 @@
 #include "shared/core/files.h"
 #include "shared/core/profile.h"
 #include "shared/win/services.h"
-#include "tutor/colors.h"
+#include "tutor/win/colors.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/config.h"
 #include "tutor/engine/cycle.h"
@@ -19,12 +19,12 @@
 #include "tutor/engine/paintcalc.h"
 #include "tutor/engine/script.h"
 #include "tutor/engine/titleline.h"
-#include "tutor/keyboard.h"
-#include "tutor/mainwindow.h"
-#include "tutor/qbini.h"
-#include "tutor/settingsdialogs.h"
-#include "tutor/startdialogs.h"
-#include "tutor/wintext.h"
+#include "tutor/win/keyboard.h"
+#include "tutor/win/mainwindow.h"
+#include "tutor/win/qbini.h"
+#include "tutor/win/settingsdialogs.h"
+#include "tutor/win/startdialogs.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

@@ -1,5 +1,5 @@
 // Settings dialogs of the Options, File and Tools menus.
-#include "tutor/settingsdialogs.h"
+#include "tutor/win/settingsdialogs.h"
 
 #include <commdlg.h>
 #include <dlgs.h>
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "resources/tutor/resource.h"
-#include "tutor/colors.h"
-#include "tutor/dialogframe.h"
+#include "tutor/win/colors.h"
+#include "tutor/win/dialogframe.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/catalogue.h"
 #include "tutor/engine/config.h"
@@ -21,11 +21,11 @@
 #include "tutor/engine/shell.h"
 #include "tutor/engine/sound.h"
 #include "tutor/engine/titleline.h"
-#include "tutor/fonts.h"
-#include "tutor/input.h"
-#include "tutor/mainwindow.h"
-#include "tutor/qbini.h"
-#include "tutor/wintext.h"
+#include "tutor/win/fonts.h"
+#include "tutor/win/input.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/qbini.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tutor/engine/charset.h"
+#include "shared/core/charset.h"
 
 namespace qb {
 

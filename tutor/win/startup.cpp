@@ -12,7 +12,7 @@
 
 #include "resources/tutor/resource.h"
 #include "shared/core/files.h"
-#include "tutor/colors.h"
+#include "tutor/win/colors.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/catalogue.h"
 #include "tutor/engine/cycle.h"
@@ -21,34 +21,16 @@
 #include "tutor/engine/script.h"
 #include "tutor/engine/sets.h"
 #include "tutor/engine/titleline.h"
-#include "tutor/firstrun.h"
-#include "tutor/fonts.h"
-#include "tutor/logo.h"
+#include "tutor/win/firstrun.h"
+#include "tutor/win/fonts.h"
+#include "tutor/win/logo.h"
 #include "tutor/engine/shell.h"
-#include "tutor/mainwindow.h"
-#include "tutor/services_tutor.h"
-#include "tutor/qbini.h"
-#include "tutor/wintext.h"
+#include "tutor/win/mainwindow.h"
+#include "tutor/win/services_tutor.h"
+#include "tutor/win/qbini.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
-
-HWND MainWindow = nullptr;
-HWND AnswerBox = nullptr;
-HWND WorkBox = nullptr;
-HWND BalloonWindow = nullptr;
-HACCEL Accelerators = nullptr;
-HINSTANCE Instance = nullptr;
-std::string StartupMode;
-std::string ProgramFolder, DataFolder;
-bool RealWindows = true, MacBundle = false, InInternetCache = false, OnWindowsDrive = false,
-     OnRemovableDrive = false;
-bool StartedByUpdater = false;
-char StartLetter = ' ';
-int LogoReserve = 0;
-int LogoStyle = 0;
-std::vector<std::string> Arguments;
-std::string ProgramPath;
-UINT QueryCancelAutoPlayMessage = 0;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Byte <-> UTF-16 conversion of the tutor's alphabet.
-#include "tutor/engine/charset.h"
+#include "shared/core/charset.h"
 
 namespace qb {
 

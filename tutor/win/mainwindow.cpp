@@ -1,6 +1,6 @@
 // Window procedure of the tutor's main window: messages, commands, placement, menu status
 // texts and help balloons.
-#include "tutor/mainwindow.h"
+#include "tutor/win/mainwindow.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -17,28 +17,22 @@
 #include "tutor/engine/script.h"
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
-#include "tutor/buttons.h"
-#include "tutor/colors.h"
-#include "tutor/firstrun.h"
-#include "tutor/fonts.h"
-#include "tutor/help.h"
-#include "tutor/input.h"
-#include "tutor/keyboard.h"
-#include "tutor/paint.h"
-#include "tutor/services_tutor.h"
-#include "tutor/settingsdialogs.h"
-#include "tutor/dialogframe.h"
-#include "tutor/startdialogs.h"
-#include "tutor/qbini.h"
-#include "tutor/wintext.h"
+#include "tutor/win/buttons.h"
+#include "tutor/win/colors.h"
+#include "tutor/win/firstrun.h"
+#include "tutor/win/fonts.h"
+#include "tutor/win/help.h"
+#include "tutor/win/input.h"
+#include "tutor/win/keyboard.h"
+#include "tutor/win/paint.h"
+#include "tutor/win/services_tutor.h"
+#include "tutor/win/settingsdialogs.h"
+#include "tutor/win/dialogframe.h"
+#include "tutor/win/startdialogs.h"
+#include "tutor/win/qbini.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
-
-bool WasMaximised = false, PortraitWorkArea = false;
-bool AppInactive = false;
-DWORD ActivatedAt = 0;
-bool BalloonsOn = true;  // OnscreenKeyboardOn and CapsOn live with the keyboard model (titleline.cpp)
-HWND ShowingDialog = nullptr, NewsWindow = nullptr, LastEditBox = nullptr;
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Onscreen keyboard: buttons, their places in both layouts, filtering and key injection.
-#include "tutor/keyboard.h"
+#include "tutor/win/keyboard.h"
 
 #include <algorithm>
 #include <string>
 
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
-#include "tutor/mainwindow.h"
-#include "tutor/wintext.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

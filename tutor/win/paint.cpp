@@ -1,23 +1,23 @@
 // Screen painting. The layout of each line comes from the portable LayoutScreenLine; this file
 // measures with GDI, draws, and handles what only a device context can do.
-#include "tutor/paint.h"
+#include "tutor/win/paint.h"
 
 #include <commdlg.h>
 
 #include <string>
 #include <vector>
 
-#include "tutor/colors.h"
+#include "tutor/win/colors.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/checker.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/page.h"
 #include "tutor/engine/paintcalc.h"
 #include "tutor/engine/script.h"
-#include "tutor/fonts.h"
-#include "tutor/logo.h"
-#include "tutor/mainwindow.h"
-#include "tutor/wintext.h"
+#include "tutor/win/fonts.h"
+#include "tutor/win/logo.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

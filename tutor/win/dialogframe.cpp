@@ -1,14 +1,14 @@
 // Common frame of the tutor's settings dialogs.
-#include "tutor/dialogframe.h"
+#include "tutor/win/dialogframe.h"
 
 #include <mmsystem.h>
 #include <shellapi.h>
 
 #include "resources/tutor/resource.h"
-#include "tutor/colors.h"
+#include "tutor/win/colors.h"
 #include "tutor/engine/settingsmodel.h"
-#include "tutor/mainwindow.h"
-#include "tutor/wintext.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/wintext.h"
 
 namespace qb {
 

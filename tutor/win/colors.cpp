@@ -1,12 +1,12 @@
 // Colour schemes: the colours come from the portable table (tutor/engine/paintcalc.h).
-#include "tutor/colors.h"
+#include "tutor/win/colors.h"
 
 #include <chrono>
 #include <random>
 
 #include "tutor/engine/paintcalc.h"
 #include "tutor/engine/shell.h"
-#include "tutor/mainwindow.h"
+#include "tutor/win/appstate.h"
 
 namespace qb {
 
