@@ -1,6 +1,9 @@
-// qbtool play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N]
-//             [--option N] [--demo SPEED | --doprob | --every [--draws N]] [--show] [--sources DIR]
-// Plays an exercise of a set source through the real engine, as a student would: loads the set,
+// qbtool play [--set L] --exercise CODE [--level D] [--wrong P] [--seed S] [--max N]
+//             [--option N] [--demo SPEED | --doprob | --every [--draws N]] [--show]
+//             [--sources DIR | FILE.qbs]
+// Plays an exercise of a set source (DIR/L.qbs, resources/sets by default, or the source file
+// given, built with its includes as pack builds it; the set letter defaults to the code's first)
+// through the real engine, as a student would: loads the set,
 // chooses the exercise through the exercise menu, and at every wait answers with the answer the
 // script prepared for demo mode: the right one, or with probability P percent the wrong one.
 // Points are scored at the level; the run ends when the exercise is completed or after N problems.
@@ -42,6 +45,7 @@
 #include "tools/headless/headless.h"
 #include "tools/headless/points_headless.h"
 #include "tools/qbtool/qbtool.h"
+#include "tools/qbtool/setsource.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/catalogue.h"
 #include "tutor/engine/checker.h"
@@ -171,6 +175,7 @@ void Answer(const std::string& answer, bool clearBox, int& untypable) {
 struct PlayOptions {
   char Letter = 0;
   std::string Code, Sources = "resources/sets";
+  std::string File;  // a source file given directly (X.qbs), instead of the one in Sources
   char Level = '9';
   int WrongPercent = 0, MaxProblems = 40, DemoSpeed = 0, Option = -1, Draws = 20;
   unsigned Seed = 1;
@@ -178,8 +183,8 @@ struct PlayOptions {
 };
 
 const char* const kUsage =
-    "usage: qbtool play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] "
-    "[--option N] [--demo SPEED | --doprob | --every [--draws N]] [--show] [--sources DIR]";
+    "usage: qbtool play [--set L] --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] "
+    "[--option N] [--demo SPEED | --doprob | --every [--draws N]] [--show] [--sources DIR | FILE.qbs]";
 
 // Reads the options; an empty string on success, else the message.
 std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& o) {
@@ -215,11 +220,18 @@ std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& o) {
       if (a == "--show") ShowPages = true;
       if (a == "--every") o.Every = true;
       continue;
+    } else if (o.File.empty() && !a.empty() && a[0] != '-') {
+      o.File = a;
+      continue;
     } else {
       return kUsage;
     }
     ++i;
   }
+  // A source file named "X.qbs" gives the set letter; the exercise code gives it too.
+  std::string name = fs::path(o.File).filename().string();
+  if (!o.Letter && name.size() == 5 && name.substr(1) == ".qbs" && name[0] >= 'A' && name[0] <= 'R') o.Letter = name[0];
+  if (!o.Letter && !o.Code.empty() && o.Code[0] >= 'A' && o.Code[0] <= 'R') o.Letter = o.Code[0];
   if (!o.Letter || o.Code.empty() || o.Code[0] != o.Letter) return kUsage;
   if ((o.DemoSpeed != 0) + o.DoProb + o.Every > 1) return "--demo, --doprob and --every exclude each other";
   if (o.Every && o.Level == '0') return "--every judges answers by their points: choose a level of 1 to 9";
@@ -229,30 +241,12 @@ std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& o) {
 // Loads the set source and chooses the exercise as the exercise menu does. An empty string on
 // success, else the message.
 std::string LoadExercise(const PlayOptions& o, const fs::path& dataFolder) {
-  fs::path folder(o.Sources);
-  qb::ReadSourceFn read = [&](const std::string& name, std::string& contents) {
-    return qb::ReadFileBytes((folder / name).string(), contents);
-  };
-  std::string text, error;
-  if (!qb::BuildSetText(std::string(1, o.Letter) + ".qbs", read, text, error)) return qbtool::Escape(error);
-
-  qb::HeadlessReset();
-  qb::HeadlessPointsReset();
+  std::string path = o.File.empty() ? qbtool::SetSourcePath(o.Sources, o.Letter) : o.File;
+  qbtool::SetSource source;
+  std::string error;
+  if (!qbtool::ReadSetSource(path, source, error)) return qbtool::Escape(error);
+  qbtool::StartSetHeadless(o.Letter, source.Text, o.Level, o.Seed);
   qb::HeadlessPoints.DataFolder = dataFolder.string() + "/";
-  qb::ResetScript();
-  qb::ResetPage();
-  qb::ResetCycle();
-  qb::ResetChecker();
-  qb::ResetWords();
-  qb::ResetDemo();
-  qb::SeedRandom(o.Seed);
-  qb::StrVar['n'] = "Pat";
-  qb::StrVar['l'] = "Tester";
-  qb::StrVar['s'] = std::string(1, o.Level);
-  qb::LoadPlainSet(o.Letter, text);
-  qb::StrVar['n'] = "Pat";
-  qb::StrVar['l'] = "Tester";
-  qb::StrVar['s'] = std::string(1, o.Level);
 
   qb::BuildExerciseMenu();
   // The index-th choice of settings row r, clicked in the exercise menu.
@@ -524,4 +518,4 @@ int CmdPlay(const std::vector<std::string>& args) {
 
 }  // namespace
 
-QBTOOL_COMMAND(play, CmdPlay, "play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] [--option N] [--demo SPEED | --doprob | --every [--draws N]] [--show] [--sources DIR]");
+QBTOOL_COMMAND(play, CmdPlay, "play [--set L] --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] [--option N] [--demo SPEED | --doprob | --every [--draws N]] [--show] [--sources DIR | FILE.qbs]");
