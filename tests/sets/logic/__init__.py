@@ -6,3 +6,4 @@ from .models import (Bounds, DEFAULT, SYSTEMS, Model, Structure, World, Goal, Ev
                      truth_table_valid, domains)
 from .proofs import (Proof, Line, Refutation, prove, read_output, check_verdict, check_refutation,
                      check_lines, refutation_model)
+from .sources import read_source, set_sources, uses_proof_driver, proof_arguments

@@ -90,6 +90,10 @@ class Proof:
         self.refutation = None
         self.problem = ''
 
+    def endless_loop(self):
+        """Whether the page shows the endless-loop warning (the box then lists nothing)."""
+        return any('endless loop' in line for line in self.page)
+
     def derived(self):
         return [l for l in self.lines if l.kind in ('asm', 'derived')]
 
@@ -253,7 +257,8 @@ def check_verdict(proof, system='S5', bounds=md.DEFAULT):
                 'false: ' + model.describe()]
     if proof.result == 'INVALID' and model is None:
         return ['the engine says INVALID, but the argument is valid in every model within the '
-                'bounds']
+                'bounds%s' % (' (the strategy looped: a countermodel may need more individuals or '
+                              'worlds than the bounds allow)' if proof.endless_loop() else '')]
     if proof.result not in ('VALID', 'INVALID'):
         return ['the engine gives no verdict (%s)' % proof.result]
     return []
@@ -295,7 +300,9 @@ def refutation_model(proof):
             parent[find(t[1])] = find(t[2])
     classes = sorted({find(c) for c in consts})
     cmap = {c: classes.index(find(c)) for c in consts}
-    prefixes = sorted({w for w in ref.worlds} | {l.prefix for l in live}, key=lambda p: (len(p), p))
+    # The worlds are those the box shows (a world whose lines were all complex is not shown and
+    # is no part of the refutation); the actual world is always there.
+    prefixes = sorted(ref.worlds, key=lambda p: (len(p), p))
     trees = [l.tree for l in proof.premises] + [proof.conclusion.tree]
     s, by_name = md.named_structure([p for p in prefixes if p], trees, max(1, len(classes)), cmap,
                                     extra=False)
@@ -334,19 +341,36 @@ def check_refutation(proof):
             failures.append('premise %s is not marked "= 1"' % l.number)
     if proof.refutation.marks.get(proof.conclusion.page) != '0':
         failures.append('the conclusion is not marked "= 0"')
+    if not any(proof.refutation.worlds.values()):
+        if proof.endless_loop():
+            return failures
+        return failures + ['the refutation box lists nothing']
     s, val, errors = refutation_model(proof)
     failures += errors
     if errors:
         return failures
+    # An actual world that the box leaves out may be any world: try it as a copy of each world
+    # shown (a copy changes no modal truth), and with its facts left open.
+    choices = [val]
+    if '' not in proof.refutation.worlds:
+        for w in s.worlds[1:]:
+            if w.kind == 'W':
+                copy = dict(val)
+                for key, x in val.items():
+                    if key[0] in ('a', 'b') and key[1] == w.id:
+                        copy[(key[0], 0) + key[2:]] = x
+                choices.insert(0, copy)
     prem = [l.tree for l in proof.premises]
     concl = proof.conclusion.tree
     actual = s.worlds[0]
     claim = concl and ('not', concl)
     for p in reversed(prem):
         claim = ('and', p, claim)
-    model = md.Model(s, val)
     try:
-        bad = md.satisfy(s, [md.Goal(claim, actual, False)], val)
+        for val in choices:
+            bad = md.satisfy(s, [md.Goal(claim, actual, False)], val)
+            if bad is None:
+                break
     except (ValueError, RuntimeError) as e:
         return failures + ['refutation not evaluated: %s' % e]
     if bad is not None:
@@ -401,8 +425,28 @@ def _witness(entry_src, line, live):
     return False
 
 
+def _cited(just):
+    """Proof numbers a justification cites as the sources of its line ("from N", "from N and
+    M", "from N by ..."); None for lines that need no source (self-identities)."""
+    m = re.match(r'^from (\d+)(?: and (\d+))?(?: by .*)?$', just)
+    if m:
+        return [int(g) for g in m.groups() if g]
+    if re.match(r'^(self-identity for|to contradict) \d+$', just):
+        return []
+    return None
+
+
+def _follows(hyps, line, system, bounds):
+    try:
+        return md.entails([(l.prefix, l.tree) for l in hyps], (line.prefix, line.tree), system, bounds), None
+    except (ValueError, RuntimeError) as e:
+        return None, str(e)
+
+
 def check_lines(proof, system='S5', bounds=md.DEFAULT):
-    """Failure texts for lines that do not follow (see the module text)."""
+    """Failure texts for lines that do not follow (see the module text). Two tests per line:
+    it follows from the lines it cites (a rule applied soundly), and it follows from the
+    premises and every line live at that point (what the proof has established so far)."""
     failures = trees_ok(proof)
     if failures or proof.conclusion is None:
         return failures or ['no conclusion on the page']
@@ -410,8 +454,13 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
     by_page = {l.page: l for l in proof.lines}
     first_asm = True
     finished = False
+
+    def line_at(number):
+        return by_page.get(_number_to_page(proof, number))
+
     for line in proof.derived():
-        where = 'line %s (%s)' % (line.number, fm.readable(line.tree))
+        where = 'line %s (%s%s)' % (line.number, line.prefix + ' ' if line.prefix else '',
+                                   fm.readable(line.tree))
         if finished:
             failures.append('%s: stands after the proof is finished' % where)
         if line.kind == 'asm':
@@ -421,9 +470,13 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
             live.append(line)
             continue
         m = re.match(r'^from (\d+); (\d+) contradicts (\d+)$', line.just)
-        hyps = live
         if m:
-            asm = by_page.get(_number_to_page(proof, int(m.group(1))))
+            asm = line_at(int(m.group(1)))
+            a, b = line_at(int(m.group(2))), line_at(int(m.group(3)))
+            if a is None or b is None or a not in live or b not in live:
+                failures.append('%s: cites a contradiction of lines that are not live' % where)
+            elif a.prefix != b.prefix or a.tree != fm.negate(b.tree):
+                failures.append('%s: lines %s and %s do not contradict each other' % (where, a.number, b.number))
             if asm is None or asm.kind != 'asm' or asm not in live:
                 failures.append('%s: cites %s as its assumption, which is not a live assumption' %
                                 (where, m.group(1)))
@@ -431,21 +484,42 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
                 if line.tree != fm.negate(asm.tree) or line.prefix != asm.prefix:
                     failures.append('%s: is not the contradictory of assumption %s' % (where, asm.number))
                 live = [l for l in live if l.page < asm.page]
-                hyps = live
                 if not any(l.kind == 'asm' for l in live):
                     finished = True
                     if line.tree != proof.conclusion.tree or line.prefix:
                         failures.append('%s: the last RAA does not give the conclusion' % where)
-        try:
-            model = md.entails([(l.prefix, l.tree) for l in hyps], (line.prefix, line.tree), system, bounds)
-        except (ValueError, RuntimeError) as e:
-            failures.append('%s: not checked (%s)' % (where, e))
-            model = None
-        if model is not None:
-            src = re.match(r'^from (\d+)$', line.just)
-            entry = by_page.get(_number_to_page(proof, int(src.group(1)))) if src else None
-            if not (entry is not None and entry in live and _witness(entry, line, live)):
-                failures.append('%s: does not follow from the live lines (%s)' % (where, model.describe()))
+            model, err = _follows(live, line, system, bounds)
+            if err:
+                failures.append('%s: not checked (%s)' % (where, err))
+            elif model is not None:
+                failures.append('%s: does not follow from the lines live outside its assumption block (%s)'
+                                % (where, model.describe()))
+            live.append(line)
+            continue
+        cited = _cited(line.just)
+        sources = []
+        if cited is None:
+            failures.append('%s: justification {%s} not understood' % (where, line.just))
+        else:
+            sources = [line_at(n) for n in cited]
+            if any(s is None or s not in live for s in sources):
+                failures.append('%s: cites a line that is not live {%s}' % (where, line.just))
+                sources = [s for s in sources if s is not None]
+        witness = (len(sources) == 1 and sources[0] in live and _witness(sources[0], line, live))
+        if cited is not None and not witness:
+            model, err = _follows(sources, line, system, bounds)
+            if err:
+                failures.append('%s: not checked (%s)' % (where, err))
+            elif model is not None:
+                failures.append('%s: does not follow from the lines it cites {%s} (%s)' %
+                                (where, line.just, model.describe()))
+        if not witness:
+            model, err = _follows(live, line, system, bounds)
+            if err:
+                failures.append('%s: not checked (%s)' % (where, err))
+            elif model is not None:
+                failures.append('%s: does not follow from the premises and the live lines (%s)' %
+                                (where, model.describe()))
         live.append(line)
     if proof.result == 'VALID' and not finished:
         failures.append('the engine says VALID but the proof does not end with an RAA on the first assumption')
