@@ -105,3 +105,52 @@ def run_set(letter, lines, answers):
         elif line.startswith('stalled=1'):
             variables['stalled'] = True
     return page, variables
+
+
+BYTE_TO_SIGN = {v: k for k, v in SIGNS.items()}
+
+
+def readable(raw):
+    """Page bytes as text: symbol bytes as their signs, layout marks (centre, grid, emphasis,
+    large) dropped, the rest as Windows-1252."""
+    out = []
+    for b in raw:
+        if b in (0xB5, 0xAA, 0xBE, 0xBC):
+            continue
+        if b in BYTE_TO_SIGN:
+            out.append(BYTE_TO_SIGN[b])
+        else:
+            out.append(bytes([b]).decode('cp1252', errors='replace'))
+    return ''.join(out)
+
+
+def play(letter, code, *args):
+    """qbtool play with --show; returns a list of problems, each a dict with 'line' (the
+    problem's summary line), 'pages' (list of (when, page lines as readable text)) and
+    'answers' (the answers given), and the final summary line."""
+    cmd = [qbtool_path(), 'play', '--sources', sources_dir(), '--set', letter, '--exercise', code,
+           '--show'] + [str(a) for a in args]
+    out = subprocess.run(cmd, capture_output=True, timeout=600).stdout.decode('latin-1')
+    problems, current, page, when, final = [], None, None, None, ''
+    for line in out.split('\n'):
+        if current is None:
+            current = {'pages': [], 'answers': []}
+        if line.startswith('page '):
+            when, page = line[5:], []
+            current['pages'].append((when, page))
+        elif page is not None and len(line) >= 3 and line[2] == '|' and line[:2].isdigit():
+            page.append(readable(unescape(line[3:])))
+        elif line.startswith('answer '):
+            current['answers'].append(readable(unescape(line[7:].split(' box [')[0])))
+        elif line.startswith('problem='):
+            current['line'] = line
+            problems.append(current)
+            current, page = None, None
+        elif line.startswith('completed='):
+            final = line
+    return problems, final
+
+
+def fields(summary):
+    """The key=value fields of a qbtool play summary line."""
+    return dict(part.split('=', 1) for part in summary.split() if '=' in part)
