@@ -55,7 +55,7 @@ Q:h
 C:hh%6
 C(h>3):hh-4
 Q:v
-C:vv%6
+C(g<15):vv%6
 C(g=15):vv%8
 Q:j
 Q:k
