@@ -121,6 +121,12 @@ void InitSet() {
   ShowTitleScreen();
   StrVar['?'].clear();
   StrVar['@'].clear();
+  // Each set names its own settings rows; rows left by the set loaded before would give this
+  // one exercises it does not have (a one-row set got a second code letter, and its score
+  // records an exercise code that is not in the catalogue).
+  StrVar[';'].clear();
+  StrVar['<'].clear();
+  StrVar['='].clear();
   StartSet();
 }
 
