@@ -110,6 +110,7 @@ q:
 j:P
 *F k:q
 D:
+C:m2
 k:U
 d:1
 t:µWhich conclusion follows from these two premises?
@@ -165,6 +166,7 @@ t:The one that follows is
 t:    $a
 t:$S
 k:l
+C:m1
 q:
 j:P
 *FY C:i12
@@ -177,6 +179,7 @@ t:In symbols:   $S
 k(t=0):+25-2*$s
 k(t>0):+3
 k:l
+C:m1
 q:
 j:P
 *FW d:11
@@ -185,6 +188,7 @@ t:The one that follows is
 t:    $a
 t:In symbols:   $S
 k:l
+C:m1
 q:
 j:P
 @include E_data.qbs
