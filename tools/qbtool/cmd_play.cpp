@@ -304,7 +304,7 @@ int PlayRandom(const PlayOptions& o) {
         char c = qb::AnswerTarget();
         if (c) qb::StrVar[static_cast<unsigned char>(c)] = qb::AnswerText;
         qb::RunScript();
-        p.Overflow = p.Overflow || PageOverflows();
+        p.Overflow = PageOverflows() || p.Overflow;
         qb::RunMode = 1;
       }
     } else {
@@ -313,7 +313,7 @@ int PlayRandom(const PlayOptions& o) {
       if (o.DoProb && qb::WaitingState != qb::kWaitNoProblem) {
         ++p.Waits;
         qb::FinishProblem();
-        p.Overflow = p.Overflow || PageOverflows();
+        p.Overflow = PageOverflows() || p.Overflow;
       }
       int wrongInARow = 0;
       bool lastWrong = false;
@@ -344,7 +344,7 @@ int PlayRandom(const PlayOptions& o) {
         if (ShowPages) std::printf("answer %s box [%s]\n", qbtool::Escape(answer).c_str(), qbtool::Escape(qb::ShellGetAnswerBoxText()).c_str());
         Answer(answer, lastWrong, p.Untypable);
         lastWrong = answer != right;
-        p.Overflow = p.Overflow || PageOverflows();
+        p.Overflow = PageOverflows() || p.Overflow;
       }
     }
     // The page the student reads before the next problem.
@@ -406,7 +406,7 @@ int PlayEveryPass(bool wrongFirst, unsigned variety, EveryResult& r) {
   qb::DemoRightAnswer.clear();
   qb::DemoWrongAnswer.clear();
   qb::NextProblem();
-  r.Overflow = r.Overflow || PageOverflows();
+  r.Overflow = PageOverflows() || r.Overflow;
   int waits = 0;
   bool lastWrong = false, lastRefused = false;  // a refused answer is cleared from the box
   while (!qb::ScriptStalled && qb::WaitingState != qb::kWaitNoProblem && waits < kMaxWaitsPerProblem) {
@@ -444,7 +444,7 @@ int PlayEveryPass(bool wrongFirst, unsigned variety, EveryResult& r) {
     if (judged && !giveWrong && refused && !r.RightRefused++) r.RefusedAnswer = answer;
     lastWrong = giveWrong;
     lastRefused = refused;
-    r.Overflow = r.Overflow || PageOverflows();
+    r.Overflow = PageOverflows() || r.Overflow;
   }
   if (TextUnderSideBox()) ++r.Hidden;
   if (qb::ScriptStalled || qb::WaitingState != qb::kWaitNoProblem) r.Stalled = true;
