@@ -41,6 +41,28 @@ a problem that never ends|s/^\*Y g:Yes.$/*Y g:Yes.\nj(w=1):Y/|stalled=1
 text lost at the page edge|s/^t:Problem #w. Type the letter.$/t:Problem #w. Type the letter.\nd(w=1):3,70\nt(w=1):Too long for the page/|overflow=1
 EOF
 
+# Answers by clicks (tests/sets/fixtures/clicks): a circle diagram (Q problem 0), the spans of a
+# star test (problem 1), a row of answers side by side (problem 2), the fallacy grid (R).
+freshclicks() { rm -rf "$work"/*; cp "$FIXTURES"/clicks/*.qbs "$work"/; }
+freshclicks
+out=$("$QBTOOL" play --sources "$work" --exercise Q --every 2>&1); st=$?
+[ $st -eq 0 ] && [ "$(grep -c '^ok problem=[0-9]* number=[0-9]* waits=1+1 wrong=1$' <<<"$out")" -eq 3 ]
+check "--every clicks a diagram, a span and a listed answer, right and wrong" $? "$out"
+out=$("$QBTOOL" play --sources "$work" --exercise R --every --draws 2 2>&1); st=$?
+[ $st -eq 0 ] && [ "$(grep -c '^ok problem=[0-9]* draw=[0-9]* waits=1+1 wrong=1$' <<<"$out")" -eq 2 ]
+check "--every clicks the fallacy grid" $? "$out"
+while IFS='|' read -r what file edit expect; do
+  freshclicks
+  sed -i "$edit" "$work/$file"
+  out=$("$QBTOOL" play --sources "$work" --exercise "${file%.qbs}" --every --draws 1 2>&1); st=$?
+  [ $st -eq 2 ] && grep -q "^FAULT $expect.* unclickable=" <<<"$out"
+  check "--every finds $what" $? "$out"
+done <<'EOF'
+star-test spans without their marks|Q.qbs|s/¦//g|problem=2 number=1
+answers side by side away from where a click finds them|Q.qbs|s/^\*L d:5,27$/*L d:6,27/|problem=3 number=2
+a fallacy grid that is not on the page|R.qbs|s/^d:16,1$/d:3,1/|problem=1 draw=1
+EOF
+
 # play and run read a source file directly, includes and character mapping as pack does.
 fresh
 out=$("$QBTOOL" play "$work/Q.qbs" --exercise Q --max 3 2>&1)
