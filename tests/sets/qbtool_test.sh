@@ -89,6 +89,16 @@ a title other than the catalogue's|Q.qbs|s/^c::Definitions$/c::Defined/|Q.qbs:24
 a title line that would run|Q.qbs|2s/.*/Note: this runs/|Q.qbs:2: title line holds ":"
 EOF
 
+# prove as a set runs it: the problem number arms the endless-loop watch (set I above 22), and
+# the travel data of a modal proof follow the page.
+out=$("$QBTOOL" prove --set I --number 23 '(x)(!y)Lxy.(!y)(x)Lxy.' 2>&1)
+grep -q '^loop-watch=3$' <<<"$out" && grep -q '^result=INVALID$' <<<"$out"
+check "prove --number arms the endless-loop watch" $? "$out"
+out=$("$QBTOOL" prove --set K '[(A>B).<A.<B.' 2>&1)
+grep -q '^tickets=5\]actual world  \\xE1\\xE1\\xE2  world W\[$' <<<"$out" && grep -q '^note=To go from the actual world (5) to world W$' <<<"$out" \
+  && grep -q '^note-line=8$' <<<"$out" && grep -q '^loop-watch=0$' <<<"$out"
+check "prove prints the travel data after the page" $? "$out"
+
 # codes: the catalogue's codes of a set and the options row's other choices.
 out=$("$QBTOOL" codes G 2>&1)
 [ "$(grep -c '^exercise G' <<<"$out")" -eq 9 ] && grep -q '^option 0 ' <<<"$out" && ! grep -q '^option 1 ' <<<"$out"
