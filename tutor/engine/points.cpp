@@ -14,7 +14,7 @@
 
 #include "shared/core/scorerecord.h"
 #include "tutor/engine/catalogue.h"
-#include "tutor/engine/charset.h"
+#include "shared/core/charset.h"
 #include "tutor/engine/config.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/page.h"

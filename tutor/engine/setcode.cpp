@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "tutor/engine/charset.h"
+#include "shared/core/charset.h"
 
 namespace qb {
 
