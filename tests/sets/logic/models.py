@@ -405,15 +405,18 @@ def domains(trees, bounds=DEFAULT):
     return out
 
 
-def _add_worlds(worlds, trees, persons, bounds, extra_w=None):
-    """Extra unnamed worlds: possible worlds, deontic worlds per base, belief worlds."""
+def _add_worlds(worlds, trees, persons, bounds, kant=False):
+    """Extra unnamed worlds: possible worlds, deontic worlds per base, belief worlds. Kant's
+    law needs possible worlds for the deontic formulas too (ought implies can)."""
     feats = set()
     for t in trees:
         fm.features(t, feats)
-    if 'modal' in feats:
-        kw = min(bounds.worlds, sum(fm.count(t, ('box', 'dia')) for t in trees))
-        if extra_w is not None:
-            kw = min(kw, extra_w)
+    kant = kant and 'deontic' in feats
+    if 'modal' in feats or kant:
+        kw = sum(fm.count(t, ('box', 'dia')) for t in trees)
+        if kant:
+            kw += sum(fm.count(t, ('O', 'R')) for t in trees)
+        kw = min(bounds.worlds, kw)
         for _ in range(kw):
             worlds.append(World(len(worlds), 'W'))
     if 'deontic' in feats:
@@ -506,7 +509,7 @@ def countermodel(premises, conclusion, system='S5', bounds=DEFAULT, kant=True,
     trees = prem + ([concl] if concl is not None else [])
     persons = _persons(trees)
     for n, consts in domains(trees, bounds):
-        worlds = _add_worlds([World(0, 'actual', name='')], trees, persons, bounds)
+        worlds = _add_worlds([World(0, 'actual', name='')], trees, persons, bounds, kant)
         s = Structure(n, consts, worlds, system, reflexive_deontic)
         goals = [Goal(p, worlds[0], True) for p in prem]
         if concl is not None:
@@ -585,7 +588,7 @@ def prefix_world(worlds, by_name, prefix):
 
 
 def named_structure(prefixes, trees, n, consts, system='S5', bounds=DEFAULT, extra=True,
-                    reflexive_deontic=True):
+                    reflexive_deontic=True, kant=True):
     """A structure with one world per prefix (the actual world first) and, with extra, the
     unnamed worlds the bounds allow besides."""
     worlds = [World(0, 'actual', name='')]
@@ -593,7 +596,7 @@ def named_structure(prefixes, trees, n, consts, system='S5', bounds=DEFAULT, ext
     for p in prefixes:
         prefix_world(worlds, by_name, p)
     if extra:
-        _add_worlds(worlds, trees, _persons(trees), bounds)
+        _add_worlds(worlds, trees, _persons(trees), bounds, kant)
     else:
         # Belief and deontic operators need their worlds even in a closed model: at least one.
         pass
@@ -610,7 +613,7 @@ def entails(hypotheses, goal, system='S5', bounds=DEFAULT, kant=True, reflexive_
     prefixes = sorted({p for p, _ in hyps} | {gp}, key=lambda p: (len(p), p))
     for n, consts in domains(trees, bounds):
         s, by_name = named_structure(prefixes, trees, n, consts, system, bounds,
-                                     reflexive_deontic=reflexive_deontic)
+                                     reflexive_deontic=reflexive_deontic, kant=kant)
         goals = [Goal(f, by_name[p], True) for p, f in hyps] + [Goal(gf, by_name[gp], False)]
         if kant and any('deontic' in fm.features(t) for t in trees):
             goals += _kant_goals(trees + _r_opposite_parts(trees), s.worlds)

@@ -19,6 +19,7 @@ Three checks, each returning a list of failure texts (empty when all is well):
     it. The first assumption must be the contradictory of the conclusion, and a VALID proof
     must end with the conclusion.
 """
+import itertools
 import re
 import subprocess
 
@@ -63,6 +64,7 @@ class Line:
         self.tree = None
         self.kind = 'derived'   # premise, conclusion, asm, derived
         self.just = ''          # justification without braces
+        self.just_closed = True # its closing brace is on the page
         self.barred = False     # block bars drawn on the line
         self.error = None       # parse failure
 
@@ -127,7 +129,9 @@ def read_output(out):
 
 
 def split_line(s):
-    """(proof part, refutation part) of a page line."""
+    """(proof part, refutation part) of a page line. The refutation part starts at a grid mark
+    0xAE or a centring mark, or at a box-drawing character standing after a blank well to the
+    right (block bars of the proof stand at the left, right after the line number)."""
     stripped = s.lstrip(' ')
     m = len(s) - len(stripped)
     if not stripped:
@@ -135,11 +139,9 @@ def split_line(s):
     if stripped[0] in _BOX_START and m >= 20:
         return '', stripped
     for i in range(m, len(s)):
-        if s[i] in '\u00ae\u00b5' or s.startswith('     ', i):
-            if '{' in s[:i] and '}' not in s[:i]:
-                continue
-            return s[:i], s[i:].strip(' ')
-    return s, ''
+        if s[i] in '\u00ae\u00b5' or (s[i] in BARS and i >= 24):
+            return s[:i].rstrip(' '), s[i:].strip(' ')
+    return s.rstrip(' '), ''
 
 
 def read_page(proof):
@@ -171,6 +173,7 @@ def read_page(proof):
             j = s2.index('{')
             k = s2.find('}', j)
             ln.just = s2[j + 1:k if k >= 0 else len(s2)]
+            ln.just_closed = k >= 0
             s2 = s2[:j]
         if any(c in BARS for c in s2):
             ln.barred = True
@@ -362,6 +365,7 @@ def check_refutation(proof):
                 choices.insert(0, copy)
     prem = [l.tree for l in proof.premises]
     concl = proof.conclusion.tree
+    choices = [{**c, **imp} for c in choices for imp in _imperative_choices(s, prem + [concl], c)]
     actual = s.worlds[0]
     claim = concl and ('not', concl)
     for p in reversed(prem):
@@ -384,6 +388,37 @@ def check_refutation(proof):
                             ', '.join(wrong), shown.describe(),
                             '' if some is not None else ' (and with every value of the facts it leaves open)'))
     return failures
+
+
+def _imperative_choices(s, trees, val, most=10):
+    """Values for the imperatives of the actual and possible worlds that the box leaves open.
+    Such a world is one of its own deontic worlds, so its imperatives count; the box lists only
+    what the proof derived there, and the rest may be chosen. [{}] when none is open (or more
+    than `most`: then they stay open)."""
+    atoms = set()
+
+    def walk(t):
+        if t[0] == 'atom':
+            if t[3]:
+                atoms.add((t[1], len(t[2])))
+        elif t[0] != 'eq':
+            for p in t[1:]:
+                if isinstance(p, tuple):
+                    walk(p)
+    for t in trees:
+        walk(t)
+    keys = []
+    for w in s.worlds:
+        if w.kind not in ('actual', 'W'):
+            continue
+        for pred, arity in sorted(atoms):
+            for ids in itertools.product(range(s.n), repeat=arity):
+                key = ('a', w.id, pred, ids, True)
+                if key not in val:
+                    keys.append(key)
+    if not keys or len(keys) > most:
+        return [{}]
+    return [dict(zip(keys, row)) for row in itertools.product([False, True], repeat=len(keys))]
 
 
 def _number_to_page(proof, number):
@@ -475,7 +510,7 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
             a, b = line_at(int(m.group(2))), line_at(int(m.group(3)))
             if a is None or b is None or a not in live or b not in live:
                 failures.append('%s: cites a contradiction of lines that are not live' % where)
-            elif a.prefix != b.prefix or a.tree != fm.negate(b.tree):
+            elif a.prefix != b.prefix or (a.tree != fm.negate(b.tree) and b.tree != fm.negate(a.tree)):
                 failures.append('%s: lines %s and %s do not contradict each other' % (where, a.number, b.number))
             if asm is None or asm.kind != 'asm' or asm not in live:
                 failures.append('%s: cites %s as its assumption, which is not a live assumption' %
@@ -486,7 +521,10 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
                 live = [l for l in live if l.page < asm.page]
                 if not any(l.kind == 'asm' for l in live):
                     finished = True
-                    if line.tree != proof.conclusion.tree or line.prefix:
+                    # The contradictory of the first assumption: the conclusion, or, for a
+                    # conclusion with two leading nots, the formula without them.
+                    if line.prefix or (line.tree != proof.conclusion.tree and
+                                       ('not', ('not', line.tree)) != proof.conclusion.tree):
                         failures.append('%s: the last RAA does not give the conclusion' % where)
             model, err = _follows(live, line, system, bounds)
             if err:
@@ -499,7 +537,8 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
         cited = _cited(line.just)
         sources = []
         if cited is None:
-            failures.append('%s: justification {%s} not understood' % (where, line.just))
+            failures.append('%s: justification {%s} not understood%s' % (
+                where, line.just, '' if line.just_closed else ' (cut off: other text overwrites the line)'))
         else:
             sources = [line_at(n) for n in cited]
             if any(s is None or s not in live for s in sources):
