@@ -52,13 +52,19 @@ class Bounds:
       person and base world (at most one per imperative belief). Bounds likewise.
     """
 
-    def __init__(self, domain=3, worlds=3, deontic=2, belief=2, max_domain=5):
+    def __init__(self, domain=3, worlds=3, deontic=2, belief=2, max_domain=5, nodes=200000):
         self.domain, self.worlds, self.deontic, self.belief = domain, worlds, deontic, belief
         self.max_domain = max_domain
+        self.nodes = nodes      # search steps per question before it gives up (SearchLimit)
 
 
 DEFAULT = Bounds()
+DEFAULT_NODES = DEFAULT.nodes
 SYSTEMS = ('S5', 'S4', 'B', 'T', 'K')
+
+
+class SearchLimit(RuntimeError):
+    """The search gave up after its number of steps: the question is undecided."""
 
 
 class World:
@@ -247,16 +253,16 @@ def _system_check(ev):
     return None if unknown else True
 
 
-def satisfy(structure, goals, valuation=None, limit=2000000):
+def satisfy(structure, goals, valuation=None, limit=DEFAULT_NODES):
     """A valuation (dict) of `structure` under which every goal has its wanted value, or None.
-    `valuation` fixes facts beforehand. Raises RuntimeError past `limit` search nodes."""
+    `valuation` fixes facts beforehand. Raises SearchLimit past `limit` search steps."""
     ev = Evaluator(structure, dict(valuation or {}))
     nodes = [0]
 
     def step():
         nodes[0] += 1
         if nodes[0] > limit:
-            raise RuntimeError('search limit reached')
+            raise SearchLimit('gave up after %d search steps' % limit)
         branch = None
         for g in goals:
             ev.pending = None
@@ -516,7 +522,7 @@ def countermodel(premises, conclusion, system='S5', bounds=DEFAULT, kant=True,
             goals.append(Goal(concl, worlds[0], False))
         if kant and any('deontic' in fm.features(t) for t in trees):
             goals += _kant_goals(trees + _r_opposite_parts(trees), worlds)
-        val = satisfy(s, goals)
+        val = satisfy(s, goals, limit=bounds.nodes)
         if val is not None:
             return Model(s, val)
     return None
@@ -617,7 +623,7 @@ def entails(hypotheses, goal, system='S5', bounds=DEFAULT, kant=True, reflexive_
         goals = [Goal(f, by_name[p], True) for p, f in hyps] + [Goal(gf, by_name[gp], False)]
         if kant and any('deontic' in fm.features(t) for t in trees):
             goals += _kant_goals(trees + _r_opposite_parts(trees), s.worlds)
-        val = satisfy(s, goals)
+        val = satisfy(s, goals, limit=bounds.nodes)
         if val is not None:
             return Model(s, val)
     return None

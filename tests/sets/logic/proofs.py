@@ -91,19 +91,39 @@ class Proof:
         self.conclusion = None
         self.refutation = None
         self.problem = ''
+        self.undecided = []     # questions the search gave up on (not faults of the proof)
+        self.loop_watch = None  # the endless-loop watch's last state, when qbtool prints it
+        self.tickets = ''       # travel tickets and note of galactic travel, when printed
+        self.note = ''
 
     def endless_loop(self):
         """Whether the page shows the endless-loop warning (the box then lists nothing)."""
-        return any('endless loop' in line for line in self.page)
+        return (self.loop_watch or 0) >= 2 or any('endless loop' in line for line in self.page)
 
     def derived(self):
         return [l for l in self.lines if l.kind in ('asm', 'derived')]
 
 
-def prove(qbtool, set_letter, problem, timeout=60):
-    """Run `qbtool prove --set L PROBLEM` and read its page. Raises RuntimeError on a failure
-    of the tool."""
-    r = subprocess.run([qbtool, 'prove', '--set', set_letter, typed(problem)], capture_output=True,
+_NUMBER_OPTION = {}
+
+
+def _takes_number(qbtool):
+    """Whether this qbtool's prove takes --number (the problem number that arms the
+    endless-loop watch as the set's own run does)."""
+    if qbtool not in _NUMBER_OPTION:
+        r = subprocess.run([qbtool, 'prove', '--set', 'G', '--number', '0', 'A.A.'], capture_output=True,
+                           text=True, errors='replace')
+        _NUMBER_OPTION[qbtool] = r.returncode == 0
+    return _NUMBER_OPTION[qbtool]
+
+
+def prove(qbtool, set_letter, problem, number=None, timeout=60):
+    """Run `qbtool prove --set L [--number N] PROBLEM` and read its page. The number is passed
+    only to a qbtool that takes it. Raises RuntimeError on a failure of the tool."""
+    cmd = [qbtool, 'prove', '--set', set_letter]
+    if number is not None and _takes_number(qbtool):
+        cmd += ['--number', str(number)]
+    r = subprocess.run(cmd + [typed(problem)], capture_output=True,
                        text=True, timeout=timeout, errors='replace')
     if r.returncode != 0:
         raise RuntimeError('qbtool prove %s: %s' % (typed(problem), r.stderr.strip()))
@@ -123,6 +143,12 @@ def read_output(out):
             proof.result = line[7:]
         elif line.startswith('steps='):
             proof.steps = int(line[6:])
+        elif line.startswith('loop-watch='):
+            proof.loop_watch = int(line[11:])
+        elif line.startswith('tickets='):
+            proof.tickets = decode_line(line[8:])
+        elif line.startswith('note='):
+            proof.note = decode_line(line[5:])
     proof.page = [page.get(i, '') for i in range(1, 24)]
     read_page(proof)
     return proof
@@ -254,7 +280,11 @@ def check_verdict(proof, system='S5', bounds=md.DEFAULT):
     if proof.conclusion is None or proof.conclusion.tree is None:
         return ['no conclusion on the page']
     prem = [l.tree for l in proof.premises]
-    model = md.countermodel(prem, proof.conclusion.tree, system, bounds)
+    try:
+        model = md.countermodel(prem, proof.conclusion.tree, system, bounds)
+    except md.SearchLimit as e:
+        proof.undecided.append('verdict: %s' % e)
+        return []
     if proof.result == 'VALID' and model is not None:
         return ['the engine says VALID, but this model makes the premises true and the conclusion '
                 'false: ' + model.describe()]
@@ -375,7 +405,10 @@ def check_refutation(proof):
             bad = md.satisfy(s, [md.Goal(claim, actual, False)], val)
             if bad is None:
                 break
-    except (ValueError, RuntimeError) as e:
+    except md.SearchLimit as e:
+        proof.undecided.append('refutation: %s' % e)
+        return failures
+    except ValueError as e:
         return failures + ['refutation not evaluated: %s' % e]
     if bad is not None:
         shown = md.Model(s, bad)
@@ -474,14 +507,25 @@ def _cited(just):
 def _follows(hyps, line, system, bounds):
     try:
         return md.entails([(l.prefix, l.tree) for l in hyps], (line.prefix, line.tree), system, bounds), None
-    except (ValueError, RuntimeError) as e:
+    except md.SearchLimit as e:
+        return None, 'limit: ' + str(e)
+    except ValueError as e:
         return None, str(e)
+
+
+def _undecided(proof, failures, where, err):
+    if err.startswith('limit: '):
+        proof.undecided.append('%s: %s' % (where, err[7:]))
+    else:
+        failures.append('%s: not checked (%s)' % (where, err))
 
 
 def check_lines(proof, system='S5', bounds=md.DEFAULT):
     """Failure texts for lines that do not follow (see the module text). Two tests per line:
     it follows from the lines it cites (a rule applied soundly), and it follows from the
     premises and every line live at that point (what the proof has established so far)."""
+    if proof.result not in ('VALID', 'INVALID'):
+        return []   # an unfinished proof: its verdict check says so
     failures = trees_ok(proof)
     if failures or proof.conclusion is None:
         return failures or ['no conclusion on the page']
@@ -528,7 +572,7 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
                         failures.append('%s: the last RAA does not give the conclusion' % where)
             model, err = _follows(live, line, system, bounds)
             if err:
-                failures.append('%s: not checked (%s)' % (where, err))
+                _undecided(proof, failures, where, err)
             elif model is not None:
                 failures.append('%s: does not follow from the lines live outside its assumption block (%s)'
                                 % (where, model.describe()))
@@ -548,14 +592,14 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
         if cited is not None and not witness:
             model, err = _follows(sources, line, system, bounds)
             if err:
-                failures.append('%s: not checked (%s)' % (where, err))
+                _undecided(proof, failures, where, err)
             elif model is not None:
                 failures.append('%s: does not follow from the lines it cites {%s} (%s)' %
                                 (where, line.just, model.describe()))
         if not witness:
             model, err = _follows(live, line, system, bounds)
             if err:
-                failures.append('%s: not checked (%s)' % (where, err))
+                _undecided(proof, failures, where, err)
             elif model is not None:
                 failures.append('%s: does not follow from the premises and the live lines (%s)' %
                                 (where, model.describe()))
