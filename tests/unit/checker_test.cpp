@@ -9,13 +9,7 @@
 #include "tutor/engine/catalogue.h"
 #include "tutor/engine/demo.h"
 #include "tutor/engine/shell.h"
-
-namespace qb {
-extern std::string AcceptedList;
-extern std::string TrapList;
-extern int LoopWatch;
-extern std::string PreparedRightAnswer, PreparedWrongAnswer;
-}  // namespace qb
+#include "tutor/proof/proof.h"
 
 namespace {
 

@@ -14,16 +14,9 @@
 #include "tutor/engine/script.h"
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
+#include "tutor/proof/proof.h"
 
 namespace qb {
-
-// Results of the proof engine's last step request and its setting (tutor/proof).
-extern std::string AcceptedList;
-extern std::string TrapList;
-extern int LoopWatch;
-extern std::string PreparedRightAnswer, PreparedWrongAnswer;
-std::string DisplayForm(const std::string& text);
-extern bool TrainingWheels;
 
 int StarLine = 99;
 int StarCount = 4;
