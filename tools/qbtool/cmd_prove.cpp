@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "tests/support/proof_oracle.h"
 #include "tools/qbtool/qbtool.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/page.h"
