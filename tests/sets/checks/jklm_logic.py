@@ -275,3 +275,37 @@ def countermodel(premises, conclusion, system='S5', **sizes):
 def split_problem(problem):
     """Formulas of a proof problem "P1.P2.C." (typed or in symbols), conclusion last."""
     return [f for f in ascii_form(problem).split('.') if f]
+
+
+def deontic_models(trees, max_deontic=2, max_extra=1):
+    """Models for deontic translations: the actual world 0, deontic worlds of the actual world
+    (at least one) that share its descriptive facts and differ only in imperatives (letters
+    with "_"), and further possible worlds with facts of their own; "□" and "◇" range over
+    every world. The actual world is not one of its own deontic worlds: what ought to be done
+    may be left undone."""
+    ats = set()
+    for t in trees:
+        atoms(t, ats)
+    ats = sorted(ats)
+    for d in range(1, max_deontic + 1):
+        for extra in range(0, max_extra + 1):
+            n = 1 + d + extra
+            deontic = {w: list(range(1, 1 + d)) for w in range(n)}
+            access = {w: list(range(n)) for w in range(n)}
+            free = [(0, name, ()) for name, _ in ats]
+            free += [(w, name, ()) for w in range(1, 1 + d) for name, _ in ats if name.endswith('_')]
+            free += [(w, name, ()) for w in range(1 + d, n) for name, _ in ats]
+            if len(free) > 18:
+                continue
+            for bits in itertools.product((False, True), repeat=len(free)):
+                val = dict(zip(free, bits))
+                for w in range(1, 1 + d):
+                    for name, _ in ats:
+                        if not name.endswith('_'):
+                            val[(w, name, ())] = val[(0, name, ())]
+                yield Model(n, access, val, (0,), {}, deontic)
+
+
+def deontic_equivalent(a, b):
+    ta, tb = parse(a), parse(b)
+    return all(m.ev(ta, 0) == m.ev(tb, 0) for m in deontic_models([ta, tb]))
