@@ -68,11 +68,15 @@ t(e=3):µIn the box,  A4  gives  A=1  and  A5  gives  A=0.
 t(e<3):$K
 t(e<3):$L
 d:11
-T:Valid or invalid (V or I)?~
+t:   V  valid
+t:   I  invalid
+d:10
+T:Valid or invalid?  Hit V or I, or click one of them:~
 k:Z$R
 k:Y.VI
 c:^VI
 c:`VI
+C:`11
 A:9
 C:\1
 m:,
