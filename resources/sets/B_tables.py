@@ -123,7 +123,8 @@ def starred(f, is_conclusion):
 
 def spans(f):
     k, s, p = f
-    return show((k, f"¦ {s} ¦", f"¦ {p} ¦"))
+    # The clickable letters are underlined ("_" after a character), so that they look clickable.
+    return show((k, f"¦ {s}_ ¦", f"¦ {p}_ ¦"))
 
 
 def answer_code(f, is_conclusion):
@@ -627,7 +628,7 @@ t:
 t:   V  valid
 t:   I  invalid
 d:9
-T:Valid or invalid?  Hit V or I, or click one of them:~
+T:Valid or invalid (V or I)?~
 c:^VI
 c:`VI
 c:?vi
@@ -676,8 +677,8 @@ t(h>2):   2.    $v
 t(h<3):   ∴     $r
 t(h=3):   ∴     $G
 t(h>3):   ∴     $z
-t(h<4):                ¦ both ¦          ¦ neither ¦
-t(h=4):                ¦ valid ¦          ¦ invalid ¦
+t(h<4):                ¦ b_o_t_h_ ¦          ¦ n_e_i_t_h_e_r_ ¦
+t(h=4):                ¦ v_a_l_i_d_ ¦          ¦ i_n_v_a_l_i_d_ ¦
 d:9
 T(h<3):Which letters of premise #h get a star?  Click a letter, both or neither.~
 T(h=3):Which letters of the conclusion get a star?  Click one.~
@@ -835,7 +836,7 @@ t:
 t:   V  valid
 t:   I  invalid
 d:19
-T:Does the conclusion follow?  Hit V or I, or click one:~
+T:Does the conclusion follow (V or I)?~
 c:^VI
 c:`VI
 c:?vi
