@@ -300,6 +300,8 @@ t:(or type its number).
 t:Then click Done or hit D.
 t:    Done
 Q:z
+c:9
+k:v9
 k:v
 c:^Dd
 c:`D
