@@ -361,10 +361,10 @@ t:   I  invalid
 d:19
 T:Does the conclusion follow (V or I)?~
 c:^VI
-c:`VI
+c:`
 c:?vi
 c:@VI
-C:`20
+C:`0
 k:Z$V
 k:Y.VI
 A:
