@@ -141,6 +141,13 @@ AnswerOutcome GiveAnswer(const std::string& answer, bool clearBox, const std::st
     bool taken = false;
     for (char ch : answer)
       if ((taken = qb::OneKeyAnswer(static_cast<unsigned char>(ch)))) break;
+    // An option that no key names (clickable spans take only the spacebar and Enter): move the
+    // highlight to it with the spacebar and take it with Enter, as a student can.
+    if (!taken && index != std::string::npos) {
+      qb::ChoiceIndex = 0;
+      for (size_t i = 0; i <= index; ++i) qb::OneKeyAnswer(' ');
+      taken = qb::OneKeyAnswer('\r');
+    }
     if (!taken) {
       out.Untypable = true;
       qb::AnswerText.clear();
