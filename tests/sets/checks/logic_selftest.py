@@ -196,6 +196,31 @@ def test_random_propositional(r):
     return agree
 
 
+def random_modal(rng, depth):
+    if depth == 0 or rng.random() < 0.3:
+        return rng.choice(['A', 'B', '~A', '~B'])
+    r = rng.random()
+    if r < 0.45:
+        return rng.choice('[<') + random_modal(rng, depth - 1)
+    if r < 0.55:
+        return '~' + random_modal(rng, depth - 1)
+    return '(%s%s%s)' % (random_modal(rng, depth - 1), rng.choice('&|>'), random_modal(rng, depth - 1))
+
+
+def test_systems(r):
+    """What is valid with less travel stays valid with more: K within T, T within B and S4,
+    B and S4 within S5."""
+    rng = random.Random(5)
+    order = [('K', 'T'), ('T', 'B'), ('T', 'S4'), ('B', 'S5'), ('S4', 'S5')]
+    for _ in range(60):
+        prem = [random_modal(rng, 3)]
+        concl = random_modal(rng, 3)
+        got = L.systems_valid(prem, concl)
+        for weak, strong in order:
+            r.check(not got[weak] or got[strong], 'systems: %s ∴ %s is valid in %s but not in %s' % (
+                prem[0], concl, weak, strong))
+
+
 def tamper_page(out, old, new):
     return out.replace(old, new, 1)
 
@@ -267,6 +292,7 @@ def main():
     test_notation(r)
     test_cases(r)
     test_random_propositional(r)
+    test_systems(r)
     qbtool = os.environ.get('QBTOOL') or os.path.join(ROOT, 'build', 'native', 'qbtool')
     if not os.path.isabs(qbtool) and os.path.exists(os.path.join(ROOT, qbtool)):
         qbtool = os.path.join(ROOT, qbtool)

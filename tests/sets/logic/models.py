@@ -533,6 +533,11 @@ def valid(premises, conclusion, system='S5', bounds=DEFAULT, **kw):
     return countermodel(premises, conclusion, system, bounds, **kw) is None
 
 
+def systems_valid(premises, conclusion, bounds=DEFAULT, **kw):
+    """{system: valid?} for S5, S4, B, T and K: which travel rules an argument needs."""
+    return {system: valid(premises, conclusion, system, bounds, **kw) for system in SYSTEMS}
+
+
 def consistent(formulas, system='S5', bounds=DEFAULT, **kw):
     """True when some model within the bounds makes all the formulas true."""
     return countermodel(formulas, None, system, bounds, **kw) is not None

@@ -277,8 +277,10 @@ def trees_ok(proof):
 
 
 def check_verdict(proof, system='S5', bounds=md.DEFAULT):
-    if proof.conclusion is None or proof.conclusion.tree is None:
+    if proof.conclusion is None:
         return ['no conclusion on the page']
+    if any(l.tree is None for l in proof.premises + [proof.conclusion]):
+        return trees_ok(proof)
     prem = [l.tree for l in proof.premises]
     try:
         model = md.countermodel(prem, proof.conclusion.tree, system, bounds)
@@ -366,8 +368,10 @@ def refutation_model(proof):
 def check_refutation(proof):
     if proof.result != 'INVALID' or proof.refutation is None:
         return []
-    if proof.conclusion is None or proof.conclusion.tree is None:
+    if proof.conclusion is None:
         return ['no conclusion on the page']
+    if any(l.tree is None for l in proof.premises + [proof.conclusion]):
+        return trees_ok(proof)
     failures = list(proof.refutation.errors)
     for l in proof.premises:
         if proof.refutation.marks.get(l.page) != '1':
