@@ -2,6 +2,7 @@
 // prove runs them.
 #include <random>
 
+#include "tests/support/proof_oracle.h"
 #include "tests/unit/proof_fixture.h"
 
 namespace {

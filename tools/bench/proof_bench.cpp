@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "tests/support/proof_oracle.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/page.h"

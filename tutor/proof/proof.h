@@ -3,7 +3,6 @@
 // written after the set text, a hint, a model answer and the demo answers.
 // The page is the proof's only store; nothing but the results below outlives a request.
 #pragma once
-#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,8 @@ extern bool Live[kProofLines + 2];                // not blocked off and not the
 extern bool Usable[kProofLines + 2];              // live, not starred, not the line being starred
 extern bool FirstOfWorld[kProofLines + 2];        // live and first live line of its world
 extern int ConclusionLine, LastLine, AssumptionDepth;
+// Set when the proof has more live assumptions than the table holds.
+extern bool AssumptionOverflow;
 extern int LiveAssumptions[kMaxAssumptions + 1];  // [1..AssumptionDepth], outermost first
 extern std::string OldLetters, LiveLetters;       // constants "a".."u" in any / in live lines, sorted
 
@@ -93,37 +94,17 @@ std::string CopyProofText();
 
 // ---------------------------------------------------------------- proving headlessly
 // Runs PROBLEM (internal form) with the proof driver text as set `set`, finishing it the way
-// DOPROB does (every step takes the model answer). Result "VALID", "INVALID" or "STUCK".
+// DOPROB does (every step takes the model answer), as problem number `problemNumber` (IntVar
+// "w", which arms the endless-loop watch in some sets). Result "VALID", "INVALID" or "STUCK".
+// The travel data of the run stay in StrVar "k" and "K" and IntVar "k".
 struct ProofRun {
   std::string Result;
   int Steps = 0;
 };
-ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText);
+ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText,
+                       int problemNumber = 0);
 // The proof driver (resources/sets/proof-driver.qbs, a set source that proof sets include with
 // "@include proof-driver.qbs") as set text; empty when it cannot be read.
 std::string ProofDriverText(const std::string& setsFolder);
-
-// ---------------------------------------------------------------- self-check (truth tables)
-// Truth value of a propositional formula in internal form; ok false when it is malformed.
-bool EvaluateFormula(const std::string& formula, const bool values[26], bool& ok);
-// A random argument over the letters A, B, C, E (problem text in kept order, ending in ".").
-std::string RandomArgument(std::mt19937& rng, int letterCount, int maxPremises, int nesting);
-// The formulas listed in the refutation box on the page.
-std::vector<std::string> RefutationListing();
-struct OracleVerdict {
-  enum Kind { Agree, Disagree, Limit } Outcome = Disagree;
-  std::string Result, Note;
-  int Steps = 0;
-};
-// Proves a propositional argument and checks the verdict (and a refutation) by truth table.
-OracleVerdict CheckAgainstTruthTable(const std::string& problem, const std::string& driverText);
-// The same for monadic quantificational arguments (predicates F, G; constants a, b): the
-// verdict against every model of up to four individuals, a refutation as a little world.
-std::string RandomQuantifiedArgument(std::mt19937& rng);
-OracleVerdict CheckQuantified(const std::string& problem, const std::string& driverText);
-// The same for modal (S5) arguments over A and B: the verdict against every set of worlds; a
-// refutation's world box must be a countermodel for some choice of the letters it leaves open.
-std::string RandomModalArgument(std::mt19937& rng);
-OracleVerdict CheckModal(const std::string& problem, const std::string& driverText);
 
 }  // namespace qb

@@ -1,4 +1,4 @@
-// Helpers shared by the proof engine's source files (not used outside tutor/proof).
+// Helpers shared by the proof engine's source files and its self-checks (tests/support).
 #pragma once
 #include <string>
 

@@ -1,0 +1,245 @@
+// The fragment writer of a step request: the offers and traps it gathers, the shapes of the
+// script lines they write (steps, assumptions, hints), and the writing of the gathered entries
+// with their labels after the set text.
+// GCC 12 reports false -Wrestrict overlaps in inlined std::string concatenation.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tutor/engine/alphabet.h"
+#include "tutor/engine/catalogue.h"
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/demo.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/script.h"
+#include "tutor/proof/proof.h"
+#include "tutor/proof/proof_internal.h"
+#include "tutor/proof/proof_step_internal.h"
+
+namespace qb {
+
+namespace proofdetail {
+
+std::vector<Entry> Entries;
+int Current = -1;  // index of the entry EmitLine appends to
+std::vector<std::string> Accepted;  // answers of the steps, in offer order
+bool ModelSet = false;
+std::string ModelAnswer;
+int WritePos = 1;
+bool RaaOffered = false;  // this request's first offer is the RAA
+
+// ------------------------------------------------------------ small helpers
+std::string N(int t) { return IntToText(ProofNumber(t)); }
+std::string& SV(char c) { return StrVar[static_cast<unsigned char>(c)]; }
+int32_t& IV(char c) { return IntVar[static_cast<unsigned char>(c)]; }
+
+std::string Indent() {
+  switch (AssumptionDepth) {
+    case 2: return " \xAA";
+    case 3: return "   \xAA";
+    case 4: return "     \xAA";
+    default: return "";
+  }
+}
+std::string PrefixText(int t) { return WorldPrefix[t].empty() ? "" : WorldPrefix[t] + " "; }
+std::string Stars() { return std::string(static_cast<size_t>(AssumptionDepth), '*'); }
+std::string Quote(const std::string& s) { return LQ + s + RQ; }
+
+bool HaveIn(const std::string& formula, const std::string& world) {
+  for (int j = 1; j <= LastLine; ++j)
+    if (Live[j] && Wff[j] == formula && WorldPrefix[j] == world) return true;
+  return false;
+}
+
+bool AnyOffer() { return !Accepted.empty(); }
+
+// ------------------------------------------------------------ hints
+void Emphasize(int line, const std::string& text) {
+  if (line < 1 || line > kPageLines || text.empty()) return;
+  std::string& page = ScreenLines[line];
+  size_t at = page.find(text);
+  if (at == std::string::npos) return;
+  // Blanks get no mark: a mark after a blank would turn the blank into a grid mark for good.
+  std::string bold;
+  for (char c : text) {
+    bold += c;
+    if (c != ' ') bold += EMPH;
+  }
+  std::string changed = page.substr(0, at) + bold + page.substr(at + text.size());
+  // Keep the line's length: the marks take bytes, not columns; trailing blanks make room.
+  while (changed.size() > page.size() && !changed.empty() && changed.back() == ' ') changed.pop_back();
+  PutText(1, line, changed);
+}
+
+bool EmphasisShown() { return TrainingWheels && IV('s') < 30; }
+
+void SetHint(const std::string& sentence, int t, int partner) {
+  if (!SV('N').empty()) return;
+  SV('N') = std::string(1, CENTRE) + sentence;
+  if (!EmphasisShown()) return;
+  if (partner > 0) Emphasize(partner, DisplayForm(Wff[partner]));
+  if (partner == -1) {
+    Emphasize(t, DisplayForm(Wff[t]));
+  } else {
+    Emphasize(t, DisplayForm(LeftPart(t)));
+    Emphasize(t, DisplayForm(RightPart(t)));
+  }
+}
+
+void SetHintPlain(const std::string& sentence) {
+  if (SV('N').empty()) SV('N') = std::string(1, CENTRE) + sentence;
+}
+
+// ------------------------------------------------------------ offers and traps (gathering)
+void Step(const std::string& answer, int source1, int source2) { OfferStep(answer, source1, source2); }
+
+void Line(const std::string& text) { EmitLine(text); }
+
+void TrapBegin(const std::string& wrong) {
+  OfferTrap(wrong);
+  Line("b:x,x+3");
+}
+void TrapEnd() { Line("j:x"); }
+
+void Complaint() {
+  Line("g:Sorry, I don" + AP + "t like your answer:  " + LQ + "$\\" + RQ);
+  Line("b:");
+  Line("t:");
+  Line("k:-2*$s*q");
+  Line("C:q");
+}
+
+// ------------------------------------------------------------ step shapes
+void StepFrom(int t, const std::string& formula, bool star) {
+  Step(WorldPrefix[t] + formula, ProofNumber(t), 0);
+  Line("t:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(formula) + "   {from " + N(t) + "}");
+  if (star) Line("k:" + Stars() + N(t));
+  Line("j:!!");
+}
+
+void StepFromTwo(int t, int j, const std::string& formula) {
+  Step(WorldPrefix[t] + formula, ProofNumber(t), ProofNumber(j));
+  int lo = std::min(ProofNumber(t), ProofNumber(j)), hi = std::max(ProofNumber(t), ProofNumber(j));
+  Line("T:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(formula) + "   {from ");
+  Line("t:" + IntToText(lo) + " and " + IntToText(hi) + "}");
+  Line("k:" + Stars() + N(t));
+  Line("j:!!");
+}
+
+// Steps into another world: the box, O and B+ drops into old worlds and the like.
+void StepToWorld(int t, const std::string& world, const std::string& formula,
+                 const std::string& justification) {
+  Step(world + formula, ProofNumber(t), 0);
+  Line("t:" + Indent() + (world.empty() ? "" : world + " ") + "\xC1 " + DisplayForm(formula) +
+       "   {" + justification + "}");
+}
+
+void Assumption(int t, const std::string& formula) {
+  Step(WorldPrefix[t] + "asm:" + formula, ProofNumber(t), 0);
+  bool prefixed = !WorldPrefix[t].empty();
+  std::string s1 = prefixed ? "" : "\xAA", s2 = prefixed ? " \xAA" : " ";
+  Line("t:" + s2 + Indent() + PrefixText(t) + s1 + "asm: " + DisplayForm(formula) + "   {break " +
+       N(t) + "}");
+  Line("j:!!");
+}
+
+// ------------------------------------------------------------ writing and closing
+static bool Fits(const Entry& e, int labelsLeft, int pos, int end) {
+  if (labelsLeft < 1) return false;
+  int need = e.Step ? 4 : 1;
+  for (const std::string& l : e.Lines) need += static_cast<int>(l.size()) + 2;
+  return pos + need + 1 < end;
+}
+
+static void WriteBytes(const std::string& text) {
+  for (char c : text) {
+    if (WritePos >= 1 && WritePos <= static_cast<int>(ScriptText.size())) ScriptText[WritePos - 1] = c;
+    ++WritePos;
+  }
+}
+
+static void AddLabel(const std::string& name, int pos) {
+  if (LabelCount >= kMaxLabels) return;
+  ScriptLabel& l = Labels[LabelCount++];
+  l = ScriptLabel{};
+  l.Name[0] = name[0];
+  l.Name[1] = name.size() > 1 ? name[1] : 0;
+  l.Pos = pos;
+}
+
+void AppendList(std::string& list, const std::string& item) {
+  if (!list.empty()) list += ',';
+  list += item;
+}
+
+void WriteEntries() {
+  const int end = SetTextEnd + kFragmentSpace - 1;
+  char stepLetter = 'A', trapLetter = 'A';
+  std::vector<std::string> listed;
+  // Accepted steps first, then traps: when room runs out, a trap is the thing to lose.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Entry& e : Entries) {
+      if (e.Step != (pass == 0)) continue;
+      if (!e.Step && static_cast<int>(TrapList.size() + e.Answer.size()) + (TrapList.empty() ? 0 : 1) >
+                         kTrapListMax) {
+        RequestOverflow = true;  // not listed, so no label either: list and labels stay aligned
+        continue;
+      }
+      if (!Fits(e, kMaxLabels - LabelCount, WritePos, end) || (e.Step && stepLetter > 'Z') ||
+          (!e.Step && trapLetter > 'Y')) {
+        RequestOverflow = true;
+        continue;
+      }
+      if (e.Step) {
+        ++WritePos;
+        AddLabel(std::string("!") + stepLetter++, WritePos);
+        WriteBytes(" \r\n");
+        AppendList(AcceptedList, e.Answer);
+        listed.push_back(e.Answer);
+      } else {
+        ++WritePos;
+        AddLabel(std::string(":") + trapLetter++, WritePos);
+        AppendList(TrapList, e.Answer);
+      }
+      for (const std::string& line : e.Lines) {
+        std::string text = RemoveEmphasis(line);
+        WriteBytes(text);
+        WriteBytes("\r\n");
+        if (WritePos >= 1 && WritePos <= static_cast<int>(ScriptText.size())) ScriptText[WritePos - 1] = ' ';
+      }
+    }
+  }
+  Accepted = listed;
+}
+
+}  // namespace proofdetail
+
+using namespace proofdetail;
+
+// ---------------------------------------------------------------- fragment writer (public)
+void EmitLine(const std::string& text) {
+  if (Current >= 0 && Current < static_cast<int>(Entries.size())) Entries[static_cast<size_t>(Current)].Lines.push_back(text);
+}
+
+void OfferStep(const std::string& answer, int source1, int source2) {
+  Entries.push_back(Entry{true, answer, {}});
+  Current = static_cast<int>(Entries.size()) - 1;
+  Accepted.push_back(answer);
+  if (!ModelSet) {
+    ModelSet = true;
+    ModelAnswer = answer;
+    ModelSource1 = source1;
+    ModelSource2 = source2;
+    SV('P') = answer;
+  }
+}
+
+void OfferTrap(const std::string& wrongAnswer) {
+  Entries.push_back(Entry{false, wrongAnswer, {}});
+  Current = static_cast<int>(Entries.size()) - 1;
+}
+
+}  // namespace qb

@@ -1,0 +1,618 @@
+// The inference and world rules of a step request: each looks at one line (or a pair) of the
+// proof and offers the steps, traps and hints that line allows.
+// GCC 12 reports false -Wrestrict overlaps in inlined std::string concatenation.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tutor/engine/alphabet.h"
+#include "tutor/engine/catalogue.h"
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/demo.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/script.h"
+#include "tutor/proof/proof.h"
+#include "tutor/proof/proof_internal.h"
+#include "tutor/proof/proof_step_internal.h"
+
+namespace qb::proofdetail {
+
+// ------------------------------------------------------------ rules of inference
+// RAA: the first contradictory pair of live lines in one world. Returns true when offered.
+bool RuleRAA() {
+  for (int i = 1; i <= LastLine; ++i) {
+    if (!Live[i]) continue;
+    for (int j = i + 1; j <= LastLine; ++j) {
+      if (!Live[j] || WorldPrefix[j] != WorldPrefix[i]) continue;
+      if (Contradictory(Wff[i]) != Wff[j] && Contradictory(Wff[j]) != Wff[i]) continue;
+      if (AssumptionDepth < 1) return false;
+      int a = LiveAssumptions[AssumptionDepth];
+      SetHint("Do you see a contradiction (check lines " + N(i) + " and " + N(j) + ")?", i, j);
+      std::string result = Contradictory(Wff[a]);
+      RaaOffered = Accepted.empty();
+      Step(WorldPrefix[a] + result, ProofNumber(a), 0);
+      Line("k:j");
+      if (AssumptionDepth == 1) {
+        Line("f:l+1,6-l>9");
+        Line("T:#l \xAA");
+        Line("f:l+1,9");
+      } else {
+        Line("f:l+1,7");
+        for (int k = 0; k < AssumptionDepth; ++k) Line("T: \xAA");
+      }
+      Line("T:" + PrefixText(a) + "\xC1" + (WorldPrefix[a].empty() ? "\xAA" : " ") +
+           DisplayForm(result) + "   {from " + N(a));
+      Line("t:; " + N(i) + " contradicts " + N(j) + "}");
+      if (AssumptionDepth == 1) {
+        Line("s:");
+        Line("j:r");
+      } else {
+        Line("C:r" + IntToText(a));
+        Line("k:L" + std::string(static_cast<size_t>(AssumptionDepth), 'L'));
+        Line("j:!!");
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+void RuleNegatedSelfIdentity(int t) {
+  std::string a = LeftPart(t), b = RightPart(t);
+  if (a.size() != 1 || a != b) return;
+  std::string f = a + "=" + a;
+  if (HaveLine(f, t)) return;
+  SetHint("Can you add a self-identity to contradict " + N(t) + "?", t, -1);
+  Step(WorldPrefix[t] + f, ProofNumber(t), 0);
+  Line("t:" + Indent() + PrefixText(t) + "\xC1 " + f + "   {to contradict " + N(t) + "}");
+  Line("j:!!");
+}
+
+void RuleSimplify(int t) {
+  std::string L = LeftPart(t), R = RightPart(t), p1, p2, hint;
+  const std::string n = N(t);
+  switch (Kind[t]) {
+    case 'k': p1 = L; p2 = R; hint = n + " is an AND; can you simplify it?"; break;
+    case 'A':
+      p1 = Contradictory(L); p2 = Contradictory(R);
+      hint = n + " is a NOT-EITHER; can you simplify it?";
+      break;
+    case 'C': p1 = L; p2 = Contradictory(R); hint = n + " is a FALSE IF-THEN; can you simplify it?"; break;
+    case 'q':
+      p1 = "(" + L + IF + R + ")"; p2 = "(" + R + IF + L + ")";
+      hint = "Can you simplify the IF-AND-ONLY-IF in " + n + "?";
+      break;
+    case 'Q':
+      p1 = "(" + L + OR + R + ")"; p2 = Contradictory("(" + L + AND + R + ")");
+      hint = "Can you simplify the FALSE IF-AND-ONLY-IF in " + n + "?";
+      break;
+    default: return;
+  }
+  bool have1 = HaveLine(p1, t), have2 = HaveLine(p2, t);
+  if (have1 && have2) return;
+  SetHint(hint, t, 0);
+  if (!have1) StepFrom(t, p1, have2);
+  if (!have2) StepFrom(t, p2, have1);
+}
+
+// A double negation ~~P gives P. Lines of this form come only from the problem's own
+// formulas; without the rule they would stay unanalysed and a refutation could list them.
+void RuleDoubleNegation(int t) {
+  const std::string& w = Wff[t];
+  if (w.size() < 3 || w[0] != NOT || w[1] != NOT) return;
+  std::string p = w.substr(2);
+  if (HaveLine(p, t)) return;
+  SetHint("Can you simplify the double negation in " + N(t) + "?", t, -1);
+  StepFrom(t, p, true);
+}
+
+void RuleReverseSquiggle(int t) {
+  std::string x = LeftPart(t), nb = Contradictory(RightPart(t)), f;
+  switch (Kind[t]) {
+    case 'U': f = std::string("(") + SOME + x + ")" + nb; break;
+    case 'E': f = "(" + x + ")" + nb; break;
+    case 'N': f = DIA + nb; break;
+    case 'P': f = BOX + nb; break;
+    case 'O': f = "R" + nb; break;
+    case 'R': f = "O" + nb; break;
+    default: return;
+  }
+  if (HaveLine(f, t)) return;
+  SetHint("Can you reverse the squiggle in " + N(t) + "?", t, -1);
+  StepFrom(t, f, true);
+}
+
+// Condition formulas a and b of an I-rule (having a gives ~b, having b gives ~a).
+namespace {
+struct Pair { std::string A, B; };
+}  // namespace
+static std::vector<Pair> IRulePairs(int t) {
+  std::string L = LeftPart(t), R = RightPart(t);
+  switch (Kind[t]) {
+    case 'c': return {{L, Contradictory(R)}};
+    case 'K': return {{L, R}};
+    case 'a': return {{Contradictory(L), Contradictory(R)}};
+    case 'q': return {{L, Contradictory(R)}, {R, Contradictory(L)}};
+    case 'Q': return {{L, R}, {Contradictory(L), Contradictory(R)}};
+    default: return {};
+  }
+}
+
+static bool IsSelfIdentity(const std::string& f) { return f.size() == 3 && f[1] == '=' && f[0] == f[2] && IsSmall(f[0]); }
+
+void RuleIRule(int t) {
+  std::vector<Pair> pairs = IRulePairs(t);
+  if (pairs.empty()) return;
+  const char kind = Kind[t];
+  const bool withTraps = kind == 'c' || kind == 'K' || kind == 'a';
+  for (const Pair& pr : pairs) {
+    for (const std::string* cond : {&pr.A, &pr.B}) {
+      if (!IsSelfIdentity(*cond) || HaveLine(*cond, t)) continue;
+      SetHint("Can you add a self-identity to use with " + N(t) + "?", t, -1);
+      Step(WorldPrefix[t] + *cond, ProofNumber(t), 0);
+      Line("t:" + Indent() + PrefixText(t) + "\xC1 " + *cond + "   {self-identity for " + N(t) + "}");
+      Line("j:!!");
+    }
+  }
+  std::string explain;
+  if (kind == 'c') explain = "T:To infer with an IF-THEN, you need first part true or second part false.";
+  if (kind == 'K') explain = "T:To infer with a NOT-BOTH, you need one part true.";
+  if (kind == 'a') explain = "T:To infer with an OR, you need one part false.";
+  int partner = 0;
+  for (const Pair& pr : pairs) {
+    const std::string notA = Contradictory(pr.A), notB = Contradictory(pr.B);
+    for (int j = 1; j <= LastLine; ++j) {
+      if (j == t || !Live[j] || WorldPrefix[j] != WorldPrefix[t]) continue;
+      if (Wff[j] == pr.A && !HaveLine(notB, t)) {
+        StepFromTwo(t, j, notB);
+        if (!partner) partner = j;
+      }
+      if (Wff[j] == pr.B && !HaveLine(notA, t)) {
+        StepFromTwo(t, j, notA);
+        if (!partner) partner = j;
+      }
+      if (!withTraps) continue;
+      for (int side = 0; side < 2; ++side) {
+        const std::string& have = side == 0 ? notA : notB;
+        const std::string& wrong = side == 0 ? pr.B : pr.A;
+        if (Wff[j] != have || HaveLine(wrong, t)) continue;
+        int lo = std::min(ProofNumber(t), ProofNumber(j)), hi = std::max(ProofNumber(t), ProofNumber(j));
+        TrapBegin(WorldPrefix[t] + wrong);
+        Line("g:Sorry, I don" + AP + "t like your answer (from " + IntToText(lo) + " & " +
+             IntToText(hi) + "):  " + LQ + "$\\" + RQ);
+        Line("b:");
+        Line("t:");
+        Line("k:-2*$s*q");
+        Line("C:q");
+        Line(explain);
+        TrapEnd();
+      }
+    }
+  }
+  if (partner && withTraps) {
+    const std::string n = N(t);
+    if (kind == 'c') SetHint(n + " is an IF-THEN; do you have first part true or second part false?", t, partner);
+    if (kind == 'K') SetHint(n + " is a NOT-BOTH; do you have one part true?", t, partner);
+    if (kind == 'a') SetHint(n + " is an OR; do you have one part false?", t, partner);
+  }
+}
+
+// Sides of a complex line for the assumption rule; empty when the kind has none.
+static bool AssumeSides(int t, std::string& a, std::string& b) {
+  std::string L = LeftPart(t), R = RightPart(t);
+  switch (Kind[t]) {
+    case 'c': a = Contradictory(L); b = R; return true;
+    case 'K': a = Contradictory(L); b = Contradictory(R); return true;
+    case 'a': a = L; b = R; return true;
+    default: return false;
+  }
+}
+
+bool IsBroken(int t) {
+  std::string a, b;
+  if (!AssumeSides(t, a, b)) return true;
+  return HaveLine(a, t) || HaveLine(b, t);
+}
+
+// Traps for an assumption on a line that is already broken.
+void AssumeTraps(int t) {
+  std::string a, b;
+  if (!AssumeSides(t, a, b) || !IsBroken(t)) return;
+  for (const std::string& side : {a, b}) {
+    TrapBegin(WorldPrefix[t] + "asm:" + side);
+    Line("t:Your step isn" + AP + "t needed:  " + LQ + "$\\" + RQ);
+    if (HaveLine(a, t)) Line("t:You already have " + LQ + DisplayForm(a) + "." + RQ);
+    else if (HaveLine(b, t)) Line("t:You already have " + LQ + DisplayForm(b) + "." + RQ);
+    else Line("t:Don" + AP + "t make an assumption if you have either part or its negation.");
+    TrapEnd();
+  }
+}
+
+void RuleAssume(int t, bool& hinted) {
+  std::string a, b;
+  if (!AssumeSides(t, a, b) || IsBroken(t)) return;
+  if (!hinted) {
+    SetHint("Since you" + AP + "re stuck, make another assumption; focus on " + N(t) + ".", t, 0);
+    hinted = true;
+  }
+  Assumption(t, a);
+  Assumption(t, Contradictory(a));
+  Assumption(t, b);
+  Assumption(t, Contradictory(b));
+}
+
+// ------------------------------------------------------------ quantifier rules
+void RuleDropExistential(int t) {
+  const std::string x = LeftPart(t), B = RightPart(t);
+  if (x.size() != 1) return;
+  const char xv = x[0];
+  char c = 0, c2 = 0;
+  for (char l = 'a'; l <= 'u'; ++l)
+    if (!c && LiveLetters.find(l) == std::string::npos) c = l;
+  for (char l = 'a'; l <= 'u'; ++l)
+    if (!c2 && OldLetters.find(l) == std::string::npos) c2 = l;
+  // An existing instance: a live line of the same world equal to B with one character in
+  // place of x.
+  int instance = 0;
+  for (int j = 1; j <= LastLine; ++j) {
+    if (!Live[j] || WorldPrefix[j] != WorldPrefix[t] || Wff[j].size() != B.size()) continue;
+    char put = 0;
+    bool ok = true;
+    for (size_t k = 0; k < B.size() && ok; ++k) {
+      if (B[k] == xv) {
+        if (Wff[j][k] == xv) continue;
+        if (put && Wff[j][k] != put) ok = false;
+        put = Wff[j][k];
+      } else if (Wff[j][k] != B[k]) {
+        ok = false;
+      }
+    }
+    if (ok) instance = j;
+  }
+  for (char l : LiveLetters) {
+    TrapBegin(WorldPrefix[t] + Instantiate(B, xv, l));
+    Complaint();
+    Line("t:Letter " + LQ + std::string(1, l) + RQ + " is old; drop " + LQ + "(" + SOME + "x)" + RQ +
+         " in step " + N(t) + " using a NEW letter.");
+    TrapEnd();
+  }
+  if (!c) return;  // every constant is in use: nothing new to offer
+  if (instance) {
+    TrapBegin(WorldPrefix[t] + Instantiate(B, xv, c));
+    Line("t:We can ignore step " + N(t) + ", since it already has an instance in " + N(instance) + ".");
+    TrapEnd();
+    return;
+  }
+  SetHint("Can you drop the " + LQ + "(" + SOME + x + ")" + RQ + " in " + N(t) + " using the next new letter?", t, -1);
+  StepFrom(t, Instantiate(B, xv, c), true);
+  if (c == 'c' && LoopWatch == 1) LoopWatch = 2;
+  if (c2 && c2 != c) StepFrom(t, Instantiate(B, xv, c2), true);
+}
+
+void RuleDropUniversalOld(int t) {
+  const std::string x = LeftPart(t), B = RightPart(t);
+  if (x.size() != 1) return;
+  if (LiveLetters.empty()) {
+    TrapBegin(WorldPrefix[t] + Instantiate(B, x[0], 'a'));
+    Line("g:Bad strategy with " + N(t) + ":  " + LQ + "$\\" + RQ);
+    Line("b:");
+    Line("t:");
+    Line("t:First drop " + LQ + "(" + SOME + "x)" + RQ + " using NEW letters, then drop " + LQ + "(x)" +
+         RQ + " using OLD letters.");
+    Line("k:-2*$s*q");
+    Line("C:q");
+    TrapEnd();
+    return;
+  }
+  for (char c : LiveLetters) {
+    std::string inst = Instantiate(B, x[0], c);
+    if (HaveLine(inst, t)) continue;
+    SetHint("Can you drop the " + LQ + "(" + x + ")" + RQ + " in " + N(t) + " using an old letter?", t, -1);
+    StepFrom(t, inst, false);
+  }
+}
+
+void RuleDropUniversalNew(int t) {
+  const std::string x = LeftPart(t), B = RightPart(t);
+  if (x.size() != 1) return;
+  std::string inst = Instantiate(B, x[0], 'a');
+  if (HaveLine(inst, t)) return;
+  SetHint("Can you drop the " + LQ + "(" + x + ")" + RQ + " in " + N(t) + " using the NEW letter " +
+          LQ + "a" + RQ + "?", t, -1);
+  StepFrom(t, inst, false);
+}
+
+// ------------------------------------------------------------ worlds
+// Name of the next new world for letter w, starting from s.
+static std::string NewWorldName(char w, const std::string& start) {
+  std::string s = start;
+  for (int j = 1; j <= LastLine; ++j) {
+    const std::string& p = WorldPrefix[j];
+    if (p.size() <= s.size()) continue;
+    for (size_t k = s.size(); k < p.size() && p[k] == w; ++k) s += w;
+  }
+  return s + w;
+}
+
+// Second candidate: the longest live world of the same family (start followed only by w's)
+// followed by w. Names outside that family would be worlds of another world.
+static std::string SecondWorldName(char w, const std::string& start) {
+  std::string best = start;
+  for (int j = 1; j <= LastLine; ++j) {
+    if (!Live[j]) continue;
+    const std::string& p = WorldPrefix[j];
+    if (p.size() <= best.size() || p.compare(0, start.size(), start) != 0) continue;
+    if (p.find_first_not_of(w, start.size()) != std::string::npos) continue;
+    best = p;
+  }
+  return best + w;
+}
+
+// Drop diamond (kind p), drop R (r), B- (B) and B+ into a new belief world (b, fallback).
+void RuleDropWeak(int t) {
+  char kind = Kind[t], w;
+  std::string start, B = RightPart(t), hint;
+  const std::string n = N(t);
+  bool star = true;
+  switch (kind) {
+    case 'p': w = 'W'; hint = "Can you drop the wff in " + n + " into the next new world?"; break;
+    case 'r':
+      w = 'D'; start = WorldPrefix[t];
+      hint = "Can you drop the wff in " + n + " into the next new deontic world?";
+      break;
+    case 'B': case 'b': {
+      std::string person = LeftPart(t);
+      if (person.size() != 1) return;
+      w = person[0]; start = WorldPrefix[t];
+      if (kind == 'B') B = Contradictory(B);
+      else star = false;
+      hint = "Can you drop the wff in " + n + " into " + person + AP + "s next new belief world?";
+      break;
+    }
+    default: return;
+  }
+  int j = 0;
+  for (int k = 1; k <= LastLine; ++k)
+    if (Live[k] && Wff[k] == B) j = k;
+  const std::string first = NewWorldName(w, start);
+  if (kind == 'p' && !j && WorldPrefix[t].empty()) {
+    bool oldW = false;
+    for (int k = 1; k <= LastLine; ++k)
+      if (WorldPrefix[k] == "W") oldW = true;
+    if (oldW) {
+      TrapBegin("W" + B);
+      Complaint();
+      Line("t:World " + LQ + "W" + RQ + " is old; drop " + LQ + DIA + RQ + " in step " + n + " into a NEW world.");
+      TrapEnd();
+    }
+  }
+  if (j) {
+    TrapBegin(first + B);
+    Line("t:We can ignore step " + n + ", since it" + AP + "s already in a world in " + N(j) + ".");
+    TrapEnd();
+    return;
+  }
+  SetHint(hint, t, -1);
+  std::string second = SecondWorldName(w, start);
+  for (int round = 0; round < 2; ++round) {
+    const std::string& name = round == 0 ? first : second;
+    if (round == 1 && second == first) break;
+    Step(name + B, ProofNumber(t), 0);
+    Line("t:" + Indent() + name + (round == 0 ? " \xC1 " : " \xC1\xAA") + DisplayForm(B) + "   {from " + n + "}");
+    if (star) Line("k:" + Stars() + n);
+    if (kind == 'p' && SV('k').size() < 40) {
+      Line("c:k$k" + IntToText(LastLine + 1) + "]" +
+           (WorldPrefix[t].empty() ? std::string("actual world") : "world " + WorldPrefix[t]) +
+           "  \xE1\xE1\xE2  world " + name + "[");
+    }
+    Line("j:!!");
+  }
+}
+
+// Targets of a strong drop: first lines of worlds from page line `from` on.
+static int FirstTargetLine() { return ConclusionLine == 1 ? 2 : 1; }
+
+void RuleDropBox(int t) {
+  const std::string B = RightPart(t), n = N(t);
+  bool modalized = true;  // no live actual-world line has an unmodalized letter
+  for (int k = 1; k <= LastLine; ++k)
+    if (Live[k] && WorldPrefix[k].empty() && HasOutsideScope(Wff[k], false, false)) modalized = false;
+  bool tried = false;
+  for (int j = FirstTargetLine(); j <= LastLine; ++j) {
+    if (!FirstOfWorld[j]) continue;
+    const std::string& target = WorldPrefix[j];
+    if (target.empty() && modalized) {
+      if (!HaveIn(B, "")) {
+        TrapBegin(B);
+        Line("g:Bad strategy to drop box in " + n + " into actual world:  " + LQ + "$\\" + RQ);
+        Line("b:");
+        Line("t:");
+        Line("k:-$s/2");
+        Line("t:Do this only if the premises or conclusion have an unmodalized letter.");
+        TrapEnd();
+      }
+      continue;
+    }
+    tried = true;
+    if (HaveIn(B, target)) continue;
+    bool poor = (target.find('D') != std::string::npos &&
+                 (B.find('R') != std::string::npos || B.find('O') != std::string::npos)) ||
+                (CurrentSet == 'O' && (target.empty() || target.back() == 'D'));
+    if (poor) {
+      TrapBegin(target + B);
+      Line("t:Dropping " + LQ + BOX + RQ + " from " + n + " here won" + AP + "t help:  " + LQ + "$\\" + RQ);
+      TrapEnd();
+      continue;
+    }
+    SetHint("Can you drop the wff in " + n + " into an old world?", t, -1);
+    StepToWorld(t, target, B, "from " + n);
+    if (HaveIn(Contradictory(B), target)) {
+      Line("c:K" + (WorldPrefix[t].empty() ? std::string("To go from the actual world")
+                                           : "To go from world " + WorldPrefix[t]) +
+           " (" + n + ") to " + (target.empty() ? std::string("the actual world") : "world " + target));
+      Line("C:k" + IntToText(LastLine));
+    }
+    Line("j:!!");
+  }
+  if (!tried) {
+    TrapBegin("W" + B);
+    Line("g:Bad strategy with " + n + ":  " + LQ + "$\\" + RQ);
+    Line("t:");
+    Line("t:First drop " + LQ + DIA + RQ + " into NEW worlds, then drop " + LQ + BOX + RQ + " into OLD worlds.");
+    Line("b:");
+    Line("t:");
+    Line("k:-2*$s*q");
+    Line("C:q");
+    TrapEnd();
+  }
+}
+
+static std::string CutTrailing(const std::string& s, char c) {
+  size_t e = s.size();
+  while (e > 0 && s[e - 1] == c) --e;
+  return s.substr(0, e);
+}
+
+
+void RuleDropOught(int t) {
+  const std::string B = RightPart(t), n = N(t), own = WorldPrefix[t];
+  bool imperatives = false;
+  for (int k = 1; k <= LastLine; ++k)
+    if (Live[k] && WorldPrefix[k] == own && HasOutsideScope(Wff[k], true, true)) imperatives = true;
+  // With no deontic world yet, the strategy itself drops an actual-world ought into the actual
+  // world (a fallback of the strategy); typed earlier, that step is accepted, not called bad.
+  bool anyDeontic = false;
+  for (int k = 1; k <= LastLine; ++k)
+    if (Live[k] && WorldPrefix[k].find('D') != std::string::npos) anyDeontic = true;
+  if (!imperatives && own.empty() && !anyDeontic) {
+    DropIntoActual(t, B);
+  } else if (!imperatives && !HaveIn(B, own)) {
+    TrapBegin(own + B);
+    Line("g:Bad strategy with " + n + ":  " + LQ + "$\\" + RQ);
+    Line("b:");
+    Line("t:");
+    Line("k:-$s/2");
+    Line("t:Drop into the current world only if it contains imperatives.");
+    TrapEnd();
+  }
+  for (int j = FirstTargetLine(); j <= LastLine; ++j) {
+    if (!FirstOfWorld[j]) continue;
+    const std::string& target = WorldPrefix[j];
+    if (!imperatives && target == own) continue;
+    if (CutTrailing(target, 'D') != CutTrailing(own, 'D') || HaveIn(B, target)) continue;
+    SetHint("Can you drop the wff in " + n + " into an old deontic world?", t, -1);
+    StepToWorld(t, target, B, "from " + n);
+    Line("j:!!");
+  }
+  RuleKant(t, true);
+}
+
+// Kant's law: ought implies can. In the main order only when something contradicts the
+// possibility; as a fallback whenever it is missing, because a refutation must show every
+// ought as possible or it could refute a valid argument (O(A & B) with ~<B, say).
+void RuleKant(int t, bool needConflict) {
+  const std::string B = RightPart(t), n = N(t), own = WorldPrefix[t];
+  std::string plain = RemoveUnderscores(B);
+  bool cannot = false, already = HaveIn(DIA + plain, own);
+  for (int k = 1; k <= LastLine; ++k) {
+    if (!Live[k] || WorldPrefix[k] != own) continue;
+    if (Kind[k] == 'n' && RightPart(k) == Contradictory(plain)) cannot = true;
+    if (Kind[k] == 'P' && RightPart(k) == plain) cannot = true;
+    if (Kind[k] == 'p' && RightPart(k) == plain) already = true;
+  }
+  if (already || (needConflict && !cannot)) return;
+  SetHint("Can you use Kant" + AP + "s law on " + n + "?", t, -1);
+  Step(own + DIA + plain, ProofNumber(t), 0);
+  Line("t:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(DIA + plain) + "   {from " + n +
+       " by Kant" + AP + "s law}");
+  Line("j:!!");
+}
+
+void RuleBeliefPlus(int t) {
+  const std::string person = LeftPart(t), B = RightPart(t), n = N(t), own = WorldPrefix[t];
+  if (person.size() != 1) return;
+  const char u = person[0];
+  for (int j = ConclusionLine == 1 ? 3 : 2; j <= LastLine; ++j) {
+    if (!FirstOfWorld[j]) continue;
+    const std::string& target = WorldPrefix[j];
+    if (target.empty() || target.back() != u) continue;
+    if (CutTrailing(target, u) != CutTrailing(own, u) || HaveIn(B, target)) continue;
+    SetHint("Can you drop the wff in " + n + " into an old belief world of " + person + "?", t, -1);
+    StepToWorld(t, target, B, "from " + n);
+    Line("j:!!");
+  }
+}
+
+void RuleIndicativeTransfer(int t) {
+  const std::string& own = WorldPrefix[t];
+  const std::string& f = Wff[t];
+  if (own.empty() || own.back() != 'D' || f.find('_') != std::string::npos) return;
+  std::string base = own;
+  while (base.find('D') != std::string::npos) base.pop_back();
+  if (HaveIn(f, base)) return;
+  const std::string n = N(t);
+  if (Kind[t] == 'd' || Kind[t] == 'D') {
+    TrapBegin(base + f);
+    Line("t:Using the indicative transfer rule on " + n + " won" + AP + "t help:  " + LQ + "$\\" + RQ);
+    TrapEnd();
+    return;
+  }
+  SetHint("Can you use the indicative transfer rule on " + n + "?", t, -1);
+  Step(base + f, ProofNumber(t), 0);
+  Line("t:" + Indent() + base + (base.empty() ? "" : " ") + "\xC1 " + DisplayForm(f) + "   {from " + n +
+       " by indicative transfer rule}");
+  Line("j:!!");
+  for (int j = 1; j <= LastLine; ++j) {
+    if (!Live[j] || WorldPrefix[j] != base || Wff[j] != Contradictory(f) || HaveIn(Wff[j], own)) continue;
+    Step(own + Wff[j], ProofNumber(j), 0);
+    Line("t:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(Wff[j]) + "   {from " + N(j) +
+         " by indicative transfer rule}");
+    Line("j:!!");
+  }
+}
+
+void RuleSwitchIdenticals(int t) {
+  std::string L = LeftPart(t), R = RightPart(t);
+  if (L.size() != 1 || R.size() != 1) return;
+  for (int round = 0; round < 2; ++round) {
+    char from = round == 0 ? L[0] : R[0], to = round == 0 ? R[0] : L[0];
+    if (round == 1 && from == to) break;
+    bool occurs = false;
+    for (int k = 1; k <= LastLine; ++k)
+      if (Live[k] && Wff[k].find(from) != std::string::npos) occurs = true;
+    if (!occurs) continue;
+    for (int j = 1; j <= LastLine; ++j) {
+      if (j == t || !Live[j] || WorldPrefix[j] != WorldPrefix[t]) continue;
+      std::string result = SwitchIdenticals(Wff[j], from, to);
+      if (result == Wff[j] || HaveLine(result, t)) continue;
+      int lo = std::min(ProofNumber(t), ProofNumber(j)), hi = std::max(ProofNumber(t), ProofNumber(j));
+      SetHint("Can you take step " + N(j) + " and switch identicals (see " + N(t) + ")?", t, j);
+      Step(WorldPrefix[t] + result, ProofNumber(t), ProofNumber(j));
+      Line("t:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(result) + "   {from " + IntToText(lo) +
+           " and " + IntToText(hi) + "}");
+      Line("j:!!");
+    }
+  }
+  // The identity itself, switched: the self-identities of its terms.
+  for (const std::string& self : {L + "=" + L, R + "=" + R}) {
+    if (HaveLine(self, t)) continue;
+    SetHint("Can you add a self-identity to use with " + N(t) + "?", t, -1);
+    Step(WorldPrefix[t] + self, ProofNumber(t), 0);
+    Line("t:" + Indent() + PrefixText(t) + "\xC1 " + self + "   {self-identity for " + N(t) + "}");
+    Line("j:!!");
+    if (L == R) break;
+  }
+}
+
+// Strong drops into the actual world (fallbacks).
+void DropIntoActual(int t, const std::string& B) {
+  if (HaveIn(B, "")) return;
+  SetHint("Can you drop the wff in " + N(t) + " into the actual world?", t, -1);
+  StepToWorld(t, "", B, "from " + N(t));
+  Line("j:!!");
+}
+
+}  // namespace qb::proofdetail

@@ -1,0 +1,94 @@
+// What the parts of a step request share (fragment writer, rules, refutation, strategy); not
+// used outside tutor/proof.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qb::proofdetail {
+
+constexpr int kTrapListMax = 250;  // bytes of the trap list
+
+// ---------------------------------------------------------------- state of the request in progress
+// Offers and traps are gathered first and written when the request is complete, so that a
+// request that would not fit the label table or the fragment space leaves out whole entries
+// (traps first) instead of writing half a fragment.
+struct Entry {
+  bool Step = true;
+  std::string Answer;
+  std::vector<std::string> Lines;
+};
+extern std::vector<Entry> Entries;
+extern int Current;                        // index of the entry EmitLine appends to
+extern std::vector<std::string> Accepted;  // answers of the steps, in offer order
+extern bool ModelSet;
+extern std::string ModelAnswer;
+extern int WritePos;      // next byte of the fragment space to write
+extern bool RaaOffered;   // this request's first offer is the RAA
+
+// ---------------------------------------------------------------- small helpers (proof_fragments.cpp)
+std::string N(int t);           // proof number of page line t as text
+std::string& SV(char c);        // string variable c of the script
+int32_t& IV(char c);            // integer variable c of the script
+std::string Indent();           // grid marks for the current assumption depth
+std::string PrefixText(int t);  // world prefix of line t and a blank; empty for the actual world
+std::string Stars();            // one star per live assumption
+std::string Quote(const std::string& s);
+// Some live line holds exactly this formula in this world.
+bool HaveIn(const std::string& formula, const std::string& world);
+bool AnyOffer();
+
+// ---------------------------------------------------------------- hints
+// Emphasis marks on the first occurrence of text on a page line.
+void Emphasize(int line, const std::string& text);
+bool EmphasisShown();
+// The request's hint (the first one set wins), with the lines it speaks of emphasised:
+// partner > 0 a second line, -1 line t whole, 0 the two parts of line t.
+void SetHint(const std::string& sentence, int t, int partner);
+void SetHintPlain(const std::string& sentence);
+
+// ---------------------------------------------------------------- offers, traps and their lines
+void Step(const std::string& answer, int source1, int source2);
+void Line(const std::string& text);
+void TrapBegin(const std::string& wrong);
+void TrapEnd();
+void Complaint();
+void StepFrom(int t, const std::string& formula, bool star);
+void StepFromTwo(int t, int j, const std::string& formula);
+// Steps into another world: the box, O and B+ drops into old worlds and the like.
+void StepToWorld(int t, const std::string& world, const std::string& formula, const std::string& justification);
+void Assumption(int t, const std::string& formula);
+void AppendList(std::string& list, const std::string& item);
+// Writes the gathered entries with their labels and fills AcceptedList and TrapList.
+void WriteEntries();
+
+// ---------------------------------------------------------------- rules (proof_rules.cpp)
+// RAA: the first contradictory pair of live lines in one world. Returns true when offered.
+bool RuleRAA();
+void RuleNegatedSelfIdentity(int t);
+void RuleSimplify(int t);
+void RuleDoubleNegation(int t);
+void RuleReverseSquiggle(int t);
+void RuleIRule(int t);
+bool IsBroken(int t);
+// Traps for an assumption on a line that is already broken.
+void AssumeTraps(int t);
+void RuleAssume(int t, bool& hinted);
+void RuleDropExistential(int t);
+void RuleDropUniversalOld(int t);
+void RuleDropUniversalNew(int t);
+// Drop diamond (kind p), drop R (r), B- (B) and B+ into a new belief world (b, fallback).
+void RuleDropWeak(int t);
+void RuleDropBox(int t);
+void RuleDropOught(int t);
+void RuleKant(int t, bool needConflict);
+void RuleBeliefPlus(int t);
+void RuleIndicativeTransfer(int t);
+void RuleSwitchIdenticals(int t);
+// Strong drops into the actual world (fallbacks).
+void DropIntoActual(int t, const std::string& B);
+
+// ---------------------------------------------------------------- refutation (proof_refute.cpp)
+void OfferRefute();
+
+}  // namespace qb::proofdetail
