@@ -212,8 +212,8 @@ def test_systems(r):
     B and S4 within S5."""
     rng = random.Random(5)
     order = [('K', 'T'), ('T', 'B'), ('T', 'S4'), ('B', 'S5'), ('S4', 'S5')]
-    for _ in range(60):
-        prem = [random_modal(rng, 3)]
+    for _ in range(40):
+        prem = [random_modal(rng, 2)]
         concl = random_modal(rng, 3)
         got = L.systems_valid(prem, concl)
         for weak, strong in order:

@@ -10,14 +10,17 @@ Three checks, each returning a list of failure texts (empty when all is well):
     INVALID only when a countermodel exists there;
   - `check_refutation`: the box read as a model makes every premise true and the conclusion
     false, whatever value the facts it leaves out take (a fact the box does not list is open);
-  - `check_lines`: every line follows, in the models, from the premises and the lines live at
-    that point (assumptions included; lines of a closed assumption block are dead once the
-    block is closed, and an RAA line must follow from what is live outside its block). A line
-    that drops an existential with a new letter, or a diamond, R or B- (and B+ with no old
-    belief world) into a new world, is accepted as a witness when its letter or world is new
-    to the live lines and it is the instance of the line it cites; the lines after it may use
-    it. The first assumption must be the contradictory of the conclusion, and a VALID proof
-    must end with the conclusion.
+  - `check_lines`: every line follows, in the models, from the live lines it cites, and so
+    from the premises and the lines live at that point (assumptions included; lines of a
+    closed assumption block are dead once the block is closed). A line not shown to follow
+    from what it cites is searched against everything live, and an RAA line must follow from
+    what is live outside its block. A line that drops an existential with a new letter, or a
+    diamond, R or B- (and B+ with no old belief world) into a new world, is accepted as a
+    witness when its letter or world is new to the live lines and it is the instance of the
+    line it cites; the lines after it may use it. The first assumption must be the
+    contradictory of the conclusion, and a VALID proof must end with the conclusion. (In a
+    valid proof everything follows from the live lines once they contradict each other, so
+    the cited lines are what makes the check bite.)
 """
 import itertools
 import re
@@ -273,7 +276,8 @@ def system_of(proof):
 
 def trees_ok(proof):
     bad = [l for l in proof.lines if l.tree is None]
-    return ['page line %d does not parse: %s' % (l.page, l.error) for l in bad]
+    return ['page line %d does not parse: %s; the page shows %r' % (
+        l.page, l.error, proof.page[l.page - 1].replace('\u00be', '').strip()) for l in bad]
 
 
 def check_verdict(proof, system='S5', bounds=md.DEFAULT):
@@ -593,6 +597,7 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
                 failures.append('%s: cites a line that is not live {%s}' % (where, line.just))
                 sources = [s for s in sources if s is not None]
         witness = (len(sources) == 1 and sources[0] in live and _witness(sources[0], line, live))
+        follows_cited = False
         if cited is not None and not witness:
             model, err = _follows(sources, line, system, bounds)
             if err:
@@ -600,7 +605,11 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
             elif model is not None:
                 failures.append('%s: does not follow from the lines it cites {%s} (%s)' %
                                 (where, line.just, model.describe()))
-        if not witness:
+            else:
+                follows_cited = True
+        # What follows from live lines it cites follows from all live lines: only the other
+        # lines need the (larger) search over everything live.
+        if not witness and not follows_cited:
             model, err = _follows(live, line, system, bounds)
             if err:
                 _undecided(proof, failures, where, err)
