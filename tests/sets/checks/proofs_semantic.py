@@ -26,6 +26,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
+import logic as L  # noqa: E402
 from logic import proofs, sources  # noqa: E402
 
 # Problem numbers at which a set's run arms the endless-loop watch.
@@ -87,6 +88,13 @@ def main(argv):
                     failed = True
                 elif verbose:
                     print('PASS %s [%s, %s]' % (where, proof.result, name))
+            if verbose and proof.result == 'VALID' and 'modal' in proofs.features_of(proof):
+                # Which travel rules the argument needs (galactic travel): valid in which systems.
+                try:
+                    got = L.systems_valid([l.tree for l in proof.premises], proof.conclusion.tree)
+                    print('SYSTEMS %s: valid in %s' % (where, ' '.join(k for k in L.SYSTEMS if got[k]) or 'none'))
+                except L.SearchLimit:
+                    print('SYSTEMS %s: undecided' % where)
             for u in proof.undecided:
                 print('UNDECIDED %s [%s]: %s' % (where, proof.result, u))
             counts['undecided'] += bool(proof.undecided)

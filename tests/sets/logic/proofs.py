@@ -270,8 +270,13 @@ def read_refutation(right):
 # ---------------------------------------------------------------------------------------------
 # Checks
 
-def system_of(proof):
-    return 'S5'
+def features_of(proof):
+    """The logics the premises and conclusion use (formula.features)."""
+    acc = set()
+    for l in proof.premises + ([proof.conclusion] if proof.conclusion else []):
+        if l.tree is not None:
+            fm.features(l.tree, acc)
+    return acc
 
 
 def trees_ok(proof):
