@@ -6,7 +6,9 @@
 3. The model search against plain truth tables on random propositional arguments.
 4. The proof checks catch faults: a proof page from `qbtool prove` with a line changed, a
    refutation box with a fact flipped and a verdict turned round must each fail.
-5. Engine verdicts on generated arguments whose verdict the library knows. An argument in
+5. proofs_semantic.py on a small set source of its own finds its arguments and catches the
+   issue 16 argument while the engine gets it wrong.
+6. Engine verdicts on generated arguments whose verdict the library knows. An argument in
    KNOWN_ENGINE_FAULTS that the engine still gets wrong prints a "KNOWN" line (the fault is
    reported in its issue and fixed elsewhere); once the engine gets it right it prints
    "FIXED" and the entry should go. Any other wrong verdict fails.
@@ -287,6 +289,33 @@ def test_engine(r, qbtool):
         r.passed += 1
 
 
+def test_checker_finds_arguments(r, qbtool):
+    """proofs_semantic.py on a small set of its own: it finds the arguments of any set letter
+    that includes the proof driver, skips templates, passes a good argument and fails the
+    issue 16 argument exactly while the engine gets that one wrong."""
+    import shutil
+    import subprocess
+    import tempfile
+    good = '(A ⊃ B).(B ⊃ C).(A ⊃ C).'
+    bad = '(∃x)(y)Lxy.(y)Lyy.(∃x)(Lxa ⋅ Lxb).'
+    with tempfile.TemporaryDirectory() as folder:
+        shutil.copy(os.path.join(ROOT, 'resources', 'sets', 'proof-driver.qbs'), folder)
+        with open(os.path.join(folder, 'I.qbs'), 'w', encoding='utf-8') as f:
+            f.write('*P p(p=0):%s\np(p=1):%s\np:$a.$b.\n@include proof-driver.qbs\n' % (good, bad))
+        with open(os.path.join(folder, 'Q.qbs'), 'w', encoding='utf-8') as f:
+            f.write('p:(A ⊃ B).A.B.\n')   # no proof driver: not a proof set
+        out = subprocess.run([os.path.join(HERE, 'proofs_semantic.py')], capture_output=True, text=True,
+                             env=dict(os.environ, QBTOOL=qbtool, SOURCES=folder)).stdout
+    engine = subprocess.run([qbtool, 'prove', '--set', 'I', L.normal(bad)], capture_output=True,
+                            text=True).stdout
+    wrong = 'result=VALID' not in engine
+    r.check('2 arguments' in out and '1 skipped' in out, 'checker: did not find the 2 arguments and 1 template: ' + out[-300:])
+    r.check(not any(good in line for line in out.splitlines() if line.startswith('FAIL')),
+            'checker: the good argument failed: ' + out[-300:])
+    r.check(any(bad in line for line in out.splitlines() if line.startswith('FAIL')) == wrong,
+            'checker: the issue 16 argument %s' % ('was not caught' if wrong else 'fails though the engine proves it'))
+
+
 def main():
     r = Result()
     test_notation(r)
@@ -298,6 +327,7 @@ def main():
         qbtool = os.path.join(ROOT, qbtool)
     if os.access(qbtool, os.X_OK):
         test_proof_checks(r, qbtool)
+        test_checker_finds_arguments(r, qbtool)
         test_engine(r, qbtool)
     else:
         print('logic_selftest: no qbtool at %s; proof checks skipped' % qbtool)
