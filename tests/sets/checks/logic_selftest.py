@@ -97,7 +97,11 @@ CASES = [
     (['u_:A'], '~u_:~A', True, 'S5'),                     # a belief world always exists
     (['u:A'], 'u:(A|B)', False, 'S5'),                    # what one believes is a bare fact
     (['u:A', '~u:A'], 'B', True, 'S5'),
-    (['O~(u:A&~u:B)', '~u:B'], 'O~u:A', True, 'S5'),      # consistency as a rational demand
+    # "u:A" (you believe A) is an indicative: deontic worlds share it with their base, so an
+    # ought on descriptive beliefs binds the actual ones (the imperative u_:A is what may differ).
+    (['O~(u:A&~u:B)', '~u:B'], 'O~u:A', True, 'S5'),
+    (['O~(u_:A&~u_:B)', '~u_:B'], '~u_:A', True, 'S5'),   # the actual world is a deontic world
+    (['O~(u_:A&~u_:B)', 'u_:A'], 'Ou_:B', False, 'S5'),   # ... and its own imperatives may differ
 ]
 
 # Same formula, three spellings.
