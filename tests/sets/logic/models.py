@@ -604,11 +604,26 @@ def _r_opposite_parts(trees):
     return out
 
 
+LOGICS = ('propositional', 'quantificational', 'modal', 'deontic', 'belief')
+
+
+def _system(system):
+    """The modal system to use. The logic itself is read from the formulas, so the names of
+    the logics are accepted too and mean the proof rules' system, S5."""
+    if system in SYSTEMS:
+        return system
+    if system in LOGICS or system is None:
+        return 'S5'
+    raise ValueError('unknown system %r (one of %s, or a logic %s)' % (system, SYSTEMS, LOGICS))
+
+
 def countermodel(premises, conclusion, system='S5', bounds=DEFAULT, kant=True,
                  reflexive_deontic=True):
     """A Model making every premise true and the conclusion false at the actual world, within
     the bounds, or None when there is none there. Formulas may be texts or trees; conclusion
-    None looks for a model of the premises alone."""
+    None looks for a model of the premises alone. Which logic applies follows from the
+    formulas (quantifiers, □/◇, O/R, beliefs); `system` names the modal system."""
+    system = _system(system)
     prem = [_as_tree(p) for p in premises]
     concl = _as_tree(conclusion) if conclusion is not None else None
     trees = prem + ([concl] if concl is not None else [])
@@ -717,6 +732,7 @@ def entails(hypotheses, goal, system='S5', bounds=DEFAULT, kant=True, reflexive_
     """None when goal follows from the hypotheses in every model within the bounds, else a
     countermodel. hypotheses and goal are (world prefix, formula) pairs: a prefix names one
     world for all of them (as the lines of one proof do), constants name individuals rigidly."""
+    system = _system(system)
     hyps = [(p, _as_tree(f)) for p, f in hypotheses]
     gp, gf = goal[0], _as_tree(goal[1])
     trees = [f for _, f in hyps] + [gf]
