@@ -299,6 +299,10 @@ def check_verdict(proof, system='S5', bounds=md.DEFAULT):
     if proof.result == 'VALID' and model is not None:
         return ['the engine says VALID, but this model makes the premises true and the conclusion '
                 'false: ' + model.describe()]
+    if proof.result == 'INVALID' and model is None and proof.refutation is not None \
+            and any(proof.refutation.worlds.values()) and not check_refutation(proof):
+        # The refutation box is a countermodel itself, larger than the bounds search.
+        return []
     if proof.result == 'INVALID' and model is None:
         return ['the engine says INVALID, but the argument is valid in every model within the '
                 'bounds%s' % (' (the strategy looped: a countermodel may need more individuals or '
