@@ -270,7 +270,10 @@ def test_proof_checks(r, qbtool):
     # Modal and quantificational pages read back and pass.
     for set_letter, problem in [('K', '[(A>B).<A.<B.'), ('K', '<A.<B.<(A&B).'),
                                 ('I', '(x)(Fx>Gx).(!x)Fx.(!x)Gx.'), ('I', '(!x)Fx.(!x)Gx.(!x)(Fx&Gx).'),
-                                ('M', 'O(A>B_).A.OB_.'), ('O', 'u_:(A&B).u_:A.')]:
+                                ('M', 'O(A>B_).A.OB_.'), ('O', 'u_:(A&B).u_:A.'),
+                                # Invalid with four individuals, one more than the search tries:
+                                # the refutation box is the countermodel.
+                                ('I', '~a=b.~a=c.~b=c.(x)(x=a|(x=b|x=c)).')]:
         proof = proofs.read_output(run(set_letter, problem))
         fails = proofs.check_verdict(proof) + proofs.check_refutation(proof) + proofs.check_lines(proof)
         r.check(not fails, 'proof checks: %s (%s): %s' % (problem, proof.result, '; '.join(fails)))
