@@ -722,9 +722,6 @@ def named_structure(prefixes, trees, n, consts, system='S5', bounds=DEFAULT, ext
         prefix_world(worlds, by_name, p)
     if extra:
         _add_worlds(worlds, trees, _persons(trees), bounds, kant)
-    else:
-        # Belief and deontic operators need their worlds even in a closed model: at least one.
-        pass
     return Structure(n, consts, worlds, system, reflexive_deontic), by_name
 
 

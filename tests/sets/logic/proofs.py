@@ -38,7 +38,7 @@ def decode_line(text):
     out, i = [], 0
     while i < len(text):
         c = text[i]
-        if c == '\\' and text[i + 1:i + 2] == 'x' and i + 3 < len(text) + 0:
+        if c == '\\' and text[i + 1:i + 2] == 'x' and i + 4 <= len(text):
             out.append(chr(int(text[i + 2:i + 4], 16)))
             i += 4
         elif c == '\\' and text[i + 1:i + 2] == '\\':
@@ -182,15 +182,12 @@ def read_page(proof):
         right.append((page_no, rest))
         text = left.strip(' ')
         if not text:
-            if conclusion_page is not None and not lines[-1:] == []:
-                pass
             continue
         if 'REFUTE' in text or 'This proof shows' in text or 'argument is valid' in text:
             continue
         ln = Line(page_no)
         s = left
         # Star and number columns.
-        head = re.match(r'^([* \u00aa]*?)(\d+)?([ \u00aa]*)', s)
         stars = s[:6].count('*')
         ln.stars = stars
         s2 = s.lstrip('* \u00aa')
