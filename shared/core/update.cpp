@@ -1,4 +1,5 @@
 #include "shared/core/update.h"
+#include "shared/core/text.h"
 
 #include <cctype>
 
@@ -65,8 +66,7 @@ AutoCheckStep StepAutoCheck(int autoCheck, int counter) {
 int CounterForChoice(int autoCheck) { return autoCheck == 1 ? 3 : 9; }
 
 bool FirstChunkAcceptable(const std::string& localPath, const std::string& chunk) {
-  std::string upper;
-  for (char c : localPath) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string upper = UpperAscii(localPath);
   if (upper.find(".PDF") != std::string::npos && (chunk.size() < 4 || chunk.compare(1, 3, "PDF") != 0)) return false;
   if (upper.find(".EXE") != std::string::npos && (chunk.size() < 2 || chunk.compare(0, 2, "MZ") != 0)) return false;
   return true;

@@ -1,6 +1,7 @@
 // Answer checking: matching, judges and normalisations, multiple choice, truth-value
 // reduction, derivation numbering and starring, circle diagrams.
 #include "tutor/engine/checker.h"
+#include "shared/core/text.h"
 
 #include <algorithm>
 #include <vector>
@@ -142,7 +143,7 @@ char ShapeLetter(char c) {
 
 // Case-insensitive search of an ASCII word in an already blank-free text.
 size_t FindNoCase(const std::string& text, const std::string& word, size_t from) {
-  std::string up = UpperLetters(text), w = UpperLetters(word);
+  std::string up = UpperAscii(text), w = UpperAscii(word);
   return up.find(w, from);
 }
 
@@ -405,8 +406,8 @@ void MatchAnswer(const std::string& argument) {
     list = StripSpaces(ExpandTemplate(argument));
     answer = StripSpaces(answer);
     if (IntVar['['] == 1) {
-      list = UpperLetters(list);
-      answer = UpperLetters(answer);
+      list = UpperAscii(list);
+      answer = UpperAscii(answer);
     }
   }
   std::vector<std::string> alts = Alternatives(list);
@@ -439,7 +440,7 @@ void MatchAnswer(const std::string& argument) {
       }
       case 5:
       case 6: {
-        bool match = UpperLetters(alt) == UpperLetters(answer) ||
+        bool match = UpperAscii(alt) == UpperAscii(answer) ||
                      (mode == 5 && answer.empty() && k == 0);
         if (match) {
           found = number;

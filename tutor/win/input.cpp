@@ -15,8 +15,8 @@
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
 #include "tutor/win/appstate.h"
+#include "shared/win/wintext.h"
 #include "tutor/win/fonts.h"
-#include "tutor/win/wintext.h"
 
 namespace qb {
 

@@ -30,7 +30,7 @@
 #include "tutor/win/dialogframe.h"
 #include "tutor/win/startdialogs.h"
 #include "tutor/win/qbini.h"
-#include "tutor/win/wintext.h"
+#include "shared/win/wintext.h"
 
 namespace qb {
 
