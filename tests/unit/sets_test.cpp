@@ -2,6 +2,7 @@
 // title screen and the start of the script.
 #include "tests/unit/engine_fixture.h"
 
+#include "tutor/engine/catalogue.h"
 #include "tutor/engine/setcode.h"
 
 namespace {
@@ -102,6 +103,18 @@ TEST_F(SetsTest, ReloadingResetsVariablesAndTitle) {
   EXPECT_EQ(qb::StrVar['?'], "");
   EXPECT_EQ(Line(3), "\xB5" "Demo Set");
   EXPECT_EQ(Line(1), "");
+}
+
+TEST_F(SetsTest, SettingsRowsOfThePreviousSetAreDropped) {
+  // A set with two settings rows, then one with a single row: the second set's exercise code
+  // has one letter after its set letter.
+  qb::LoadPlainSet('A', MakeSet("c:;eEH.Easier.Harder\nc:<fMT.Multiple choice.Type the answer\nq:\n"));
+  EXPECT_EQ(qb::CurrentExerciseCode(), "AEM");
+  qb::LoadPlainSet('B', MakeSet("c:;eCS.Circles.Symbolic\nq:\n"));
+  EXPECT_EQ(qb::StrVar['<'], "");
+  EXPECT_EQ(qb::CurrentExerciseCode(), "BC");
+  qb::LoadPlainSet('Q', MakeSet("q:\n"));
+  EXPECT_EQ(qb::CurrentExerciseCode(), "Q");
 }
 
 TEST_F(SetsTest, LabelTable) {
