@@ -75,7 +75,7 @@
 
 #define IDR_POINTER_HAND 4
 
-// Settings dialogs (resources/tutor/settingsdialogs.rc, tutor/settingsdialogs.cpp)
+// Settings dialogs (resources/tutor/settingsdialogs.rc, tutor/win/settingsdialogs.cpp)
 #define IDC_SND_VOLUP 3
 #define IDC_SND_VOLDOWN 4
 #define IDC_SND_VOLCONTROL 5

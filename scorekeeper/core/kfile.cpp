@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "tutor/engine/charset.h"
+#include "shared/core/charset.h"
 #ifdef _WIN32
 #include <io.h>
 #else

@@ -18,7 +18,7 @@
 #include "scorekeeper/core/kfile.h"
 #include "scorekeeper/win/keeperwin.h"
 #include "shared/core/scorerecord.h"
-#include "tutor/engine/charset.h"
+#include "shared/core/charset.h"
 
 namespace qb {
 

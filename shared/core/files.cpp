@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "tutor/engine/charset.h"
+#include "shared/core/charset.h"
 
 namespace qb {
 

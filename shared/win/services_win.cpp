@@ -1,7 +1,7 @@
 // Shared services: the host description, text conversion and small helpers.
 #include "shared/win/services.h"
 
-#include "tutor/engine/charset.h"
+#include "shared/core/charset.h"
 
 #include <shellapi.h>
 #include <shlobj.h>

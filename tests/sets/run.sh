@@ -2,6 +2,8 @@
 # Set tests: every exercise of every shipped set, played headlessly through the engine with
 # qbtool play, plus lint and the truth-table checks of the set contents.
 #   - lint is clean;
+#   - qbtool play --every: every listed problem's right answers are accepted and its prepared
+#     wrong answers refused, without stalls, overflow or text under the side box;
 #   - at level 9 with right answers the exercise is completed within 40 problems, and every
 #     wait had a prepared answer that the answer box accepts and no text under the side box;
 #   - with 40 % wrong answers it never stalls and stays within the page;
@@ -61,6 +63,12 @@ for set in C D G; do
       if [ -n "$option" ]; then
         opt=(--option "$option")
         what="$code with option $option"
+      fi
+      # Every listed problem once: right answers accepted, prepared wrong answers refused.
+      if every=$("$QBTOOL" play --sources "$SOURCES" --set "$set" --exercise "$code" "${opt[@]}" --every 2>&1); then
+        pass
+      else
+        fail "$what --every: $(grep -E '^FAULT|^qbtool' <<<"$every" | head -5 | tr '\n' ' ')"
       fi
       # Right answers at level 9: completes within 40 problems, nothing unprepared or refused.
       if play "$what right" --set "$set" --exercise "$code" "${opt[@]}" --level 9 --max 40 --seed 7; then

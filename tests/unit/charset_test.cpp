@@ -1,5 +1,5 @@
 // Byte <-> UTF-16/UTF-8 table of the alphabet.
-#include "tutor/engine/charset.h"
+#include "shared/core/charset.h"
 
 #include <gtest/gtest.h>
 

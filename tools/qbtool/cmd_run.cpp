@@ -1,12 +1,16 @@
-// qbtool run [--set L] [--answer TEXT ...] FILE: load a plain set text the way the tutor loads a
-// set, run it until it first waits (or, with answers, feed one answer at each wait until they
-// are used up), then print the page, cursor, waiting state, variables and points.
+// qbtool run [--set L] [--answer TEXT ...] FILE: load a set the way the tutor loads it, run it
+// until it first waits (or, with answers, feed one answer at each wait until they are used up),
+// then print the page, cursor, waiting state, variables and points. FILE is a set source
+// ("X.qbs": includes and character mapping as pack builds it; the letter is X unless --set
+// names one) or a plain set text in the tutor's bytes (set A unless --set names one).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "tools/headless/headless.h"
+#include "shared/core/files.h"
 #include "tools/qbtool/qbtool.h"
+#include "tools/qbtool/setsource.h"
 #include "tutor/engine/checker.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/page.h"
@@ -54,6 +58,7 @@ void Feed(const std::string& answer) {
 
 int CmdRun(const std::vector<std::string>& args) {
   char letter = 'A';
+  bool letterGiven = false;
   std::vector<std::string> answers;
   std::string file;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -61,6 +66,7 @@ int CmdRun(const std::vector<std::string>& args) {
       if (i + 1 >= args.size() || args[i + 1].size() != 1 || args[i + 1][0] < 'A' || args[i + 1][0] > 'Z')
         return qbtool::Fail("--set needs a set letter A to Z");
       letter = args[++i][0];
+      letterGiven = true;
     } else if (args[i] == "--answer") {
       if (i + 1 >= args.size()) return qbtool::Fail("--answer needs a text");
       answers.push_back(args[++i]);
@@ -71,20 +77,18 @@ int CmdRun(const std::vector<std::string>& args) {
     }
   }
   if (file.empty()) return qbtool::Fail("usage: qbtool run [--set L] [--answer TEXT ...] FILE");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return qbtool::Fail("cannot read " + qbtool::Escape(file));
-  std::stringstream buf;
-  buf << in.rdbuf();
-  std::string text = buf.str();
-  if (text.size() > 65535) return qbtool::Fail("set text longer than 65535 bytes");
-
-  qb::HeadlessReset();
-  qb::ResetScript();
-  qb::ResetPage();
-  qb::ResetCycle();
-  qb::ResetChecker();
-  qb::ResetWords();
-  qb::LoadPlainSet(letter, text);
+  std::string text;
+  if (file.size() > 4 && file.substr(file.size() - 4) == ".qbs") {
+    qbtool::SetSource source;
+    std::string error;
+    if (!qbtool::ReadSetSource(file, source, error)) return qbtool::Fail(qbtool::Escape(error));
+    text = source.Text;
+    if (!letterGiven && source.Letter) letter = source.Letter;
+  } else {
+    if (!qb::ReadFileBytes(file, text)) return qbtool::Fail("cannot read " + qbtool::Escape(file));
+    if (text.size() > 65535) return qbtool::Fail("set text longer than 65535 bytes");
+  }
+  qbtool::StartSetHeadless(letter, text);
   for (const std::string& a : answers) {
     if (qb::ScriptStalled) break;
     Feed(a);

@@ -55,6 +55,14 @@ void PauseScript();                                 // sub-command "k:R"
 // Problem choice without repetition ("k:w") and going back to a recent problem ("k:xn").
 void ChooseProblem();
 void RecallProblem(int n);
+// How "k:w" chose, seen and steered from outside: a tool that plays every listed problem of an
+// exercise makes the next choice take the ForcedIndex-th number (y + ForcedIndex mod x), once.
+struct ProblemChoiceTrace {
+  int32_t ForcedIndex = -1;      // -1: choose as usual
+  long Choices = 0;              // times "k:w" ran
+  int32_t Count = 0, First = 0;  // x and y at the last "k:w"
+};
+extern ProblemChoiceTrace ProblemChoice;
 
 // ---- entry points for the window layer ----
 // Enter in the answer box: text in typed form. Converted, trimmed; empty is ignored.

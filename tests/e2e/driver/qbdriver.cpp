@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tutor/engine/charset.h"
+#include "shared/core/charset.h"
 
 namespace {
 

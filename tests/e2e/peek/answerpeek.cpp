@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "tutor/wintext.h"
+#include "tutor/win/wintext.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/demo.h"

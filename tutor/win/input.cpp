@@ -1,0 +1,459 @@
+// Keyboard and mouse input: one-key answers and listed choices, the answer box and the side
+// scratch box, clicks on derivation lines, Venn regions and the pop-up menu.
+#include "tutor/win/input.h"
+
+#include <string>
+
+#include "resources/tutor/resource.h"
+#include "tutor/engine/alphabet.h"
+#include "tutor/engine/checker.h"
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/inputcalc.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/paintcalc.h"
+#include "tutor/engine/script.h"
+#include "tutor/engine/shell.h"
+#include "tutor/engine/titleline.h"
+#include "tutor/win/appstate.h"
+#include "tutor/win/wintext.h"
+
+namespace qb {
+
+bool AnswerBoxShown = false;
+int TakenLine = 0;
+int PointerKind = 0;
+POINT LastPointerPos = {-1, -1};
+RECT HighlightRect = {0, 0, 0, 0};
+std::string PreviousAnswerBoxText;
+bool WaitPointerOn = false;
+
+namespace {
+
+bool PromptEverShown = false;
+std::string SavedBottomLines[5];  // lines 20..23 replaced by the set P help
+bool BottomLinesSaved = false;
+
+// Geometry with a usable fallback before the fonts were fitted the first time.
+int CW() { return ColumnWidth > 0 ? ColumnWidth : 10; }
+int LH() { return LineHeight > 0 ? LineHeight : 20; }
+
+RECT CellsRect(const ChoiceCells& c) {
+  RECT r;
+  r.left = c.Column * CW() + LeftOffset - 4;
+  r.right = (c.Column + c.Width) * CW() + LeftOffset - 3;
+  r.top = LH() * (c.Line - 1) + TopOffset + 1;
+  r.bottom = c.Line * LH() + TopOffset + 1;
+  return r;
+}
+
+bool IsEmptyRect(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+HWND Focused() { return GetFocus(); }
+
+bool FocusInMainOrBoxes() {
+  HWND f = Focused();
+  return f == MainWindow || (f && (f == AnswerBox || f == WorkBox));
+}
+
+int OptionCount() { return static_cast<int>(StrVar['`'].size()); }
+
+void RedrawTitle() { UpdateTitleLine(); }
+
+// The choice under the pointer, as a mouse move works it out (no Venn, no lines).
+void UpdateChoiceUnderPointer(int x, int y) {
+  PointerCell p = PointerCellOf(x, y, LeftOffset, TopOffset, LH());
+  int old = ChoiceIndex;
+  if (InputMode == 12) {
+    if (LastPointerPos.x == x && LastPointerPos.y == y) return;
+  }
+  int c = ChoiceUnderPointer(InputMode, IntVar['`'], OptionCount(), p, x,
+                             VennEdge > 0 ? VennEdge : 1 << 30, CW(), LH(), StarMarks);
+  if (c < 0) return;
+  ChoiceIndex = c;
+  if (ChoiceIndex > 0) PointerKind = 4;
+  if (ChoiceIndex != old) HighlightChoice();
+}
+
+void RunAfterAnswer() {
+  if (AnswerBoxShown) HideAnswerBox();
+  RunScript();
+  RedrawTitle();
+}
+
+}  // namespace
+
+void ApplyPointer() {
+  if (WaitPointerOn) {
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    return;
+  }
+  HCURSOR c = nullptr;
+  if (PointerKind == 4) c = LoadCursorW(Instance, MAKEINTRESOURCEW(IDR_POINTER_HAND));
+  if (!c && PointerKind == 4) c = LoadCursorW(nullptr, IDC_HAND);
+  if (!c && PointerKind == 3) c = LoadCursorW(nullptr, IDC_NO);
+  if (!c) c = LoadCursorW(nullptr, IDC_ARROW);
+  SetCursor(c);
+}
+
+void HighlightChoice() {
+  if (!MainWindow) return;
+  if (InputMode == 12) {
+    // Star marks are drawn by the painter from ChoiceIndex; repaint their lines.
+    ShellInvalidateCells(1, 4, kPageColumns, 7);
+    ShownIndex = ChoiceIndex;
+    return;
+  }
+  if (!IsEmptyRect(HighlightRect)) {
+    InvalidateRect(MainWindow, &HighlightRect, FALSE);
+    HighlightRect = {0, 0, 0, 0};
+    UpdateWindow(MainWindow);
+  }
+  ChoiceCells cells;
+  if (ChoiceIndex > 0 && ChoiceCellsOf(InputMode, IntVar['`'], ChoiceIndex, cells)) {
+    if (cells.Line > kPageLines) {
+      for (int i = 0; i < 5; ++i) MessageBeep(MB_OK);
+    } else {
+      HighlightRect = CellsRect(cells);
+      HDC dc = GetDC(MainWindow);
+      InvertRect(dc, &HighlightRect);
+      ReleaseDC(MainWindow, dc);
+    }
+  }
+  ShownIndex = ChoiceIndex;
+  if (GetFocus() != MainWindow && !AnswerBoxShown) SetFocus(MainWindow);
+}
+
+void ReapplyHighlight(HDC dc) {
+  if (IsEmptyRect(HighlightRect)) return;
+  if (WaitingState != kWaitOneKey || ShownIndex < 1) {
+    HighlightRect = {0, 0, 0, 0};
+    return;
+  }
+  InvertRect(dc, &HighlightRect);
+}
+
+void OnCharacter(unsigned char c) {
+  // While the engine waits for "continue", the space bar goes on.
+  if (ActionButtonShown && ActionButtonCaption == kContinueCaption && WaitingState >= kWaitRunning) {
+    if (c == ' ' || c == '\r') ShowActionButton("0");
+    return;
+  }
+  // 1. Venn regions by digit.
+  if (!VennState[0].empty() && VennState[1].empty() && c >= '1' && c <= '7')
+    ToggleVennRegion(c - '0');
+  // 2.
+  if (!SetLoaded) return;
+  bool answered = false;
+  if (WaitingState == kWaitNoProblem) {
+    answered = true;
+  } else if (WaitingState == kWaitOneKey) {
+    // 3. Listed answers: the engine applies the key map, Enter, blank and the accepted keys,
+    //    and runs the script when an answer was given.
+    int before = ChoiceIndex;
+    if (InputMode == 12) {
+      GetCursorPos(&LastPointerPos);
+      ScreenToClient(MainWindow, &LastPointerPos);
+    }
+    bool given = OneKeyAnswer(c);
+    if (!given) {
+      if (ChoiceIndex != before) HighlightChoice();
+      return;
+    }
+    // The script ran: the highlight went with the question.
+    if (InputMode != 12) {
+      ChoiceIndex = 0;
+      HighlightChoice();
+    }
+    RedrawTitle();
+    return;
+  } else {
+    return;  // 4. no answer given
+  }
+  // 5., 6. A key in state 0 asks for the next problem.
+  if (ChoiceIndex > 0 && InputMode != 12) {
+    ChoiceIndex = 0;
+    HighlightChoice();
+  }
+  if (CurrentSet == 'P' && WorkBox) SetWindowTextW(WorkBox, L"");
+  if (ColorScheme == 10 && ToolLetters.find('R') != std::string::npos) ShellNewRandomColors();
+  if (WaitingState == kWaitNoProblem) ShowActionButton("0");
+  if (answered) {
+    NextProblem();
+    RedrawTitle();
+  }
+}
+
+void OnKeyDown(int vk) {
+  if (WaitingState != kWaitOneKey) return;
+  int count = OptionCount();
+  int before = ChoiceIndex;
+  if (vk == VK_LEFT || vk == VK_UP) ChoiceIndex -= 1;
+  else if (vk == VK_RIGHT || vk == VK_DOWN) ChoiceIndex += 1;
+  else return;
+  if (ChoiceIndex > count) ChoiceIndex = 0;
+  if (ChoiceIndex < 0) ChoiceIndex = count;
+  if (ChoiceIndex != before) HighlightChoice();
+}
+
+void OnMouseMove(int x, int y) {
+  if (x < 0) x = 0;
+  if (y < 0) y = 0;
+  if (RunMode != 0) return;  // demo or finishing
+  int oldKind = PointerKind;
+  if (PointerKind != 3) PointerKind = 0;
+  if (WaitingState == kWaitNoProblem && SetLoaded && !PromptEverShown && !ActionButtonShown) {
+    PromptEverShown = true;
+    ShowActionButton("Click button or hit spacebar for next problem");
+  }
+  PointerCell p = PointerCellOf(x, y, LeftOffset, TopOffset, LH());
+  if (SetLoaded && WaitingState > 0 && FocusInMainOrBoxes()) {
+    if (WaitingState == kWaitOneKey) {
+      UpdateChoiceUnderPointer(x, y);
+    } else if (TakenLine < 1 && InputMode == 13) {
+      int old = ChoiceIndex;
+      ChoiceIndex = FallacyChoiceUnderPointer(p, CW());
+      if (ChoiceIndex > 0) PointerKind = 4;
+      if (ChoiceIndex != old) HighlightChoice();
+    } else if (TakenLine >= 1) {
+      int n = DerivationLineUnderPointer(p, LH());
+      int l = IntVar['l'];
+      bool starQuestion = InputMode == 30;
+      if (starQuestion ? (n >= 1 && n <= l + 2) : (n >= 2 && n <= l + 1)) PointerKind = 4;
+    }
+  }
+  if ((oldKind == 3) != (PointerKind == 3)) RedrawTitle();
+  ApplyPointer();
+}
+
+void OnLeftButtonUp(int x, int y) {
+  // 1.
+  if (GetFocus() != MainWindow && !AnswerBoxShown && GetFocus() != WorkBox) {
+    SetFocus(MainWindow);
+    InvalidateRect(MainWindow, nullptr, FALSE);
+  }
+  // 2. The click that activated the program does not answer.
+  if (GetTickCount() - ActivatedAt < 100) return;
+  if (!FocusInMainOrBoxes() || !SetLoaded) return;
+  // 4.
+  if (WaitingState == kWaitNoProblem) return;
+  if (WaitingState == kWaitOneKey) UpdateChoiceUnderPointer(x, y);
+  PointerCell p = PointerCellOf(x, y, LeftOffset, TopOffset, LH());
+  // 5. Derivation lines.
+  if (TakenLine > 0) {
+    int n = DerivationLineUnderPointer(p, LH());
+    int l = IntVar['l'];
+    if (InputMode == 30) {
+      if (n >= 1 && n <= l + 2) {
+        int answer = StarredLineAnswer(n, IntVar['i'], l);
+        AnswerText = IntToText(answer);
+        SavedLines[1] = AnswerText;
+        char t = AnswerTarget();
+        if (t) StrVar[static_cast<unsigned char>(t)] = AnswerText;
+        RunAfterAnswer();
+      }
+      return;
+    }
+    if (n >= 2 && n <= l + 1) {
+      TakenLine = n;
+      std::string box = WindowTextBytes(AnswerBox);
+      SetWindowTextBytes(AnswerBox, TakeLineIntoAnswer(n, box));
+      SendMessageW(AnswerBox, EM_SETSEL, 0x7FFF, 0x7FFF);
+      ShellInvalidateCells(1, CursorLine, kPageColumns, CursorLine);
+      if (AnswerBoxShown) SetFocus(AnswerBox);
+    }
+    return;
+  }
+  if (InputMode == 13 && WaitingState != kWaitOneKey) {
+    int old = ChoiceIndex;
+    ChoiceIndex = FallacyChoiceUnderPointer(p, CW());
+    if (ChoiceIndex != old) HighlightChoice();
+  }
+  // 6.
+  if (ChoiceIndex < 1 && PointerKind != 3) return;
+  // 7.
+  std::string answer;
+  if (PointerKind == 3) answer.clear();
+  else if (InputMode == 13) answer = FallacyCode(ChoiceIndex);
+  else if (ChoiceIndex <= OptionCount()) answer = std::string(1, StrVar['`'][ChoiceIndex - 1]);
+  // 8.
+  if (InputMode == 13) {
+    SetWindowTextBytes(AnswerBox, answer);
+    if (AnswerBoxShown) {
+      SetFocus(AnswerBox);
+      SendMessageW(AnswerBox, EM_SETSEL, 0x7FFF, 0x7FFF);
+    }
+    return;
+  }
+  if (WaitingState != kWaitOneKey) return;
+  int layout = InputMode;
+  if (AnswerBoxShown) HideAnswerBox();
+  SubmitKeyAnswer(answer);  // runs the script
+  // 9.
+  if (layout != 12) {
+    ChoiceIndex = 0;
+    HighlightChoice();
+  }
+  RedrawTitle();
+}
+
+void ShowPopupMenu(int screenX, int screenY) {
+  static HMENU popup = nullptr;
+  HMENU bar = GetMenu(MainWindow);
+  if (!bar) return;
+  if (!popup) {
+    popup = CreatePopupMenu();
+    static const wchar_t* const kNames[4] = {L"&File menu", L"&Options menu", L"&Tools menu",
+                                             L"&Help menu"};
+    for (int i = 0; i < 4; ++i)
+      AppendMenuW(popup, MF_POPUP, reinterpret_cast<UINT_PTR>(GetSubMenu(bar, i)), kNames[i]);
+    AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+  }
+  for (int id : {CMD_INFO, CMD_REPEAT, CMD_DOPROB, CMD_GETANS}) DeleteMenu(popup, id, MF_BYCOMMAND);
+  if (IntVar['w'] != 99) {
+    auto has = [](char c) { return ToolLetters.find(c) != std::string::npos; };
+    if (has('I')) AppendMenuW(popup, MF_STRING, CMD_INFO, L"&Info");
+    if (has('R')) AppendMenuW(popup, MF_STRING, CMD_REPEAT, L"&Repeat");
+    if (has('D')) AppendMenuW(popup, MF_STRING, CMD_DOPROB, L"&DoProb");
+    if (has('G') || has('3')) AppendMenuW(popup, MF_STRING, CMD_GETANS, L"&GetAns");
+  }
+  TrackPopupMenu(popup, TPM_CENTERALIGN | TPM_BOTTOMALIGN | TPM_LEFTBUTTON, screenX, screenY, 0,
+                 MainWindow, nullptr);
+}
+
+void SubmitAnswerBox() {
+  std::string typed = WindowTextBytes(AnswerBox);
+  std::string answer = TypedToSymbols(typed);
+  size_t a = answer.find_first_not_of(' ');
+  if (a == std::string::npos) return;  // empty: nothing happens
+  if (RunMode != 1) SetFocus(MainWindow);
+  // The engine stores the answer, hides the box, writes the answer and runs the script.
+  SubmitAnswer(typed);
+  UpdateWindow(MainWindow);
+  RedrawTitle();
+}
+
+void FilterAnswerBox() {
+  if (!AnswerBox) return;
+  std::string text = WindowTextBytes(AnswerBox);
+  if (text.empty()) {
+    PreviousAnswerBoxText.clear();
+    return;
+  }
+  DWORD start = 0, end = 0;
+  SendMessageW(AnswerBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  int caret = static_cast<int>(end);
+  std::string filtered =
+      FilterAnswerText(PreviousAnswerBoxText, text, AnswerFromMap, AnswerToMap, caret);
+  PreviousAnswerBoxText = filtered;
+  if (filtered != text) {
+    SetWindowTextBytes(AnswerBox, filtered);
+    SendMessageW(AnswerBox, EM_SETSEL, caret, caret);
+  }
+}
+
+void FilterWorkBox(bool enter) {
+  if (!WorkBox) return;
+  std::string text = WindowTextBytes(WorkBox);
+  DWORD start = 0, end = 0;
+  SendMessageW(WorkBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  int caret = static_cast<int>(end);
+  std::string out;
+  if (CurrentSet == 'P') {
+    out = FilterCalculatorText(text, caret);
+    bool valid = false;
+    std::string value;
+    std::string line = CalculatorLine(out, valid, value);
+    PutText(45, 19, line);
+    ShellInvalidateCells(1, 19, kPageColumns, 19);
+    if (enter) {
+      if (!AnswerBoxShown) {
+        SetFocus(MainWindow);
+      } else {
+        if (valid) {
+          SetWindowTextBytes(AnswerBox, value);
+          SendMessageW(AnswerBox, EM_SETSEL, 0x7FFF, 0x7FFF);
+        }
+        SetFocus(AnswerBox);
+      }
+    }
+  } else {
+    out = FilterWorkText(CurrentSet, text, enter, caret);
+  }
+  if (out != text) {
+    SetWindowTextBytes(WorkBox, out);
+    SendMessageW(WorkBox, EM_SETSEL, caret, caret);
+  }
+}
+
+void PlaceAnswerBox() {
+  if (!AnswerBox) return;
+  int x = CW() * (AnswerColumn - 2) + LeftOffset;
+  int y = LH() * (AnswerLine - 1) + TopOffset - BaselineShift;
+  int columns = AnswerMaxLen + 3;
+  if (columns < 6) columns = 6;
+  MoveWindow(AnswerBox, x, y, CW() * columns, LH(), TRUE);
+  // A limit of 0 means no limit, as the edit control itself reads it.
+  SendMessageW(AnswerBox, EM_LIMITTEXT, AnswerMaxLen > 0 ? AnswerMaxLen : 0, 0);
+}
+
+void HideAnswerBox() {
+  if (!AnswerBoxShown || RunMode == 2) return;
+  RECT r;
+  GetWindowRect(AnswerBox, &r);
+  MapWindowPoints(nullptr, MainWindow, reinterpret_cast<POINT*>(&r), 2);
+  ShowWindow(AnswerBox, SW_HIDE);
+  AnswerBoxShown = false;
+  TakenLine = 0;
+  if (RunMode != 1) SetFocus(MainWindow);
+  InvalidateRect(MainWindow, &r, FALSE);
+}
+
+void ShowWorkBox(bool show) {
+  if (!MainWindow) return;
+  if (!show) {
+    if (WorkBox) ShowWindow(WorkBox, SW_HIDE);
+    return;
+  }
+  if (!WorkBox) {
+    DWORD style = WS_CHILD | WS_BORDER | ES_AUTOHSCROLL;
+    if (CurrentSet != 'P') style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
+    WorkBox = CreateWindowExW(0, L"EDIT", L"", style, 0, 0, 10, 10, MainWindow, nullptr, Instance,
+                              nullptr);
+    if (CurrentSet == 'P') SendMessageW(WorkBox, EM_LIMITTEXT, 40, 0);
+  }
+  PlaceWorkBox();
+  ShowWindow(WorkBox, SW_SHOWNA);
+}
+
+void PlaceWorkBox() {
+  if (!WorkBox) return;
+  SideBoxArea a = SideBoxPlace(CurrentSet);
+  MoveWindow(WorkBox, LeftOffset, LH() * (a.Line - 1) + TopOffset, CW() * a.Cells, LH() * a.Lines, TRUE);
+}
+
+void ShowWorkBoxHelp() {
+  if (CurrentSet != 'P') return;
+  std::string line21 = ScreenLines[21];
+  if (line21.rfind("Type", 0) == 0) return;
+  for (int i = 20; i <= 23; ++i) SavedBottomLines[i - 19] = ScreenLines[i];
+  BottomLinesSaved = true;
+  auto pad = [](std::string s) {
+    while (s.size() < static_cast<size_t>(kPageColumns)) s += ' ';
+    return s;
+  };
+  ClearLines(20, 23);
+  PutText(1, 21, pad("Type a formula (\x93" "2+2\x94) and hit ENTER. Type only"));
+  PutText(1, 22, pad("\x93(+-*/)\x94 and whole numbers. When you divide, fractional "));
+  PutText(1, 23, pad("remainders will drop. Be careful about parentheses."));
+  ShellInvalidateCells(1, 20, kPageColumns, 23);
+}
+
+void RestoreBottomLines() {
+  if (!BottomLinesSaved) return;
+  if (ScreenLines[21].find("TO ANSWER") != std::string::npos) return;
+  for (int i = 20; i <= 23; ++i) ScreenLines[i] = SavedBottomLines[i - 19];
+  BottomLinesSaved = false;
+  ShellInvalidateCells(1, 20, kPageColumns, 23);
+}
+
+}  // namespace qb

@@ -1,0 +1,325 @@
+// Program entry of the tutor: opened-file check, single instance, the main window, its answer
+// box and balloon window, the start-up sequence and the message loop.
+#include <windows.h>
+#include <commctrl.h>
+#include <shlobj.h>
+#include <shellapi.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "resources/tutor/resource.h"
+#include "shared/core/files.h"
+#include "tutor/win/colors.h"
+#include "tutor/engine/alphabet.h"
+#include "tutor/engine/catalogue.h"
+#include "tutor/engine/cycle.h"
+#include "tutor/engine/page.h"
+#include "tutor/engine/paintcalc.h"
+#include "tutor/engine/script.h"
+#include "tutor/engine/sets.h"
+#include "tutor/engine/titleline.h"
+#include "tutor/win/firstrun.h"
+#include "tutor/win/fonts.h"
+#include "tutor/win/logo.h"
+#include "tutor/engine/shell.h"
+#include "tutor/win/mainwindow.h"
+#include "tutor/win/services_tutor.h"
+#include "tutor/win/qbini.h"
+#include "tutor/win/wintext.h"
+
+namespace qb {
+
+namespace {
+
+std::string SpecialFolder(int csidl) {
+  wchar_t path[MAX_PATH] = {0};
+  if (SHGetFolderPathW(nullptr, csidl, nullptr, 0, path) != S_OK) return std::string();
+  return Narrow(path);
+}
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+  return !prefix.empty() && text.size() >= prefix.size() &&
+         UpperLetters(text.substr(0, prefix.size())) == UpperLetters(prefix);
+}
+
+void ReadCommandLine() {
+  int count = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (argv) {
+    for (int i = 1; i < count; ++i) Arguments.push_back(Narrow(argv[i]));
+    LocalFree(argv);
+  }
+  wchar_t path[MAX_PATH * 2] = {0};
+  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH * 2);
+  ProgramPath = Narrow(std::wstring(path, n));
+}
+
+std::string JoinedArguments() {
+  std::string joined;
+  for (size_t i = 0; i < Arguments.size(); ++i) {
+    if (i) joined += ' ';
+    joined += Arguments[i];
+  }
+  return joined;
+}
+
+bool WineDetected() {
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  if (!ntdll) return false;
+  return GetProcAddress(ntdll, "wine_get_version") != nullptr ||
+         GetProcAddress(ntdll, "wine_nt_to_unix_file_name") != nullptr;
+}
+
+HMENU ToolsMenu() { return GetSubMenu(GetMenu(MainWindow), 2); }
+
+// Where the program runs from and how it was started.
+void WorkOutPlace() {
+  std::string cache = SpecialFolder(CSIDL_INTERNET_CACHE);
+  InInternetCache = StartsWithNoCase(ProgramFolder, cache);
+  std::string windows;
+  {
+    wchar_t buffer[MAX_PATH] = {0};
+    UINT n = GetWindowsDirectoryW(buffer, MAX_PATH);
+    windows = Narrow(std::wstring(buffer, n));
+  }
+  OnWindowsDrive = !windows.empty() && !ProgramPath.empty() &&
+                   UpperLetters(windows.substr(0, 1)) == UpperLetters(ProgramPath.substr(0, 1));
+  OnRemovableDrive = false;
+  if (ProgramPath.size() >= 3 && ProgramPath[1] == ':') {
+    std::string root = ProgramPath.substr(0, 3);
+    OnRemovableDrive = GetDriveTypeW(Wide(root).c_str()) == DRIVE_REMOVABLE;
+  }
+  StartedByUpdater = !Arguments.empty() && Arguments[0] == "start";
+  StartLetter = ' ';
+  if (StartedByUpdater && Arguments.size() >= 2 && Arguments[1].size() == 1)
+    StartLetter = Arguments[1][0];
+  LogoReserve = 0;
+}
+
+// The data folder (beside the program, or the all-users folder on a real Windows).
+void ChooseAndCreateDataFolder() {
+  DataFolderFacts facts;
+  facts.ProgramFolder = ProgramFolder;
+  facts.ProgramPath = ProgramPath;
+  facts.AllUsersAppData = SpecialFolder(CSIDL_COMMON_APPDATA);
+  facts.InInternetCache = InInternetCache;
+  facts.OnWindowsDrive = OnWindowsDrive;
+  facts.RealWindows = RealWindows;
+  DataFolder = ChooseDataFolder(facts);
+  CreateFolder(DataFolder);  // failure ignored: reads then give their defaults
+}
+
+void DeleteSupplementCopies() {
+  RemoveFile(DataFolder + "docs\\Manual.pdf");
+  for (int n = 1; n <= 15; ++n) RemoveFile(DataFolder + "docs\\" + std::to_string(n) + ".pdf");
+}
+
+void RunStartupSequence() {
+  // 1. Environment.
+  RealWindows = !WineDetected();
+  if (!Arguments.empty() && Arguments[0] == "macwineskin") {
+    MacBundle = true;
+    RealWindows = false;
+  } else {
+    DeleteMenu(GetMenu(MainWindow), CMD_MACHELP, MF_BYCOMMAND);
+  }
+  // 2.
+  ClearScreen();
+  // 3. Program folder.
+  size_t slash = ProgramPath.rfind('\\');
+  ProgramFolder = slash == std::string::npos ? std::string() : ProgramPath.substr(0, slash + 1);
+  // 4., 5. Tools items that depend on the surroundings.
+  if (IsFile(ProgramFolder + "Tallybet.exe")) {
+    AppendMenuW(ToolsMenu(), MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(ToolsMenu(), MF_STRING, CMD_RUNTALLYBET, L"&Run Tallybet");
+  }
+  if (MacBundle) {
+    AppendMenuW(ToolsMenu(), MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(ToolsMenu(), MF_STRING, CMD_RUNWINPROGRAM, L"Run &Windows programs");
+  }
+  // 6. Owner-drawn title item; only its status text matters.
+  AppendMenuW(GetMenu(MainWindow), MF_OWNERDRAW, CMD_TITLEITEM, nullptr);
+  DrawMenuBar(MainWindow);
+  // 7., 8. Where we are; the data folder.
+  WorkOutPlace();
+  ChooseAndCreateDataFolder();
+  // 9. No "First" yet: the settings file may come from the cloud folder.
+  PullSettingsOnFirstStart();
+  // 10. Embedded fonts.
+  LoadEmbeddedFonts();
+  // 11. Just updated ("start 0"): the product-name logo, then the update banner.
+  if (StartLetter == '0') {
+    LogoPenWidth = 2 + std::rand() % 12;
+    if (LogoStyle % 2 == 0) ++LogoStyle;
+    HDC dc = GetDC(MainWindow);
+    DrawLogo(dc, 0);
+    ReleaseDC(MainWindow, dc);
+    ShellSleep(2000);
+    ShowBanner("You now have the 31 August 2013 Quibbet!");
+    ShellSleep(2000);
+  }
+  // 12.
+  if (StartLetter < 'A' || StartLetter > 'R') StartLetter = ' ';
+  // 13. The shared services learn where the tutor lives; the score-file association.
+  StartTutorServices();
+  // 14., 15. The student; the saved exercise state.
+  ReadStudent();
+  RestoreSavedState();
+  // 16. Keys written at every start.
+  WriteSetting("Version", kVersionStamp);
+  WriteSetting("Program", ProgramPath);
+  WriteSetting("DataPath", DataFolder);
+  WriteSetting("Parms", JoinedArguments());
+  // 17. The page blank again (not repainted); reseed; a fresh logo style.
+  for (int line = 1; line <= kPageLines; ++line) ScreenLines[line].assign(kLineBytes, ' ');
+  std::srand(static_cast<unsigned>(std::time(nullptr)) ^ GetTickCount());
+  LogoStyle = std::rand() % 10;
+  // 18.-21. A student known only in part is forgotten; the start dialog; the first run for a
+  //     new student, else the remaining settings (ending with the touch check).
+  CompleteStudentOrClear();
+  if (!StartedByUpdater) AskStartQuestion();
+  if (LogoReserve == -1 || !MainWindowAlive()) return;
+  if (StrVar['n'].empty()) RunFirstRun();
+  else ReadAndApplySettings();
+  if (!MainWindowAlive()) return;
+  // 22.
+  DeleteSupplementCopies();
+  // 23. Screen font: a plain Wine layer always uses the embedded serif face; then the face is
+  //     confirmed; the Options texts. 24. Menu pictures.
+  if (!RealWindows && !MacBundle) MainFace = "Bitstream Vera Serif";
+  ConfirmFace(MainFace);
+  SetOptionsMenuTexts();
+  GiveMenuPictures();
+  // 25. Demo mode is reached only through its command arriving as a message.
+  DeleteMenu(GetMenu(MainWindow), CMD_DEMO, MF_BYCOMMAND);
+  DrawMenuBar(MainWindow);
+  // 26.
+  StartupMode.clear();
+  // 27. The menu-bar guide when no set is wanted; else the set asked for on the command line
+  //     ("start X") or the last set used, with its saved points (loading resets them).
+  if (CurrentSet == ' ' && StartLetter == ' ') {
+    ShowMenuBarGuide();
+  } else {
+    bool restore = StartLetter == ' ';
+    if (!restore) CurrentSet = StartLetter;
+    LoadSet(CurrentSet);
+    if (restore) RestoreExerciseState(ReadSetting("Exercise", ""));
+    IntVar['w'] = 99;
+    ShowExerciseHeading();
+    UpdateTitleLine();
+    UpdateExerciseMenuChecks();
+  }
+  // Cloud sync and, when due, the automatic update check (step 28).
+  TutorServicesStarted();
+}
+
+}  // namespace
+
+void LoadEmbeddedFonts() {
+  static const wchar_t* const kFonts[] = {L"QB0000", L"QB9999", L"Vera", L"Vera2"};
+  for (const wchar_t* name : kFonts) {
+    HRSRC found = FindResourceW(Instance, name, L"TTF");
+    if (!found) continue;
+    HGLOBAL loaded = LoadResource(Instance, found);
+    void* data = loaded ? LockResource(loaded) : nullptr;
+    DWORD size = SizeofResource(Instance, found);
+    if (!data || size == 0) continue;
+    DWORD installed = 0;
+    AddFontMemResourceEx(data, size, nullptr, &installed);
+  }
+}
+
+}  // namespace qb
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  using namespace qb;
+  Instance = instance;
+  ReadCommandLine();
+
+  // Opened-file check.
+  MainWindow = GetDesktopWindow();
+  if (!Arguments.empty()) {
+    std::string a = UpperLetters(Arguments[0]);
+    if (a.find("NAME.QB") != std::string::npos) return 0;
+    if (a.find("\\SCORE.QB") != std::string::npos) {
+      DataFolder = a.substr(0, a.size() >= 8 ? a.size() - 8 : 0);
+      LoadEmbeddedFonts();
+      return RunScoreViewer();
+    }
+  }
+
+  StartupMode = "@";
+  LogoStyle += 1;
+
+  // Single instance: restore the running tutor and end.
+  if (HWND other = FindWindowW(kMainClass, nullptr)) {
+    MainWindow = other;
+    ShowWindow(other, SW_MINIMIZE);
+    ShowWindow(other, SW_SHOWNORMAL);
+    PlaceMainWindow();
+    return 0;
+  }
+
+  INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof(wc);
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = MainWindowProc;
+  wc.hInstance = instance;
+  wc.hIcon = LoadIconW(instance, L"MAINICON");
+  wc.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 16, 16, 0));
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hbrBackground = nullptr;  // the window paints its whole client area
+  wc.lpszMenuName = L"QB";
+  wc.lpszClassName = kMainClass;
+  if (!RegisterClassExW(&wc)) return 0;
+
+  MainWindow = CreateWindowExW(0, kMainClass, Wide(kWelcomeCaption).c_str(),
+                               WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr, instance,
+                               nullptr);
+  if (!MainWindow) return 0;
+  PlaceMainWindow();
+  ApplyColorScheme();
+  QueryCancelAutoPlayMessage = RegisterWindowMessageW(L"QueryCancelAutoPlay");
+
+  BalloonWindow = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr,
+                                  WS_POPUP | TTS_BALLOON | TTS_NOPREFIX | TTS_NOFADE, 0, 0, 0, 0,
+                                  MainWindow, nullptr, instance, nullptr);
+
+  ShowWindow(MainWindow, SW_SHOWNORMAL);
+  BringWindowToTop(MainWindow);
+  SetForegroundWindow(MainWindow);
+
+  AnswerBox = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_WANTRETURN, 2, 300, 300, 23,
+                              MainWindow, reinterpret_cast<HMENU>(IDC_ANSWERBOX), instance,
+                              nullptr);
+  Accelerators = LoadAcceleratorsW(instance, L"QB");
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+  RunStartupSequence();
+
+  MSG msg;
+  // After an Alt accelerator (Alt+S, Alt+T, ...) the release of Alt must not put the menu bar
+  // into keyboard mode, as it would if the window saw a lone Alt press and release.
+  bool swallowAltUp = false;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_MENU) swallowAltUp = false;
+    if (swallowAltUp && (msg.message == WM_SYSKEYUP || msg.message == WM_KEYUP) &&
+        msg.wParam == VK_MENU) {
+      swallowAltUp = false;
+      continue;
+    }
+    if (Accelerators && TranslateAcceleratorW(MainWindow, Accelerators, &msg)) {
+      if (msg.message == WM_SYSKEYDOWN) swallowAltUp = true;
+      continue;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
