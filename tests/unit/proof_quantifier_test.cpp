@@ -106,6 +106,9 @@ TEST_F(ProofQuantifier, LoopingRelationalArgumentEndsWithTheLoopWarning) {
   EXPECT_NE(qb::ScreenLines[22].find("endless loop!"), std::string::npos);
   EXPECT_FALSE(qb::ScoringGateOpen);
   EXPECT_EQ(FragmentText(StepLabel("REFUTE")).find("Lab"), std::string::npos);
+  EXPECT_EQ(qb::PreparedRightAnswer, "REFUTE");  // the demo student does as the warning says
+  // The hint emphasised a premise; the refutation removes the marks before it places its own.
+  EXPECT_NE(FragmentText(StepLabel("REFUTE")).find("s:\n"), std::string::npos);
   // The same argument with the watch off (v = 1) goes on dropping.
   SetUp();
   qb::CurrentSet = 'I';
@@ -122,6 +125,10 @@ TEST_F(ProofQuantifier, LoopingRelationalArgumentEndsWithTheLoopWarning) {
   Step();
   EXPECT_EQ(qb::LoopWatch, 0);
   EXPECT_FALSE(Offers("REFUTE"));
+  EXPECT_NE(qb::PreparedRightAnswer, "REFUTE");
+  // Proved headlessly: with the set's problem number the watch ends it, without it runs off.
+  EXPECT_EQ(qb::ProveArgument(S("(x)(!y)Lxy.(!x)Lxx."), 'I', ReadDriver(), 23).Result, "INVALID");
+  EXPECT_EQ(qb::ProveArgument(S("(x)(!y)Lxy.(!x)Lxx."), 'I', ReadDriver()).Result, "STUCK");
 }
 
 }  // namespace

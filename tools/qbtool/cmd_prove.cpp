@@ -1,5 +1,7 @@
-// qbtool prove [--set L] PROBLEM: lay out PROBLEM (typed form; a final "." keeps the order)
-// with the proof driver, finish it the way DOPROB does, print the page and the verdict.
+// qbtool prove [--set L] [--number N] PROBLEM: lay out PROBLEM (typed form; a final "." keeps
+// the order) with the proof driver, finish it the way DOPROB does, print the page and the
+// verdict. --number N gives it the problem number N of its set, so that the endless-loop watch
+// switches on as the set switches it on (set I above 22 with "v" = 0, set K at 26).
 // qbtool prove-oracle [--count N] [--seed S] [--quantified]: random propositional arguments
 // checked against their truth tables (or monadic quantificational ones against every small
 // model); prints the counts.
@@ -41,8 +43,9 @@ bool ParseCount(const std::string& text, long long low, long long high, long lon
 }
 
 int CmdProve(const std::vector<std::string>& args) {
-  const char* usage = "usage: qbtool prove [--set L] PROBLEM";
+  const char* usage = "usage: qbtool prove [--set L] [--number N] PROBLEM";
   char set = 'G';
+  long long number = 0;
   std::string problem;
   bool haveProblem = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -50,6 +53,10 @@ int CmdProve(const std::vector<std::string>& args) {
       if (i + 1 >= args.size() || args[i + 1].size() != 1 || args[i + 1][0] < 'A' || args[i + 1][0] > 'Z')
         return qbtool::Fail("--set needs a set letter A to Z");
       set = args[++i][0];
+    } else if (args[i] == "--number") {
+      if (i + 1 >= args.size() || !ParseCount(args[i + 1], 0, 999, number))
+        return qbtool::Fail("--number needs a problem number 0 to 999");
+      ++i;
     } else if (!haveProblem) {
       problem = args[i];
       haveProblem = true;
@@ -80,7 +87,7 @@ int CmdProve(const std::vector<std::string>& args) {
   const std::string driver = ReadDriver();
   if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_SETS_DIR)");
 
-  qb::ProofRun run = qb::ProveArgument(qb::TypedToSymbols(problem), set, driver);
+  qb::ProofRun run = qb::ProveArgument(qb::TypedToSymbols(problem), set, driver, static_cast<int>(number));
   for (int line = 1; line <= qb::kPageLines; ++line) {
     std::string s = qb::ScreenLines[line];
     size_t end = s.find_last_not_of(' ');
@@ -145,7 +152,7 @@ int CmdProveOracle(const std::vector<std::string>& args) {
 
 }  // namespace
 
-QBTOOL_COMMAND(prove, CmdProve, "prove [--set L] PROBLEM");
+QBTOOL_COMMAND(prove, CmdProve, "prove [--set L] [--number N] PROBLEM");
 // A name with a hyphen: registered directly.
 static ::qbtool::CommandRegistrar qbtool_registrar_prove_oracle("prove-oracle", CmdProveOracle,
                                                                "prove-oracle [--count N] [--seed S] [--quantified | --modal] [--verbose]");

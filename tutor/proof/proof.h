@@ -95,11 +95,14 @@ std::string CopyProofText();
 // ---------------------------------------------------------------- proving headlessly
 // Runs PROBLEM (internal form) with the proof driver text as set `set`, finishing it the way
 // DOPROB does (every step takes the model answer). Result "VALID", "INVALID" or "STUCK".
+// problemNumber is the problem number `IntVar` "w" the set would give it (with "v" = 0), so
+// that the endless-loop watch switches on as the set switches it on; 0 keeps it off.
 struct ProofRun {
   std::string Result;
   int Steps = 0;
 };
-ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText);
+ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText,
+                       int problemNumber = 0);
 // The proof driver (resources/sets/proof-driver.qbs, a set source that proof sets include with
 // "@include proof-driver.qbs") as set text; empty when it cannot be read.
 std::string ProofDriverText(const std::string& setsFolder);

@@ -1,16 +1,16 @@
 #!/usr/bin/python3
-"""Set I: every argument against small models and against the proof engine.
+"""Set I: what is particular to its arguments (the verdicts in models, the refutation boxes and
+every proof line are checked for every proof set by proofs_semantic.py with tests/sets/logic).
 
 - Each argument is in the group its label names (EV, HV, DV, RV, BV valid; EI, HI, DI, RI, BI
-  invalid): a valid one has no countermodel of up to three individuals, an invalid one has one.
-- Identity arguments (D) have no relation and relational ones (R) no identity; both groups (B)
-  use both. No two arguments are the same up to renaming of letters and order of premises.
-- With QBTOOL set, qbtool prove gives the group's verdict and the model proof ends by derivation
-  line 14 (the tutor ends a problem when line 17 is numbered). An invalid argument's refutation
-  box, read as a model (one individual per constant, identities merged, the listed facts true,
-  the others chosen freely), makes every premise true and the conclusion false.
-- Arguments that make the strategy loop (v0 lines) are numbered above 22, invalid, and have a
-  countermodel; every other argument is proved or refuted without the watch.
+  invalid) and qbtool prove gives that verdict; the model proof ends by derivation line 14 (the
+  tutor ends a problem when line 17 is numbered, and students take longer routes).
+- Identity arguments (D) use identity and no relation, relational ones (R) relations and no
+  identity, the both group (B) both. Every group has at least 30 arguments, and no two
+  arguments are the same up to renaming of letters and order of premises.
+- The arguments that make the strategy loop (a line "C(p=N):v0" before them) are numbered
+  above 22, where v = 0 switches the endless-loop watch on, are invalid, and end with REFUTE
+  under the watch; every other argument is proved or refuted without it.
 Prints one "FAIL ..." line per failure and "HI_proofs: N passed, N failed"; exit 1 on a failure.
 """
 import itertools
@@ -19,8 +19,8 @@ import re
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import HI_models as M  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import logic as L  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCES = os.environ.get('SOURCES', os.path.join(HERE, '..', '..', '..', 'resources', 'sets'))
@@ -48,7 +48,7 @@ def arguments(path):
         m = re.match(r'^(?:\*(\w\w) )?p\(p=(\d+)\):(.*)$', line)
         if m:
             group = m.group(1) or group
-            out.append((group, int(m.group(2)), M.typed(m.group(3)), int(m.group(2)) in loops))
+            out.append((group, int(m.group(2)), L.normal(m.group(3)), int(m.group(2)) in loops))
     return out
 
 
@@ -73,8 +73,9 @@ def relational(arg):
     return bool(re.search(r'[A-Z][a-z]{2}', arg))
 
 
-def prove(arg):
-    out = subprocess.run([QBTOOL, 'prove', '--set', 'I', arg + '.'], capture_output=True,
+def prove(arg, number=None):
+    extra = ['--number', str(number)] if number is not None else []
+    out = subprocess.run([QBTOOL, 'prove', '--set', 'I'] + extra + [arg + '.'], capture_output=True,
                          text=True, encoding='latin-1').stdout
     page = {}
     for line in out.splitlines():
@@ -95,63 +96,6 @@ def last_number(page):
     return last
 
 
-ENGINE = {'\xc0': '~', '\xc2': '&', '\xc3': '|', '\xc4': '>', '\xc5': '#', '\xc6': '!'}
-
-
-def box_facts(page):
-    """The formulas listed in the refutation box (columns 50 to 71 between its edges)."""
-    facts = []
-    for row in range(4, 21):
-        text = page.get(row, '')
-        if len(text) < 50 or text[48:49] != '\xd3':
-            continue
-        cell = text[49:].split('\xd3')[0]
-        for f in cell.split(','):
-            f = ''.join(ENGINE.get(c, c) for c in f).strip()
-            if f:
-                facts.append(f)
-    return facts
-
-
-def box_is_model(arg, facts):
-    """Is there a model, one individual per constant with the listed identities merged, that
-    makes the listed facts true, every premise true and the conclusion false?"""
-    parts = [p for p in arg.split('.') if p]
-    trees = [M.parse(p) for p in parts]
-    fact_trees = [M.parse(f) for f in facts]
-    preds, consts = {}, set()
-    for t in trees + fact_trees:
-        M.signature(t, preds, consts)
-    consts = sorted(consts) or ['a']
-    # individuals: constants merged by the positive identities of the box
-    rep = {c: c for c in consts}
-
-    def find(c):
-        while rep[c] != c:
-            c = rep[c]
-        return c
-    for t in fact_trees:
-        if t[0] == '=':
-            rep[find(t[1])] = find(t[2])
-    people = sorted({find(c) for c in consts})
-    names = {c: people.index(find(c)) for c in consts}
-    size = len(people)
-    atoms = [(p, tup) for p, n in sorted(preds.items())
-             for tup in itertools.product(range(size), repeat=n)]
-    if len(atoms) > 16:
-        return None  # too many open facts to try them all
-    for bits in itertools.product((0, 1), repeat=len(atoms)):
-        ext = {p: set() for p in preds}
-        for (p, tup), bit in zip(atoms, bits):
-            if bit:
-                ext[p].add(tup)
-        model = (size, ext, names)
-        if all(M.true_in(f, model) for f in fact_trees) and \
-                all(M.true_in(t, model) for t in trees[:-1]) and not M.true_in(trees[-1], model):
-            return True
-    return False
-
-
 def main():
     path = os.path.join(SOURCES, 'I.qbs')
     if not os.path.exists(path):
@@ -165,11 +109,9 @@ def main():
         groups.setdefault(group, 0)
         groups[group] += 1
         what = 'I problem %d (%s) %s' % (number, group, arg)
-        parts = [p for p in arg.split('.') if p]
         try:
-            for p in parts:
-                check(M.free_ok(M.parse(p)), what + ': free variable in ' + p)
-        except M.Bad as e:
+            L.parse_argument(arg)
+        except L.ParseError as e:
             check(False, what + ': ' + str(e))
             continue
         c = canonical(arg)
@@ -182,23 +124,18 @@ def main():
         if group[0] == 'B':
             check(relational(arg) and '=' in arg, what + ': needs both relations and identity')
         valid = group.endswith('V')
-        model = M.countermodel(parts[:-1], parts[-1])
-        check((model is None) == valid, what + ': small models say %s' % ('invalid' if model else 'valid'))
         if loops:
-            check(not valid and number > 22 and model is not None,
-                  what + ': a looping argument must be invalid and numbered above 22')
+            check(not valid and number > 22, what + ': a looping argument must be invalid and numbered above 22')
         if not QBTOOL:
             continue
-        result, page = prove(arg)
-        if loops:
-            check(result != 'VALID', what + ': the engine proves a looping argument')
-            continue
+        result, page = prove(arg, number if loops else None)
         check(result == ('VALID' if valid else 'INVALID'), what + ': engine says ' + result)
-        check(last_number(page) <= 14, what + ': model proof ends at line %d' % last_number(page))
-        if result == 'INVALID':
-            facts = box_facts(page)
-            ok = box_is_model(arg, facts)
-            check(ok is not False, what + ': the refutation box %s is no countermodel' % facts)
+        if loops:
+            # The watch ends the proof with an empty box: the student finds the little world.
+            listed = [page.get(r, '')[49:71].strip() for r in range(4, 20) if page.get(r, '')[48:49] == '\xd3']
+            check(listed and not any(listed), what + ': the loop watch did not end the proof (box lists %s)' % listed)
+        else:
+            check(last_number(page) <= 14, what + ': model proof ends at line %d' % last_number(page))
     for group, n in sorted(groups.items()):
         check(n >= 30, 'set I group %s has %d arguments (30 needed)' % (group, n))
     print('HI_proofs: %d passed, %d failed' % (passed, failed))

@@ -56,7 +56,7 @@ def main(argv):
             counts['arguments'] += 1
             where = '%s %s' % (arg.where(), arg.text)
             try:
-                proof = proofs.prove(qbtool, letter, arg.text)
+                proof = proofs.prove(qbtool, letter, arg.text, number=arg.number)
             except (RuntimeError, OSError) as e:
                 print('FAIL %s: %s' % (where, e))
                 counts['failed'] += 1

@@ -91,22 +91,30 @@ class Proof:
         self.problem = ''
 
     def endless_loop(self):
-        """Whether the page shows the endless-loop warning (the box then lists nothing)."""
-        return any('endless loop' in line for line in self.page)
+        """Whether the endless-loop watch ended the proof: the page shows its warning, or the
+        watch was on and the refutation box lists nothing (the driver's closing lines cover
+        the warning)."""
+        if any('endless loop' in line for line in self.page):
+            return True
+        return bool(getattr(self, 'watched', False) and self.refutation is not None
+                    and not any(self.refutation.worlds.values()))
 
     def derived(self):
         return [l for l in self.lines if l.kind in ('asm', 'derived')]
 
 
-def prove(qbtool, set_letter, problem, timeout=60):
-    """Run `qbtool prove --set L PROBLEM` and read its page. Raises RuntimeError on a failure
-    of the tool."""
-    r = subprocess.run([qbtool, 'prove', '--set', set_letter, typed(problem)], capture_output=True,
-                       text=True, timeout=timeout, errors='replace')
+def prove(qbtool, set_letter, problem, timeout=60, number=None):
+    """Run `qbtool prove --set L PROBLEM` and read its page. With a problem number, the
+    endless-loop watch switches on as the set switches it on for that problem. Raises
+    RuntimeError on a failure of the tool."""
+    extra = ['--number', str(number)] if number is not None else []
+    r = subprocess.run([qbtool, 'prove', '--set', set_letter] + extra + [typed(problem)],
+                       capture_output=True, text=True, timeout=timeout, errors='replace')
     if r.returncode != 0:
         raise RuntimeError('qbtool prove %s: %s' % (typed(problem), r.stderr.strip()))
     proof = read_output(r.stdout)
     proof.problem = problem
+    proof.watched = number is not None
     return proof
 
 
@@ -134,7 +142,10 @@ def split_line(s):
         return '', ''
     if stripped[0] in _BOX_START and m >= 20:
         return '', stripped
-    for i in range(m, len(s)):
+    # The gap before the box is searched after the star and number columns: an assumption
+    # nested three deep is indented by more than five blanks after its number.
+    head = re.match(r'^[* \u00aa]*\d*[ \u00aa]*', s)
+    for i in range(max(m, head.end()), len(s)):
         if s[i] in '\u00ae\u00b5' or s.startswith('     ', i):
             if '{' in s[:i] and '}' not in s[:i]:
                 continue

@@ -38,9 +38,12 @@ def uses_proof_driver(lines):
 
 
 class Argument:
-    def __init__(self, source, line, label, text):
+    def __init__(self, source, line, label, text, number=None):
         self.source, self.line, self.label, self.text = source, line, label, text
         self.template = bool(re.search(r'[$#]', text))
+        # The problem number under which the set arms the endless-loop watch for this
+        # argument (None: the watch stays off); see proof_arguments.
+        self.number = number
 
     def where(self):
         return '%s:%d' % (self.source, self.line)
@@ -51,9 +54,19 @@ def proof_arguments(lines):
     non-empty TEXT, with the label of the line when it has one. Arguments built from
     templates ($ or # in the text) are marked so (`template`); they cannot be proved as
     written."""
+    # A set that switches the endless-loop watch on for problem N says so with a line
+    # "C(p=N):v0" before its arguments (set I: v = 0 arms the watch above problem 22); the
+    # argument "p(p=N):..." is then proved with that problem number.
+    watched = set()
+    for _, _, text in lines:
+        m = re.match(r'^C\(p=(\d+)\):v0\s*$', text)
+        if m:
+            watched.add(int(m.group(1)))
     out = []
     for source, number, text in lines:
-        m = re.match(r'^(?:\*(\S+)\s+)?p(?:\([^)]*\))?:(.*\S.*)$', text)
+        m = re.match(r'^(?:\*(\S+)\s+)?p(\([^)]*\))?:(.*\S.*)$', text)
         if m:
-            out.append(Argument(source, number, m.group(1), m.group(2).strip()))
+            cond = re.match(r'^\(p=(\d+)\)$', m.group(2) or '')
+            loop = int(cond.group(1)) if cond and int(cond.group(1)) in watched else None
+            out.append(Argument(source, number, m.group(1), m.group(3).strip(), loop))
     return out
