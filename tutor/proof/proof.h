@@ -94,9 +94,9 @@ std::string CopyProofText();
 
 // ---------------------------------------------------------------- proving headlessly
 // Runs PROBLEM (internal form) with the proof driver text as set `set`, finishing it the way
-// DOPROB does (every step takes the model answer). Result "VALID", "INVALID" or "STUCK".
-// problemNumber is the problem number `IntVar` "w" the set would give it (with "v" = 0), so
-// that the endless-loop watch switches on as the set switches it on; 0 keeps it off.
+// DOPROB does (every step takes the model answer), as problem number `problemNumber` (IntVar
+// "w", which arms the endless-loop watch in some sets). Result "VALID", "INVALID" or "STUCK".
+// The travel data of the run stay in StrVar "k" and "K" and IntVar "k".
 struct ProofRun {
   std::string Result;
   int Steps = 0;

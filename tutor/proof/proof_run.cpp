@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "tutor/engine/alphabet.h"
 #include "tutor/engine/checker.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/page.h"
@@ -20,8 +19,7 @@ namespace {
 constexpr int kMaxWaits = 200;
 }  // namespace
 
-ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText,
-                       int problemNumber) {
+ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText, int problemNumber) {
   ProofRun run;
   ResetScript();
   ResetPage();
@@ -30,8 +28,8 @@ ProofRun ProveArgument(const std::string& problem, char set, const std::string& 
   ResetWords();
   std::string text;
   for (int k = 0; k < kPageLines; ++k) text += "\r\n";  // an empty title screen
-  // The problem number arms the endless-loop watch as the set does; 0 keeps it off.
-  text += "C:w" + IntToText(problemNumber) + "\r\np:" + problem + "\r\n";
+  // The problem number arms the endless-loop watch as it does in the set's own run.
+  text += "C:w" + std::to_string(problemNumber) + "\r\np:" + problem + "\r\n";
   text += driverText;
   if (!text.empty() && text.back() != '\n') text += "\r\n";
   text += "*nx q:\r\nj:nx\r\n";

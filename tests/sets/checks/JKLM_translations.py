@@ -5,9 +5,10 @@ Each problem block of the source ("*bN", "*qN" in J; "*dN", "*iN" in L) lists th
 (c:a), every accepted form (c:o), the three multiple-choice distractors (c:b, c:c, c:d) with
 the typed forms of each that get its own feedback (c:h, c:i, c:j) and that feedback (c:E, c:F,
 c:G). Checked:
-  - every accepted form is equivalent to the model answer, in every model up to three worlds
-    (S5 for the box and diamond; deontic worlds of the actual world for O and R) and two
-    individuals;
+  - every accepted form is equivalent to the model answer, in every small model: for J every
+    S5 model up to three worlds and two individuals; for L every model with one or two
+    deontic worlds (sharing the actual world's facts, free in the acts, the letters with "_")
+    and up to one further possible world;
   - every operand order of the model answer's dots, wedges and triple bars is accepted;
   - no distractor is equivalent to the model answer, and each distractor's typed forms are
     equivalent to it;
@@ -25,7 +26,8 @@ import jklm_logic as L  # noqa: E402
 SETS = os.environ.get('SOURCES') or os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..',
                                                  'resources', 'sets')
 # Worst-case expansions of the template variables, for the page-width check.
-WORST = {'$A': 'Quinn', '$B': 'Quinn', '$S': 'travels', '$U': 'travel', '$K': 'K', '$L': 'L', '$M': 'M'}
+WORST = {'$A': 'Quinn', '$B': 'Quinn', '$S': 'travels', '$U': 'travel', '$K': 'K', '$L': 'L', '$M': 'M',
+         '$X': 'Pay the bill', '$P': 'pay the bill', '$Q': 'pay the bill'}
 GROUPS = {'J': ('b', 'q'), 'L': ('d', 'i')}
 
 failures = 0
@@ -79,6 +81,9 @@ def parse_typed(text):
 
 
 def check_block(setname, b):
+    # Set L: deontic worlds that share the actual world's facts (indicative transfer) and
+    # differ in the acts; set J: S5 models.
+    equivalent = L.deontic_equivalent if setname == 'L' else L.equivalent
     where = '%s %s (%s)' % (setname, b['label'], b.get('x', '')[:40])
     try:
         right = L.parse(plain(b['a']))
@@ -91,18 +96,18 @@ def check_block(setname, b):
         return
     accepted_text = set(L.show(t) for t in accepted)
     for t in accepted:
-        check(L.equivalent(L.show(right), L.show(t)), '%s: accepted %s is not equivalent to %s'
+        check(equivalent(L.show(right), L.show(t)), '%s: accepted %s is not equivalent to %s'
               % (where, L.show(t), L.show(right)))
     for t in L.orders(right):
         check(L.show(t) in accepted_text, '%s: operand order %s is not accepted' % (where, L.show(t)))
     options = [L.show(right)] + [L.show(t) for t in wrong]
     check(len(set(options)) == 4, '%s: the four options are not all different' % where)
     for t, forms in zip(wrong, typed_wrong):
-        check(not L.equivalent(L.show(right), L.show(t)), '%s: distractor %s is equivalent to the answer'
+        check(not equivalent(L.show(right), L.show(t)), '%s: distractor %s is equivalent to the answer'
               % (where, L.show(t)))
         check(L.show(t) not in accepted_text, '%s: distractor %s is accepted' % (where, L.show(t)))
         for f in forms:
-            check(L.equivalent(L.show(t), L.show(f)), '%s: typed form %s differs from its distractor %s'
+            check(equivalent(L.show(t), L.show(f)), '%s: typed form %s differs from its distractor %s'
                   % (where, L.show(f), L.show(t)))
     for k in 'xXEFGg':
         text = worst(b.get(k, ''))

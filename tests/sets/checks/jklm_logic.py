@@ -222,3 +222,90 @@ def orders(t):
             if k in '&|#':
                 out.append((k, b, a))
     return out
+
+
+# ---------------------------------------------------------------- arguments and systems
+def relations(n, system):
+    """Access relations on n worlds for the systems of galactic travel: T (reflexive),
+    B (reflexive, symmetric), S4 (reflexive, transitive), S5 (all of them)."""
+    pairs = [(i, j) for i in range(n) for j in range(n) if i != j]
+    for bits in itertools.product((False, True), repeat=len(pairs)):
+        rel = {(i, i) for i in range(n)} | {p for p, b in zip(pairs, bits) if b}
+        if system in ('B', 'S5') and any((j, i) not in rel for i, j in rel):
+            continue
+        if system in ('S4', 'S5') and any((i, k) not in rel for i, j in rel for j2, k in rel if j == j2):
+            continue
+        yield {w: [v for v in range(n) if (w, v) in rel] for w in range(n)}
+
+
+def models(trees, system='S5', max_worlds=3, max_domain=2):
+    """Every model of the system up to the sizes, for the atoms and constants of the trees."""
+    ats, consts = set(), set()
+    for t in trees:
+        atoms(t, ats)
+        constants(t, consts)
+    ats, consts = sorted(ats), sorted(consts)
+    needs_domain = any(a for _, a in ats) or any(quantified(t) for t in trees)
+    domains = range(1, max_domain + 1) if needs_domain else [1]
+    for n in range(1, max_worlds + 1):
+        for access in (relations(n, system) if system != 'S5' else [{w: list(range(n)) for w in range(n)}]):
+            for m in domains:
+                dom = tuple(range(m))
+                keys = [(w, name, args) for w in range(n) for name, ar in ats
+                        for args in itertools.product(dom, repeat=ar)]
+                if len(keys) > 16:
+                    continue
+                for cassign in itertools.product(dom, repeat=len(consts)):
+                    const = dict(zip(consts, cassign))
+                    for bits in itertools.product((False, True), repeat=len(keys)):
+                        yield Model(n, access, dict(zip(keys, bits)), dom, const)
+
+
+def countermodel(premises, conclusion, system='S5', **sizes):
+    """A model of the system (up to the sizes) with the premises true and the conclusion false
+    in the actual world, or None."""
+    ps = [parse(p) for p in premises]
+    c = parse(conclusion)
+    for m in models(ps + [c], system, **sizes):
+        if all(m.ev(p, 0) for p in ps) and not m.ev(c, 0):
+            return m
+    return None
+
+
+def split_problem(problem):
+    """Formulas of a proof problem "P1.P2.C." (typed or in symbols), conclusion last."""
+    return [f for f in ascii_form(problem).split('.') if f]
+
+
+def deontic_models(trees, max_deontic=2, max_extra=1):
+    """Models for deontic translations: the actual world 0, deontic worlds of the actual world
+    (at least one) that share its descriptive facts and differ only in imperatives (letters
+    with "_"), and further possible worlds with facts of their own; "□" and "◇" range over
+    every world. The actual world is not one of its own deontic worlds: what ought to be done
+    may be left undone."""
+    ats = set()
+    for t in trees:
+        atoms(t, ats)
+    ats = sorted(ats)
+    for d in range(1, max_deontic + 1):
+        for extra in range(0, max_extra + 1):
+            n = 1 + d + extra
+            deontic = {w: list(range(1, 1 + d)) for w in range(n)}
+            access = {w: list(range(n)) for w in range(n)}
+            free = [(0, name, ()) for name, _ in ats]
+            free += [(w, name, ()) for w in range(1, 1 + d) for name, _ in ats if name.endswith('_')]
+            free += [(w, name, ()) for w in range(1 + d, n) for name, _ in ats]
+            if len(free) > 18:
+                continue
+            for bits in itertools.product((False, True), repeat=len(free)):
+                val = dict(zip(free, bits))
+                for w in range(1, 1 + d):
+                    for name, _ in ats:
+                        if not name.endswith('_'):
+                            val[(w, name, ())] = val[(0, name, ())]
+                yield Model(n, access, val, (0,), {}, deontic)
+
+
+def deontic_equivalent(a, b):
+    ta, tb = parse(a), parse(b)
+    return all(m.ev(ta, 0) == m.ev(tb, 0) for m in deontic_models([ta, tb]))

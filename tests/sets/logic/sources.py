@@ -40,10 +40,8 @@ def uses_proof_driver(lines):
 class Argument:
     def __init__(self, source, line, label, text, number=None):
         self.source, self.line, self.label, self.text = source, line, label, text
+        self.number = number    # problem number from a condition "p=N", when there is one
         self.template = bool(re.search(r'[$#]', text))
-        # The problem number under which the set arms the endless-loop watch for this
-        # argument (None: the watch stays off); see proof_arguments.
-        self.number = number
 
     def where(self):
         return '%s:%d' % (self.source, self.line)
@@ -54,19 +52,21 @@ def proof_arguments(lines):
     non-empty TEXT, with the label of the line when it has one. Arguments built from
     templates ($ or # in the text) are marked so (`template`); they cannot be proved as
     written."""
-    # A set that switches the endless-loop watch on for problem N says so with a line
-    # "C(p=N):v0" before its arguments (set I: v = 0 arms the watch above problem 22); the
-    # argument "p(p=N):..." is then proved with that problem number.
+    # A set that switches the endless-loop watch on with v = 0 (set I) marks those problems
+    # with a line "C(p=N):v0" and runs every other problem with v = 1: only the marked
+    # arguments are then proved with their number, the others with the watch off.
     watched = set()
     for _, _, text in lines:
-        m = re.match(r'^C\(p=(\d+)\):v0\s*$', text)
-        if m:
-            watched.add(int(m.group(1)))
+        w = re.match(r'^C\(p=(\d+)\):v0\s*$', text)
+        if w:
+            watched.add(int(w.group(1)))
     out = []
     for source, number, text in lines:
         m = re.match(r'^(?:\*(\S+)\s+)?p(\([^)]*\))?:(.*\S.*)$', text)
         if m:
-            cond = re.match(r'^\(p=(\d+)\)$', m.group(2) or '')
-            loop = int(cond.group(1)) if cond and int(cond.group(1)) in watched else None
-            out.append(Argument(source, number, m.group(1), m.group(3).strip(), loop))
+            n = re.match(r'^\(p=(\d+)\)$', m.group(2) or '')
+            n = int(n.group(1)) if n else None
+            if watched and n not in watched:
+                n = None
+            out.append(Argument(source, number, m.group(1), m.group(3).strip(), n))
     return out
