@@ -71,6 +71,10 @@ static void Closing() {
     int r1 = static_cast<int>(DrawRandom() % n), r2 = static_cast<int>(DrawRandom() % n);
     PreparedRightAnswer = DisplayForm(Accepted[static_cast<size_t>(r1)]);
     PreparedWrongAnswer = WrongFrom(Accepted[static_cast<size_t>(r2)]);
+    // Once the endless-loop watch has warned, the simulated student types REFUTE as the
+    // warning asks; past the page's end every answer counts as REFUTE, so none is wrong.
+    if (LoopWatch >= 2) PreparedRightAnswer = "REFUTE";
+    if (LoopWatch == 3) PreparedWrongAnswer.clear();
     SetDemoRightAnswer(PreparedRightAnswer);
     SetDemoWrongAnswer(PreparedWrongAnswer);
   }

@@ -127,8 +127,11 @@ def issue16_shapes():
     return out
 
 
-for shape in issue16_shapes():
-    KNOWN_ENGINE_FAULTS[shape] = 'issue 16'
+# Fixed engine faults, kept as checks: every one must pass the verdict, refutation and line
+# checks. (∃x)(y)Lxy with (y)Lyy: (y)Lyy was taken for an instance of the existential.
+FIXED_ENGINE_FAULTS = {shape: 'renamed body taken for an instance' for shape in issue16_shapes()}
+FIXED_ENGINE_FAULTS['(!x)(Fx&(y)(Fy>y=x)).Fa.Fb.a=b.'] = 'uniqueness flooded by switched identicals'
+FIXED_ENGINE_FAULTS['(x)x=a.(x)(y)x=y.'] = 'identity proof past line 17'
 
 
 class Result:
@@ -293,6 +296,15 @@ def test_engine(r, qbtool):
                 note, problem, want, proof.result, '; '.join(fails) or '-'))
         else:
             print('FIXED %s: %s now passes every check; drop it from KNOWN_ENGINE_FAULTS' % (note, problem))
+    for problem, note in sorted(FIXED_ENGINE_FAULTS.items()):
+        prem, concl = L.parse_argument(problem)
+        want = 'VALID' if L.valid(prem, concl) else 'INVALID'
+        out = subprocess.run([qbtool, 'prove', '--set', 'I', problem], capture_output=True, text=True,
+                             errors='replace').stdout
+        proof = proofs.read_output(out)
+        fails = proofs.check_verdict(proof) + proofs.check_refutation(proof) + proofs.check_lines(proof)
+        r.check(proof.result == want and not fails, 'engine fault (%s) is back: %s is %s in the models; '
+                'the engine says %s: %s' % (note, problem, want, proof.result, '; '.join(fails) or '-'))
         r.passed += 1
 
 
