@@ -45,6 +45,8 @@ C(e=2):x80
 Q:w
 C:ww%x+y
 k:w
+C(e=0&u=0):w9
+C:u1
 *S D:
 C:pw%80
 C:hg=0
