@@ -155,7 +155,7 @@ t:   listed make the premises true and the conclusion false.
 t: 
 t:Imperatives follow the same rules as statements:  from  (A ⊃ B_)
 t:and  A  you get  B_ (“if A, do B; A; so do B”).  An act letter is
-t:underlined; in a proof you may type it with or without “_”.
+t:underlined; in a proof you may type it with or without the underscore.
 k:R
 k:F1
 q:
