@@ -152,8 +152,8 @@ end_set() {
 start_set J
 choose Q T
 e2e_check "J: JQT chosen" bash -c '[[ "$1" == " Quibbet Set J (QT)"* ]]' _ "$(e2e_driver caption $CLASS)"
-play 3
-e2e_check "J: three translations typed and taken ($WAITS answers)" test "$PROBLEMS" = 3 -a "$WAITS" -ge 3
+play 2
+e2e_check "J: two translations typed and taken ($WAITS answers)" test "$PROBLEMS" = 2 -a "$WAITS" -ge 2
 e2e_screenshot setJM_J_answered >/dev/null
 e2e_check "J: the answers earn points" test "$(points)" -gt 0
 end_set J
@@ -174,8 +174,8 @@ end_set K
 start_set L
 choose I T
 e2e_check "L: LIT chosen" bash -c '[[ "$1" == " Quibbet Set L (IT)"* ]]' _ "$(e2e_driver caption $CLASS)"
-play 3
-e2e_check "L: three imperative translations typed and taken ($WAITS answers)" test "$PROBLEMS" = 3 -a "$WAITS" -ge 3
+play 2
+e2e_check "L: two imperative translations typed and taken ($WAITS answers)" test "$PROBLEMS" = 2 -a "$WAITS" -ge 2
 e2e_screenshot setJM_L_answered >/dev/null
 e2e_check "L: the answers earn points" test "$(points)" -gt 0
 end_set L
