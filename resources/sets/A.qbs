@@ -198,6 +198,7 @@ d:18
 T:Try again:~
 k:Z$a
 k:Y$c
+a:none
 a:9
 j:U
 *V d:19

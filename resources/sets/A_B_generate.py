@@ -426,6 +426,7 @@ d:18
 T:Try again:~
 k:Z$a
 k:Y$c
+a:none
 a:9
 j:U
 *V d:19
@@ -498,7 +499,13 @@ def build_a():
     return "\n".join(out) + "\n"
 
 
+from B_tables import build_b  # noqa: E402  (set B lives in its own file)
+
+
 if __name__ == "__main__":
     text_a = build_a()
     with open(os.path.join(HERE, "A.qbs"), "w", encoding="utf-8") as fh:
         fh.write(text_a)
+    text_b = build_b()
+    with open(os.path.join(HERE, "B.qbs"), "w", encoding="utf-8") as fh:
+        fh.write(text_b)

@@ -36,6 +36,8 @@ m:þ
 jy:S
 C:x40
 C:y0
+Q:w
+C:ww%x+y
 k:w
 v:0VOI
 v:8e
@@ -53,7 +55,7 @@ Q:h
 C:hh%6
 C(h>3):hh-4
 Q:v
-C:vv%6
+C(g<15):vv%6
 C(g=15):vv%8
 Q:j
 Q:k
@@ -90,7 +92,7 @@ d:2
 c:xWhat does an S-rule give from this premise?
 c(o=1):xWhat does an I-rule give from these two premises?
 t:µ$x
-c:x(Two lines go in one answer, with a comma between;  0 if no S-rule applies.)
+c:x(Two lines:  put a comma between them.  Type 0 if no S-rule applies.)
 c(o=1):x(Type the line it gives, or 0 if no I-rule applies.)
 t:µ$x
 d:5

@@ -11,8 +11,14 @@
 //   --doprob      finishes every problem as the DOPROB button does
 //   --option N    also chooses choice N (from 0) of the third settings row, the options row
 //   --show        prints the page ("NN|text" lines) before every answer and after every problem
+// Answers are given as a student gives them: typed into the answer box through its key map,
+// pressed as a key, or clicked where the wait lists its answers (layouts 9 to 13: answers in a
+// column or a row, the spans of the star tests, the fallacy grid); a circle diagram has its
+// regions clicked to the script's answer diagram (StrVar "m") before the answer is given.
 // One line per problem: "problem=N waits=W wrong=K points=P" with "unprepared=U" (waits
 // without a prepared right answer), "untypable=U" (answers the answer box refused),
+// "unclickable=U" (listed answers a click would not find: the cells the window hit-tests for
+// them are blank or off the page, or fewer star-test spans are marked than answers listed),
 // "hidden=H" (waits, and the page after the problem, with text under the shown side box) and
 // "overflow=1" (a write lost text at the page edge) when they occur; the last line is
 // "completed=yes|no problems=N points=N", preceded by "stalled=1" when the script stalled.
@@ -22,7 +28,7 @@
 // An exercise whose first problem is posed without "k:w" is generated; it gets N draws
 // (--draws, default 20). Each problem is played twice: with the prepared right answer at every
 // wait, and again with the prepared wrong answer first wherever one is prepared (one character
-// of a "." list), then the right one. An answer counts as refused when the script asks for a
+// of a "." list; at a circle diagram one region clicked once more), then the right one. An answer counts as refused when the script asks for a
 // point penalty after it ("k:-" with an amount above 0), so --every needs a level of 1 or more;
 // a wrong answer also counts as refused when the same question comes again with nothing awarded.
 // The starred-line question is answered but not judged (the engine poses and judges it).
@@ -30,7 +36,7 @@
 //   "ok|FAULT problem=N number=W|draw=K waits=R+W wrong=K" and, for a FAULT, any of
 //   "right-refused=K answer=TEXT" (a prepared right answer drew a penalty; the first one shown),
 //   "wrong-accepted=K answer=TEXT" (a prepared wrong answer drew none), "unprepared=K",
-//   "untypable=K", "hidden=K", "overflow=1", "stalled=1" (the problem did not end within
+//   "untypable=K", "unclickable=K", "hidden=K", "overflow=1", "stalled=1" (the problem did not end within
 //   300 waits, or the script stalled).
 // The last line is "every problems=N faults=K"; exit 2 when K > 0 (with a message on stderr).
 #include <algorithm>
@@ -44,6 +50,7 @@
 #include "shared/core/files.h"
 #include "tools/headless/headless.h"
 #include "tools/headless/points_headless.h"
+#include "tools/qbtool/answering.h"
 #include "tools/qbtool/qbtool.h"
 #include "tools/qbtool/setsource.h"
 #include "tutor/engine/alphabet.h"
@@ -75,24 +82,6 @@ bool PageOverflows() {
   return cut;
 }
 
-// Type a text key by key at the end of what the answer box holds, through its filter, as a
-// student does.
-std::string TypeIntoBox(std::string box, const std::string& typed) {
-  for (char ch : typed) {
-    std::string next = box + ch;
-    int caret = static_cast<int>(next.size());
-    box = qb::FilterAnswerText(box, next, qb::AnswerFromMap, qb::AnswerToMap, caret);
-  }
-  return box;
-}
-
-std::string WithoutBlanks(const std::string& s) {
-  std::string out;
-  for (char c : s)
-    if (c != ' ') out += c;
-  return out;
-}
-
 bool ShowPages = false;
 
 void PrintPage(const char* when) {
@@ -107,7 +96,7 @@ void PrintPage(const char* when) {
 }
 
 struct Problem {
-  int Waits = 0, Wrong = 0, Unprepared = 0, Untypable = 0, Hidden = 0;
+  int Waits = 0, Wrong = 0, Unprepared = 0, Untypable = 0, Unclickable = 0, Hidden = 0;
   bool Overflow = false;
 };
 
@@ -142,34 +131,6 @@ bool TextUnderSideBox() {
       if (s[i] != ' ' && !IsLayoutMark(static_cast<unsigned char>(s[i]))) return true;
   }
   return false;
-}
-
-// Give one answer at the current wait. The answer box keeps its text as the window's box
-// does: what the tutor leaves in it is typed after, unless the last answer was wrong (then
-// the student clears the box to try again).
-void Answer(const std::string& answer, bool clearBox, int& untypable) {
-  if (qb::WaitingState == qb::kWaitTyped) {
-    std::string typed = qb::SymbolsToTyped(answer);
-    std::string box = TypeIntoBox(clearBox ? std::string() : qb::ShellGetAnswerBoxText(), typed);
-    if (WithoutBlanks(box) != WithoutBlanks(typed)) ++untypable;
-    qb::ShellSetAnswerBoxText(box);
-    if (!qb::SubmitAnswer(box)) {
-      // Nothing typed: the script shows the answer, as with GETANS.
-      qb::AnswerText.clear();
-      char c = qb::AnswerTarget();
-      if (c) qb::StrVar[static_cast<unsigned char>(c)].clear();
-      qb::RunScript();
-    }
-  } else if (qb::WaitingState == qb::kWaitOneKey) {
-    bool taken = false;
-    for (char ch : answer)
-      if ((taken = qb::OneKeyAnswer(static_cast<unsigned char>(ch)))) break;
-    if (!taken) {
-      ++untypable;
-      qb::AnswerText.clear();
-      qb::RunScript();
-    }
-  }
 }
 
 struct PlayOptions {
@@ -304,7 +265,7 @@ int PlayRandom(const PlayOptions& o) {
         char c = qb::AnswerTarget();
         if (c) qb::StrVar[static_cast<unsigned char>(c)] = qb::AnswerText;
         qb::RunScript();
-        p.Overflow = p.Overflow || PageOverflows();
+        p.Overflow = PageOverflows() || p.Overflow;
         qb::RunMode = 1;
       }
     } else {
@@ -313,7 +274,7 @@ int PlayRandom(const PlayOptions& o) {
       if (o.DoProb && qb::WaitingState != qb::kWaitNoProblem) {
         ++p.Waits;
         qb::FinishProblem();
-        p.Overflow = p.Overflow || PageOverflows();
+        p.Overflow = PageOverflows() || p.Overflow;
       }
       int wrongInARow = 0;
       bool lastWrong = false;
@@ -324,11 +285,18 @@ int PlayRandom(const PlayOptions& o) {
         qb::DemoWrongAnswer.clear();
         if (right.empty()) ++p.Unprepared;
         std::string answer = right;
+        // A circle diagram is clicked first: the script's diagram, or a wrong one.
+        std::string diagram = qbtool::DiagramWaits() ? qbtool::DiagramTarget() : std::string();
         if (!wrong.empty() && wrong[0] == '.') {
           std::string list = wrong.substr(1);
           wrong = list.empty() ? std::string() : std::string(1, list[rng() % list.size()]);
         }
-        if (!right.empty() && !wrong.empty() && wrong != right && wrongInARow < 3 &&
+        if (!diagram.empty() && wrongInARow < 3 && static_cast<int>(rng() % 100) < o.WrongPercent) {
+          diagram = qbtool::DiagramTarget(static_cast<int>(rng() % 7));
+          ++p.Wrong;
+          ++wrongInARow;
+          qb::DemoRightAnswer = right;
+        } else if (!right.empty() && !wrong.empty() && wrong != right && wrongInARow < 3 &&
             static_cast<int>(rng() % 100) < o.WrongPercent) {
           answer = wrong;
           ++p.Wrong;
@@ -342,9 +310,11 @@ int PlayRandom(const PlayOptions& o) {
         if (TextUnderSideBox()) ++p.Hidden;
         PrintPage("before answer");
         if (ShowPages) std::printf("answer %s box [%s]\n", qbtool::Escape(answer).c_str(), qbtool::Escape(qb::ShellGetAnswerBoxText()).c_str());
-        Answer(answer, lastWrong, p.Untypable);
+        qbtool::AnswerOutcome given = qbtool::GiveAnswer(answer, lastWrong, diagram);
+        p.Untypable += given.Untypable;
+        p.Unclickable += given.Unclickable;
         lastWrong = answer != right;
-        p.Overflow = p.Overflow || PageOverflows();
+        p.Overflow = PageOverflows() || p.Overflow;
       }
     }
     // The page the student reads before the next problem.
@@ -358,6 +328,7 @@ int PlayRandom(const PlayOptions& o) {
     std::printf("problem=%d waits=%d wrong=%d points=%d", problems, p.Waits, p.Wrong, qb::IntVar['s']);
     if (p.Unprepared) std::printf(" unprepared=%d", p.Unprepared);
     if (p.Untypable) std::printf(" untypable=%d", p.Untypable);
+    if (p.Unclickable) std::printf(" unclickable=%d", p.Unclickable);
     if (p.Hidden) std::printf(" hidden=%d", p.Hidden);
     if (p.Overflow) std::printf(" overflow=1");
     std::printf("\n");
@@ -390,12 +361,12 @@ bool AcceptedByProofEngine(const std::string& answer) {
 
 // What one problem showed when played with --every (both passes together).
 struct EveryResult {
-  int RightWaits = 0, WrongWaits = 0, Wrong = 0, Unprepared = 0, Untypable = 0, Hidden = 0;
+  int RightWaits = 0, WrongWaits = 0, Wrong = 0, Unprepared = 0, Untypable = 0, Unclickable = 0, Hidden = 0;
   int RightRefused = 0, WrongAccepted = 0;
   std::string RefusedAnswer, AcceptedAnswer;  // the first of each
   bool Overflow = false, Stalled = false;
   bool Faulty() const {
-    return RightRefused || WrongAccepted || Unprepared || Untypable || Hidden || Overflow || Stalled;
+    return RightRefused || WrongAccepted || Unprepared || Untypable || Unclickable || Hidden || Overflow || Stalled;
   }
 };
 
@@ -406,7 +377,7 @@ int PlayEveryPass(bool wrongFirst, unsigned variety, EveryResult& r) {
   qb::DemoRightAnswer.clear();
   qb::DemoWrongAnswer.clear();
   qb::NextProblem();
-  r.Overflow = r.Overflow || PageOverflows();
+  r.Overflow = PageOverflows() || r.Overflow;
   int waits = 0;
   bool lastWrong = false, lastRefused = false;  // a refused answer is cleared from the box
   while (!qb::ScriptStalled && qb::WaitingState != qb::kWaitNoProblem && waits < kMaxWaitsPerProblem) {
@@ -421,9 +392,13 @@ int PlayEveryPass(bool wrongFirst, unsigned variety, EveryResult& r) {
     }
     // The starred-line question is the engine's own: answered, not judged.
     bool judged = !right.empty() && qb::InputMode != 30;
-    bool giveWrong = wrongFirst && !lastWrong && !right.empty() && !wrong.empty() && wrong != right &&
-                     !AcceptedByProofEngine(wrong);
-    std::string answer = giveWrong ? wrong : right;
+    // A circle diagram is clicked first; its wrong answer is a diagram with one region wrong.
+    bool diagramWaits = qbtool::DiagramWaits();
+    std::string diagram = diagramWaits ? qbtool::DiagramTarget() : std::string();
+    bool giveWrong = wrongFirst && !lastWrong && !right.empty() &&
+                     (diagramWaits || (!wrong.empty() && wrong != right && !AcceptedByProofEngine(wrong)));
+    std::string answer = giveWrong && !diagramWaits ? wrong : right;
+    if (giveWrong && diagramWaits) diagram = qbtool::DiagramTarget(static_cast<int>((variety + waits) % 7));
     if (giveWrong) {
       ++r.Wrong;
       qb::DemoRightAnswer = right;  // kept for the retry unless the script prepares new answers
@@ -432,7 +407,9 @@ int PlayEveryPass(bool wrongFirst, unsigned variety, EveryResult& r) {
     PrintPage("before answer");
     if (ShowPages) std::printf("answer %s box [%s]\n", qbtool::Escape(answer).c_str(), qbtool::Escape(qb::ShellGetAnswerBoxText()).c_str());
     long penalties = qb::PenaltiesAsked, awards = qb::AwardsAsked;
-    Answer(answer, lastWrong || lastRefused, r.Untypable);
+    qbtool::AnswerOutcome given = qbtool::GiveAnswer(answer, lastWrong || lastRefused, diagram);
+    r.Untypable += given.Untypable;
+    r.Unclickable += given.Unclickable;
     bool refused = qb::PenaltiesAsked > penalties;
     // A wrong answer may also be turned away without a penalty ("You already have that line"):
     // the same question comes again, with nothing awarded.
@@ -444,7 +421,7 @@ int PlayEveryPass(bool wrongFirst, unsigned variety, EveryResult& r) {
     if (judged && !giveWrong && refused && !r.RightRefused++) r.RefusedAnswer = answer;
     lastWrong = giveWrong;
     lastRefused = refused;
-    r.Overflow = r.Overflow || PageOverflows();
+    r.Overflow = PageOverflows() || r.Overflow;
   }
   if (TextUnderSideBox()) ++r.Hidden;
   if (qb::ScriptStalled || qb::WaitingState != qb::kWaitNoProblem) r.Stalled = true;
@@ -487,6 +464,7 @@ int PlayEvery(const PlayOptions& o) {
       std::printf(" wrong-accepted=%d answer=%s", r.WrongAccepted, qbtool::Escape(qb::SymbolsToTyped(r.AcceptedAnswer)).c_str());
     if (r.Unprepared) std::printf(" unprepared=%d", r.Unprepared);
     if (r.Untypable) std::printf(" untypable=%d", r.Untypable);
+    if (r.Unclickable) std::printf(" unclickable=%d", r.Unclickable);
     if (r.Hidden) std::printf(" hidden=%d", r.Hidden);
     if (r.Overflow) std::printf(" overflow=1");
     if (r.Stalled) std::printf(" stalled=1");

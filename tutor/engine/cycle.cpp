@@ -97,6 +97,11 @@ SideBoxArea SideBoxPlace(char set) {
   return {16, 25, 4};
 }
 
+SideBoxStyle SideBoxStyleFor(char set) {
+  if (set == 'P') return {false, 40};
+  return {true, 0};
+}
+
 void RunScript() {
   // Long steps pump messages: a button or key arriving meanwhile must not start a second run
   // inside this one (nor inside INFO or the completion screen).

@@ -35,6 +35,14 @@ struct SideBoxArea {
   int Line, Cells, Lines;
 };
 SideBoxArea SideBoxPlace(char set);
+// How the side box of a set takes text: set P's calculator is one line of at most 40
+// characters; the other sets' boxes take several lines (Enter adds rows) without a limit.
+struct SideBoxStyle {
+  bool Multiline;
+  int Limit;  // 0 = no limit
+  bool operator==(const SideBoxStyle&) const = default;
+};
+SideBoxStyle SideBoxStyleFor(char set);
 
 // Recent-problem list, most recent first; 222 marks an empty slot.
 constexpr int kRecentCount = 40;

@@ -1,8 +1,13 @@
-"""Propositional formulas for the set E and F checks: a parser for the engine's notation and
-truth tables. Used by EF_rules.py and EF_arguments.py (a helper module, not a check itself)."""
+"""Propositional formulas for the set E and F checks: the shared parser (tests/sets/logic) and
+truth tables that give the refuting row. Used by EF_rules.py and EF_arguments.py (a helper module, not a check itself)."""
 import itertools
+import os
 import re
 import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import logic as SL  # noqa: E402  (the shared parser and truth tables of the set checks)
 
 # The connectives as the page shows them: internal bytes (as qbtool escapes them or as latin-1
 # text), the readable source characters, and the typed keys.
@@ -22,36 +27,35 @@ def typed(s):
 
 
 def parse(s):
-    """A formula in the fully bracketed notation: every binary connective in its own parentheses."""
-    s = typed(s)
-    pos = [0]
+    """A formula in the engine's fully bracketed notation (every binary connective in its own
+    parentheses), read by the shared parser of tests/sets/logic and kept as a small tree:
+    a letter, (NOT, x) or (op, x, y)."""
+    try:
+        return _from_shared(SL.parse(s))
+    except SL.ParseError as e:
+        raise ValueError('%s in %r' % (e, s))
 
-    def wff():
-        if pos[0] >= len(s):
-            raise ValueError('unexpected end in %r' % s)
-        c = s[pos[0]]
-        pos[0] += 1
-        if c == NOT:
-            return (NOT, wff())
-        if c == '(':
-            left = wff()
-            if pos[0] >= len(s) or s[pos[0]] not in (AND, OR, IF, IFF):
-                raise ValueError('connective expected in %r' % s)
-            op = s[pos[0]]
-            pos[0] += 1
-            right = wff()
-            if pos[0] >= len(s) or s[pos[0]] != ')':
-                raise ValueError('")" expected in %r' % s)
-            pos[0] += 1
-            return (op, left, right)
-        if 'A' <= c <= 'Z':
-            return c
-        raise ValueError('unexpected %r in %r' % (c, s))
 
-    tree = wff()
-    if pos[0] != len(s):
-        raise ValueError('text after the formula in %r' % s)
-    return tree
+_OPS = {'and': AND, 'or': OR, 'imp': IF, 'iff': IFF}
+_SHARED = {v: k for k, v in _OPS.items()}
+
+
+def _from_shared(t):
+    if t[0] == 'atom' and not t[2] and not t[3]:
+        return t[1]
+    if t[0] == 'not':
+        return (NOT, _from_shared(t[1]))
+    if t[0] in _OPS:
+        return (_OPS[t[0]], _from_shared(t[1]), _from_shared(t[2]))
+    raise ValueError('not a propositional formula: %s' % SL.show(t))
+
+
+def _to_shared(t):
+    if isinstance(t, str):
+        return ('atom', t, (), False)
+    if t[0] == NOT:
+        return ('not', _to_shared(t[1]))
+    return (_SHARED[t[0]], _to_shared(t[1]), _to_shared(t[2]))
 
 
 def letters(t, out=None):
@@ -89,7 +93,11 @@ def counterexample(premises, conclusion):
 
 
 def entails(premises, conclusion):
-    return counterexample(premises, conclusion) is None
+    """Validity by our truth table, cross-checked with the shared library's."""
+    mine = counterexample(premises, conclusion) is None
+    if mine != SL.truth_table_valid([_to_shared(p) for p in premises], _to_shared(conclusion)):
+        raise AssertionError('truth tables disagree on %s / %s' % ([show(p) for p in premises], show(conclusion)))
+    return mine
 
 
 def equivalent(a, b):

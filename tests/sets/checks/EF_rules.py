@@ -140,7 +140,8 @@ def check(code):
         'I': {('>', 2), ('~&', 2), ('|', 2)},
         'C': {('&', 1), ('~|', 1), ('~>', 1), ('>', 2), ('~&', 2), ('|', 2)},
         'T': {('#', 1), ('~#', 1), ('#', 2), ('~#', 2)},
-        'F': set(),
+        # the forms of AND (one premise), and of OR and IF-THEN (with a second premise)
+        'F': {('~>', 1), ('&', 1), ('~|', 1), ('>', 2), ('~&', 2), ('|', 2), ('#', 2), ('~#', 2)},
     }[code[1]]
     missing = need - kinds
     if missing:

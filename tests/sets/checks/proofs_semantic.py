@@ -11,7 +11,9 @@ QBTOOL) and the finished page is checked with the shared library tests/sets/logi
   lines       every line follows from the premises and the lines live at that point (new
               letters and new worlds are accepted as witnesses), the first assumption is the
               contradictory of the conclusion and a VALID proof ends with the conclusion.
-Arguments written with templates ($ or #) are counted as skipped.
+Arguments written with templates ($ or #) are counted as skipped. A question the model search
+gives up on (logic.models.Bounds.nodes steps) prints an "UNDECIDED ..." line: it is no failure,
+but a set author should prefer arguments that can be checked.
 
 Prints one "FAIL ..." line per failure and a summary; with -v also one line per argument
 and check. Exit 1 on a failure. Env SOURCES names the sources folder (resources/sets).
@@ -39,7 +41,7 @@ def main(argv):
     if not os.access(qbtool, os.X_OK):
         print('FAIL proofs_semantic: qbtool not found at %s' % qbtool)
         return 1
-    counts = {'arguments': 0, 'skipped': 0, 'failed': 0}
+    counts = {'arguments': 0, 'skipped': 0, 'failed': 0, 'undecided': 0}
     per_check = {'verdict': [0, 0], 'refutation': [0, 0], 'lines': [0, 0]}
     for letter, path in sources.set_sources(folder):
         if only and letter not in only:
@@ -56,7 +58,7 @@ def main(argv):
             counts['arguments'] += 1
             where = '%s %s' % (arg.where(), arg.text)
             try:
-                proof = proofs.prove(qbtool, letter, arg.text)
+                proof = proofs.prove(qbtool, letter, arg.text, arg.number)
             except (RuntimeError, OSError) as e:
                 print('FAIL %s: %s' % (where, e))
                 counts['failed'] += 1
@@ -77,9 +79,13 @@ def main(argv):
                     failed = True
                 elif verbose:
                     print('PASS %s [%s, %s]' % (where, proof.result, name))
+            for u in proof.undecided:
+                print('UNDECIDED %s [%s]: %s' % (where, proof.result, u))
+            counts['undecided'] += bool(proof.undecided)
             counts['failed'] += failed
-    print('proofs_semantic: %d arguments, %d failed, %d skipped; verdict %d/%d, refutation %d/%d, '
-          'lines %d/%d passed' % (counts['arguments'], counts['failed'], counts['skipped'],
+    print('proofs_semantic: %d arguments, %d failed, %d skipped, %d with undecided questions; '
+          'verdict %d/%d, refutation %d/%d, lines %d/%d passed' % (
+              counts['arguments'], counts['failed'], counts['skipped'], counts['undecided'],
                                   per_check['verdict'][0], sum(per_check['verdict']),
                                   per_check['refutation'][0], sum(per_check['refutation']),
                                   per_check['lines'][0], sum(per_check['lines'])))

@@ -52,13 +52,19 @@ class Bounds:
       person and base world (at most one per imperative belief). Bounds likewise.
     """
 
-    def __init__(self, domain=3, worlds=3, deontic=2, belief=2, max_domain=5):
+    def __init__(self, domain=3, worlds=3, deontic=2, belief=2, max_domain=5, nodes=200000):
         self.domain, self.worlds, self.deontic, self.belief = domain, worlds, deontic, belief
         self.max_domain = max_domain
+        self.nodes = nodes      # search steps per question before it gives up (SearchLimit)
 
 
 DEFAULT = Bounds()
+DEFAULT_NODES = DEFAULT.nodes
 SYSTEMS = ('S5', 'S4', 'B', 'T', 'K')
+
+
+class SearchLimit(RuntimeError):
+    """The search gave up after its number of steps: the question is undecided."""
 
 
 class World:
@@ -247,16 +253,16 @@ def _system_check(ev):
     return None if unknown else True
 
 
-def satisfy(structure, goals, valuation=None, limit=2000000):
+def satisfy(structure, goals, valuation=None, limit=DEFAULT_NODES):
     """A valuation (dict) of `structure` under which every goal has its wanted value, or None.
-    `valuation` fixes facts beforehand. Raises RuntimeError past `limit` search nodes."""
+    `valuation` fixes facts beforehand. Raises SearchLimit past `limit` search steps."""
     ev = Evaluator(structure, dict(valuation or {}))
     nodes = [0]
 
     def step():
         nodes[0] += 1
         if nodes[0] > limit:
-            raise RuntimeError('search limit reached')
+            raise SearchLimit('gave up after %d search steps' % limit)
         branch = None
         for g in goals:
             ev.pending = None
@@ -405,15 +411,18 @@ def domains(trees, bounds=DEFAULT):
     return out
 
 
-def _add_worlds(worlds, trees, persons, bounds, extra_w=None):
-    """Extra unnamed worlds: possible worlds, deontic worlds per base, belief worlds."""
+def _add_worlds(worlds, trees, persons, bounds, kant=False):
+    """Extra unnamed worlds: possible worlds, deontic worlds per base, belief worlds. Kant's
+    law needs possible worlds for the deontic formulas too (ought implies can)."""
     feats = set()
     for t in trees:
         fm.features(t, feats)
-    if 'modal' in feats:
-        kw = min(bounds.worlds, sum(fm.count(t, ('box', 'dia')) for t in trees))
-        if extra_w is not None:
-            kw = min(kw, extra_w)
+    kant = kant and 'deontic' in feats
+    if 'modal' in feats or kant:
+        kw = sum(fm.count(t, ('box', 'dia')) for t in trees)
+        if kant:
+            kw += sum(fm.count(t, ('O', 'R')) for t in trees)
+        kw = min(bounds.worlds, kw)
         for _ in range(kw):
             worlds.append(World(len(worlds), 'W'))
     if 'deontic' in feats:
@@ -506,14 +515,14 @@ def countermodel(premises, conclusion, system='S5', bounds=DEFAULT, kant=True,
     trees = prem + ([concl] if concl is not None else [])
     persons = _persons(trees)
     for n, consts in domains(trees, bounds):
-        worlds = _add_worlds([World(0, 'actual', name='')], trees, persons, bounds)
+        worlds = _add_worlds([World(0, 'actual', name='')], trees, persons, bounds, kant)
         s = Structure(n, consts, worlds, system, reflexive_deontic)
         goals = [Goal(p, worlds[0], True) for p in prem]
         if concl is not None:
             goals.append(Goal(concl, worlds[0], False))
         if kant and any('deontic' in fm.features(t) for t in trees):
             goals += _kant_goals(trees + _r_opposite_parts(trees), worlds)
-        val = satisfy(s, goals)
+        val = satisfy(s, goals, limit=bounds.nodes)
         if val is not None:
             return Model(s, val)
     return None
@@ -585,7 +594,7 @@ def prefix_world(worlds, by_name, prefix):
 
 
 def named_structure(prefixes, trees, n, consts, system='S5', bounds=DEFAULT, extra=True,
-                    reflexive_deontic=True):
+                    reflexive_deontic=True, kant=True):
     """A structure with one world per prefix (the actual world first) and, with extra, the
     unnamed worlds the bounds allow besides."""
     worlds = [World(0, 'actual', name='')]
@@ -593,7 +602,7 @@ def named_structure(prefixes, trees, n, consts, system='S5', bounds=DEFAULT, ext
     for p in prefixes:
         prefix_world(worlds, by_name, p)
     if extra:
-        _add_worlds(worlds, trees, _persons(trees), bounds)
+        _add_worlds(worlds, trees, _persons(trees), bounds, kant)
     else:
         # Belief and deontic operators need their worlds even in a closed model: at least one.
         pass
@@ -610,11 +619,11 @@ def entails(hypotheses, goal, system='S5', bounds=DEFAULT, kant=True, reflexive_
     prefixes = sorted({p for p, _ in hyps} | {gp}, key=lambda p: (len(p), p))
     for n, consts in domains(trees, bounds):
         s, by_name = named_structure(prefixes, trees, n, consts, system, bounds,
-                                     reflexive_deontic=reflexive_deontic)
+                                     reflexive_deontic=reflexive_deontic, kant=kant)
         goals = [Goal(f, by_name[p], True) for p, f in hyps] + [Goal(gf, by_name[gp], False)]
         if kant and any('deontic' in fm.features(t) for t in trees):
             goals += _kant_goals(trees + _r_opposite_parts(trees), s.worlds)
-        val = satisfy(s, goals)
+        val = satisfy(s, goals, limit=bounds.nodes)
         if val is not None:
             return Model(s, val)
     return None

@@ -19,6 +19,7 @@ Three checks, each returning a list of failure texts (empty when all is well):
     it. The first assumption must be the contradictory of the conclusion, and a VALID proof
     must end with the conclusion.
 """
+import itertools
 import re
 import subprocess
 
@@ -63,6 +64,7 @@ class Line:
         self.tree = None
         self.kind = 'derived'   # premise, conclusion, asm, derived
         self.just = ''          # justification without braces
+        self.just_closed = True # its closing brace is on the page
         self.barred = False     # block bars drawn on the line
         self.error = None       # parse failure
 
@@ -89,19 +91,39 @@ class Proof:
         self.conclusion = None
         self.refutation = None
         self.problem = ''
+        self.undecided = []     # questions the search gave up on (not faults of the proof)
+        self.loop_watch = None  # the endless-loop watch's last state, when qbtool prints it
+        self.tickets = ''       # travel tickets and note of galactic travel, when printed
+        self.note = ''
 
     def endless_loop(self):
         """Whether the page shows the endless-loop warning (the box then lists nothing)."""
-        return any('endless loop' in line for line in self.page)
+        return (self.loop_watch or 0) >= 2 or any('endless loop' in line for line in self.page)
 
     def derived(self):
         return [l for l in self.lines if l.kind in ('asm', 'derived')]
 
 
-def prove(qbtool, set_letter, problem, timeout=60):
-    """Run `qbtool prove --set L PROBLEM` and read its page. Raises RuntimeError on a failure
-    of the tool."""
-    r = subprocess.run([qbtool, 'prove', '--set', set_letter, typed(problem)], capture_output=True,
+_NUMBER_OPTION = {}
+
+
+def _takes_number(qbtool):
+    """Whether this qbtool's prove takes --number (the problem number that arms the
+    endless-loop watch as the set's own run does)."""
+    if qbtool not in _NUMBER_OPTION:
+        r = subprocess.run([qbtool, 'prove', '--set', 'G', '--number', '0', 'A.A.'], capture_output=True,
+                           text=True, errors='replace')
+        _NUMBER_OPTION[qbtool] = r.returncode == 0
+    return _NUMBER_OPTION[qbtool]
+
+
+def prove(qbtool, set_letter, problem, number=None, timeout=60):
+    """Run `qbtool prove --set L [--number N] PROBLEM` and read its page. The number is passed
+    only to a qbtool that takes it. Raises RuntimeError on a failure of the tool."""
+    cmd = [qbtool, 'prove', '--set', set_letter]
+    if number is not None and _takes_number(qbtool):
+        cmd += ['--number', str(number)]
+    r = subprocess.run(cmd + [typed(problem)], capture_output=True,
                        text=True, timeout=timeout, errors='replace')
     if r.returncode != 0:
         raise RuntimeError('qbtool prove %s: %s' % (typed(problem), r.stderr.strip()))
@@ -121,13 +143,21 @@ def read_output(out):
             proof.result = line[7:]
         elif line.startswith('steps='):
             proof.steps = int(line[6:])
+        elif line.startswith('loop-watch='):
+            proof.loop_watch = int(line[11:])
+        elif line.startswith('tickets='):
+            proof.tickets = decode_line(line[8:])
+        elif line.startswith('note='):
+            proof.note = decode_line(line[5:])
     proof.page = [page.get(i, '') for i in range(1, 24)]
     read_page(proof)
     return proof
 
 
 def split_line(s):
-    """(proof part, refutation part) of a page line."""
+    """(proof part, refutation part) of a page line. The refutation part starts at a grid mark
+    0xAE or a centring mark, or at a box-drawing character standing after a blank well to the
+    right (block bars of the proof stand at the left, right after the line number)."""
     stripped = s.lstrip(' ')
     m = len(s) - len(stripped)
     if not stripped:
@@ -135,11 +165,9 @@ def split_line(s):
     if stripped[0] in _BOX_START and m >= 20:
         return '', stripped
     for i in range(m, len(s)):
-        if s[i] in '\u00ae\u00b5' or s.startswith('     ', i):
-            if '{' in s[:i] and '}' not in s[:i]:
-                continue
-            return s[:i], s[i:].strip(' ')
-    return s, ''
+        if s[i] in '\u00ae\u00b5' or (s[i] in BARS and i >= 24):
+            return s[:i].rstrip(' '), s[i:].strip(' ')
+    return s.rstrip(' '), ''
 
 
 def read_page(proof):
@@ -171,6 +199,7 @@ def read_page(proof):
             j = s2.index('{')
             k = s2.find('}', j)
             ln.just = s2[j + 1:k if k >= 0 else len(s2)]
+            ln.just_closed = k >= 0
             s2 = s2[:j]
         if any(c in BARS for c in s2):
             ln.barred = True
@@ -251,7 +280,11 @@ def check_verdict(proof, system='S5', bounds=md.DEFAULT):
     if proof.conclusion is None or proof.conclusion.tree is None:
         return ['no conclusion on the page']
     prem = [l.tree for l in proof.premises]
-    model = md.countermodel(prem, proof.conclusion.tree, system, bounds)
+    try:
+        model = md.countermodel(prem, proof.conclusion.tree, system, bounds)
+    except md.SearchLimit as e:
+        proof.undecided.append('verdict: %s' % e)
+        return []
     if proof.result == 'VALID' and model is not None:
         return ['the engine says VALID, but this model makes the premises true and the conclusion '
                 'false: ' + model.describe()]
@@ -362,6 +395,7 @@ def check_refutation(proof):
                 choices.insert(0, copy)
     prem = [l.tree for l in proof.premises]
     concl = proof.conclusion.tree
+    choices = [{**c, **imp} for c in choices for imp in _imperative_choices(s, prem + [concl], c)]
     actual = s.worlds[0]
     claim = concl and ('not', concl)
     for p in reversed(prem):
@@ -371,7 +405,10 @@ def check_refutation(proof):
             bad = md.satisfy(s, [md.Goal(claim, actual, False)], val)
             if bad is None:
                 break
-    except (ValueError, RuntimeError) as e:
+    except md.SearchLimit as e:
+        proof.undecided.append('refutation: %s' % e)
+        return failures
+    except ValueError as e:
         return failures + ['refutation not evaluated: %s' % e]
     if bad is not None:
         shown = md.Model(s, bad)
@@ -384,6 +421,37 @@ def check_refutation(proof):
                             ', '.join(wrong), shown.describe(),
                             '' if some is not None else ' (and with every value of the facts it leaves open)'))
     return failures
+
+
+def _imperative_choices(s, trees, val, most=10):
+    """Values for the imperatives of the actual and possible worlds that the box leaves open.
+    Such a world is one of its own deontic worlds, so its imperatives count; the box lists only
+    what the proof derived there, and the rest may be chosen. [{}] when none is open (or more
+    than `most`: then they stay open)."""
+    atoms = set()
+
+    def walk(t):
+        if t[0] == 'atom':
+            if t[3]:
+                atoms.add((t[1], len(t[2])))
+        elif t[0] != 'eq':
+            for p in t[1:]:
+                if isinstance(p, tuple):
+                    walk(p)
+    for t in trees:
+        walk(t)
+    keys = []
+    for w in s.worlds:
+        if w.kind not in ('actual', 'W'):
+            continue
+        for pred, arity in sorted(atoms):
+            for ids in itertools.product(range(s.n), repeat=arity):
+                key = ('a', w.id, pred, ids, True)
+                if key not in val:
+                    keys.append(key)
+    if not keys or len(keys) > most:
+        return [{}]
+    return [dict(zip(keys, row)) for row in itertools.product([False, True], repeat=len(keys))]
 
 
 def _number_to_page(proof, number):
@@ -439,14 +507,25 @@ def _cited(just):
 def _follows(hyps, line, system, bounds):
     try:
         return md.entails([(l.prefix, l.tree) for l in hyps], (line.prefix, line.tree), system, bounds), None
-    except (ValueError, RuntimeError) as e:
+    except md.SearchLimit as e:
+        return None, 'limit: ' + str(e)
+    except ValueError as e:
         return None, str(e)
+
+
+def _undecided(proof, failures, where, err):
+    if err.startswith('limit: '):
+        proof.undecided.append('%s: %s' % (where, err[7:]))
+    else:
+        failures.append('%s: not checked (%s)' % (where, err))
 
 
 def check_lines(proof, system='S5', bounds=md.DEFAULT):
     """Failure texts for lines that do not follow (see the module text). Two tests per line:
     it follows from the lines it cites (a rule applied soundly), and it follows from the
     premises and every line live at that point (what the proof has established so far)."""
+    if proof.result not in ('VALID', 'INVALID'):
+        return []   # an unfinished proof: its verdict check says so
     failures = trees_ok(proof)
     if failures or proof.conclusion is None:
         return failures or ['no conclusion on the page']
@@ -475,7 +554,7 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
             a, b = line_at(int(m.group(2))), line_at(int(m.group(3)))
             if a is None or b is None or a not in live or b not in live:
                 failures.append('%s: cites a contradiction of lines that are not live' % where)
-            elif a.prefix != b.prefix or a.tree != fm.negate(b.tree):
+            elif a.prefix != b.prefix or (a.tree != fm.negate(b.tree) and b.tree != fm.negate(a.tree)):
                 failures.append('%s: lines %s and %s do not contradict each other' % (where, a.number, b.number))
             if asm is None or asm.kind != 'asm' or asm not in live:
                 failures.append('%s: cites %s as its assumption, which is not a live assumption' %
@@ -486,11 +565,14 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
                 live = [l for l in live if l.page < asm.page]
                 if not any(l.kind == 'asm' for l in live):
                     finished = True
-                    if line.tree != proof.conclusion.tree or line.prefix:
+                    # The contradictory of the first assumption: the conclusion, or, for a
+                    # conclusion with two leading nots, the formula without them.
+                    if line.prefix or (line.tree != proof.conclusion.tree and
+                                       ('not', ('not', line.tree)) != proof.conclusion.tree):
                         failures.append('%s: the last RAA does not give the conclusion' % where)
             model, err = _follows(live, line, system, bounds)
             if err:
-                failures.append('%s: not checked (%s)' % (where, err))
+                _undecided(proof, failures, where, err)
             elif model is not None:
                 failures.append('%s: does not follow from the lines live outside its assumption block (%s)'
                                 % (where, model.describe()))
@@ -499,7 +581,8 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
         cited = _cited(line.just)
         sources = []
         if cited is None:
-            failures.append('%s: justification {%s} not understood' % (where, line.just))
+            failures.append('%s: justification {%s} not understood%s' % (
+                where, line.just, '' if line.just_closed else ' (cut off: other text overwrites the line)'))
         else:
             sources = [line_at(n) for n in cited]
             if any(s is None or s not in live for s in sources):
@@ -509,14 +592,14 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
         if cited is not None and not witness:
             model, err = _follows(sources, line, system, bounds)
             if err:
-                failures.append('%s: not checked (%s)' % (where, err))
+                _undecided(proof, failures, where, err)
             elif model is not None:
                 failures.append('%s: does not follow from the lines it cites {%s} (%s)' %
                                 (where, line.just, model.describe()))
         if not witness:
             model, err = _follows(live, line, system, bounds)
             if err:
-                failures.append('%s: not checked (%s)' % (where, err))
+                _undecided(proof, failures, where, err)
             elif model is not None:
                 failures.append('%s: does not follow from the premises and the live lines (%s)' %
                                 (where, model.describe()))

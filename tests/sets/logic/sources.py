@@ -38,8 +38,9 @@ def uses_proof_driver(lines):
 
 
 class Argument:
-    def __init__(self, source, line, label, text):
+    def __init__(self, source, line, label, text, number=None):
         self.source, self.line, self.label, self.text = source, line, label, text
+        self.number = number    # problem number from a condition "p=N", when there is one
         self.template = bool(re.search(r'[$#]', text))
 
     def where(self):
@@ -53,7 +54,9 @@ def proof_arguments(lines):
     written."""
     out = []
     for source, number, text in lines:
-        m = re.match(r'^(?:\*(\S+)\s+)?p(?:\([^)]*\))?:(.*\S.*)$', text)
+        m = re.match(r'^(?:\*(\S+)\s+)?p(\([^)]*\))?:(.*\S.*)$', text)
         if m:
-            out.append(Argument(source, number, m.group(1), m.group(2).strip()))
+            n = re.match(r'^\(p=(\d+)\)$', m.group(2) or '')
+            out.append(Argument(source, number, m.group(1), m.group(3).strip(),
+                                int(n.group(1)) if n else None))
     return out
