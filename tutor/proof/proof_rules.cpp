@@ -481,9 +481,8 @@ void RuleDropOught(int t) {
   bool anyDeontic = false;
   for (int k = 1; k <= LastLine; ++k)
     if (Live[k] && WorldPrefix[k].find('D') != std::string::npos) anyDeontic = true;
-  if (!imperatives && own.empty() && !anyDeontic) {
-    DropIntoActual(t, B);
-  } else if (!imperatives && !HaveIn(B, own)) {
+  const bool intoActual = !imperatives && own.empty() && !anyDeontic;
+  if (!intoActual && !imperatives && !HaveIn(B, own)) {
     TrapBegin(own + B);
     Line("g:Bad strategy with " + n + ":  " + LQ + "$\\" + RQ);
     Line("b:");
@@ -502,6 +501,8 @@ void RuleDropOught(int t) {
     Line("j:!!");
   }
   RuleKant(t, true);
+  // After Kant's law, so that a contradiction it brings comes first.
+  if (intoActual) DropIntoActual(t, B);
 }
 
 // Kant's law: ought implies can. In the main order only when something contradicts the
