@@ -12,6 +12,7 @@
 #include <ctime>
 #include <vector>
 
+#include "shared/core/version.h"
 #include "resources/tallybet/resource.h"
 #include "shared/core/text.h"
 #include "scorekeeper/core/codes.h"
@@ -727,8 +728,8 @@ void VersionAnswer() {
   if (!asker) return;
   wchar_t path[MAX_PATH] = L"";
   GetModuleFileNameW(nullptr, path, MAX_PATH);
-  PostMessageW(asker, WM_COMMAND, 1300, GlobalAddAtomW(L"20130831"));
-  PostMessageW(asker, WM_COMMAND, 1301, GlobalAddAtomW(L"31 August 2013"));
+  PostMessageW(asker, WM_COMMAND, 1300, GlobalAddAtomW(L"" QB_RELEASE_STAMP));
+  PostMessageW(asker, WM_COMMAND, 1301, GlobalAddAtomW(L"" QB_RELEASE_TEXT));
   PostMessageW(asker, WM_COMMAND, 1302, GlobalAddAtomW(path));
 }
 
@@ -980,7 +981,7 @@ void StartupPart1() {
   CreateDirectoryW(Wide(DataFolder).c_str(), nullptr);
   CloudSync = GetSetting("Syncing", "0") == "1";
   if (GetSetting("Version", "?") == "?") CloudSync = true;
-  SetSetting("Version", "20130831");
+  SetSetting("Version", QB_RELEASE_STAMP);
   SetSetting("Program", ProgramPath);
   SetSetting("DataPath", DataFolder);
   SetSetting("Parms", Parameters);

@@ -95,3 +95,11 @@ bool DigestMatches(const std::string& actualHex, const std::string& published) {
 }
 
 }  // namespace qb
+
+// The stamp and the numbers of the version resources must tell the same release.
+static_assert(QB_RELEASE_YEAR * 10000 + QB_RELEASE_MONTH * 100 + QB_RELEASE_DAY ==
+                  (QB_RELEASE_STAMP[0] - '0') * 10000000 + (QB_RELEASE_STAMP[1] - '0') * 1000000 +
+                      (QB_RELEASE_STAMP[2] - '0') * 100000 + (QB_RELEASE_STAMP[3] - '0') * 10000 +
+                      (QB_RELEASE_STAMP[4] - '0') * 1000 + (QB_RELEASE_STAMP[5] - '0') * 100 +
+                      (QB_RELEASE_STAMP[6] - '0') * 10 + (QB_RELEASE_STAMP[7] - '0'),
+              "release stamp and release numbers disagree");

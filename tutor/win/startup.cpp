@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/core/version.h"
 #include "resources/tutor/resource.h"
 #include "shared/core/text.h"
 #include "shared/core/files.h"
@@ -159,7 +160,7 @@ void RunStartupSequence() {
     DrawLogo(dc, 0);
     ReleaseDC(MainWindow, dc);
     ShellSleep(2000);
-    ShowBanner("You now have the 31 August 2013 Quibbet!");
+    ShowBanner("You now have the " QB_RELEASE_TEXT " Quibbet!");
     ShellSleep(2000);
   }
   // 12.
