@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/core/text.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/catalogue.h"
 #include "tutor/engine/cycle.h"
@@ -61,9 +62,9 @@ static std::string WrongFrom(const std::string& answer) {
 // Whether the checker would take the typed text as one of the accepted answers, in matching
 // mode 5 or in mode 7, which ignores underscores (the stricter mode 5 takes a subset).
 static bool AcceptedLoosely(const std::string& typed) {
-  const std::string answer = UpperLetters(RemoveUnderscores(StripSpaces(typed)));
+  const std::string answer = UpperAscii(RemoveUnderscores(StripSpaces(typed)));
   for (const std::string& a : Accepted)
-    if (UpperLetters(RemoveUnderscores(a)) == answer) return true;
+    if (UpperAscii(RemoveUnderscores(a)) == answer) return true;
   return false;
 }
 
