@@ -117,6 +117,21 @@ TEST_F(SetsTest, SettingsRowsOfThePreviousSetAreDropped) {
   EXPECT_EQ(qb::CurrentExerciseCode(), "Q");
 }
 
+// A set with one settings row, loaded after a set with two (and an options row), has the
+// one-letter exercise codes of its own row only.
+TEST_F(SetsTest, SettingsRowsOfTheSetBeforeAreGone) {
+  PutSet('C', CrLf(MakeSet("c::Two Rows\nc:;eEH.Easier.Harder\nc:<fMT.Multiple choice.Type the answer\n"
+                           "c:=gpy.Quiz{ on}.No quiz\nq:\n*P q:\nj:P\n", Title())));
+  PutSet('E', CrLf(MakeSet("c::One Row\nc:;eEFIS.English.Find conclusion.Idiomatic.Symbolic\nq:\n*P q:\nj:P\n",
+                           Title())));
+  qb::LoadSet('C');
+  EXPECT_EQ(qb::CurrentExerciseCode(), "CEM");
+  qb::LoadSet('E');
+  EXPECT_EQ(qb::CurrentExerciseCode(), "EE");
+  EXPECT_EQ(qb::StrVar['<'], "");
+  EXPECT_EQ(qb::StrVar['='], "");
+}
+
 TEST_F(SetsTest, LabelTable) {
   qb::LoadPlainSet('A', MakeSet("q:\n*A t:a\n*BC t:bc\n*D\n*A t:again\n"));
   ASSERT_EQ(qb::LabelCount, 4);

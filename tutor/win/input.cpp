@@ -15,9 +15,9 @@
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
 #include "tutor/win/appstate.h"
+#include "shared/win/wintext.h"
 #include "tutor/win/fonts.h"
 #include "tutor/win/paint.h"
-#include "tutor/win/wintext.h"
 
 namespace qb {
 
@@ -444,8 +444,8 @@ void ShowWorkBox(bool show) {
   if (!WorkBox) {
     DWORD style = WS_CHILD | WS_BORDER | ES_AUTOHSCROLL;
     if (want.Multiline) style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
-    WorkBox = CreateWindowExW(0, L"EDIT", L"", style, 0, 0, 10, 10, MainWindow,
-                              reinterpret_cast<HMENU>(IDC_WORKBOX), Instance, nullptr);
+    WorkBox = CreateWindowExW(0, L"EDIT", L"", style, 0, 0, 10, 10, MainWindow, nullptr, Instance,
+                              nullptr);
     if (!WorkBox) return;
     made = want;
     if (want.Limit > 0) SendMessageW(WorkBox, EM_LIMITTEXT, want.Limit, 0);
