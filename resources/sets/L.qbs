@@ -68,8 +68,8 @@ t:
 t:µ$x
 t:µ$X
 t: 
-c:kµ$K = you $P;   $L = you $Q   (with “_”:  the act)
-c(u=1):kµ$K = you $P   (with “_”:  the act)
+c:kµ$K = you $P;   $L = you $Q   (underlined:  the act)
+c(u=1):kµ$K = you $P   (underlined:  the act)
 t:$k
 j(f=1):T
 k:U
@@ -210,7 +210,7 @@ c:bO$K
 c:c$K_
 c:dR$K_
 c:hO$K
-c:EWithout “_”, OK says a fact ought to be; “ought to” concerns an act.
+c:ENot underlined, OK says a fact ought to be; “ought” is about acts.
 c:i$K_
 c:FThat’s the bare command “$X!”; “ought” needs O in front.
 c:jR$K_
@@ -260,7 +260,7 @@ c:dR∼$K_
 c:h∼O$K_
 c:EThe NOT goes inside:  you ought to not-$P, O∼$K_.
 c:iO∼$K
-c:FWithout “_” that is about a fact; you ought not to DO it.
+c:FNot underlined, that is about a fact; you ought not to DO it.
 c:jR∼$K_
 c:GR is “all right”; “ought not” is O∼.
 c:g“Ought not” is O with ∼ inside:  O∼$K_.
@@ -358,7 +358,7 @@ c:EThat says you ought to see to it that if $K, then $L.
 c:i(O$K_⊃O$L_),O$K_⊃O$L_
 c:FThe if-part is the plain fact that you $P, not an ought.
 c:j($K_⊃O$L_),$K_⊃O$L_
-c:GThe if-part is a fact:  $K, without “_”.
+c:GThe if-part is a fact:  $K, not underlined.
 c:gIf the fact $K, then  O$L_:  ($K ⊃ O$L_).
 C:u2
 j:G
@@ -434,9 +434,9 @@ c:b($K_ ⋅ O∼$K_)
 c:c($K ⋅ O∼$K)
 c:d($K ⋅ ∼O$K_)
 c:h($K_⋅O∼$K_),$K_⋅O∼$K_,(O∼$K_⋅$K_),O∼$K_⋅$K_
-c:E“You $P” is a fact:  $K without “_”.
+c:E“You $P” is a fact:  $K not underlined.
 c:i($K⋅O∼$K),$K⋅O∼$K,(O∼$K⋅$K),O∼$K⋅$K
-c:FThe ought is about the act:  O∼$K_, with “_”.
+c:FThe ought is about the act:  O∼$K_, underlined.
 c:j($K⋅∼O$K_),$K⋅∼O$K_,(∼O$K_⋅$K),∼O$K_⋅$K
 c:G“Ought not to” is O∼, not ∼O.
 c:gThe fact $K, and O∼$K_.
@@ -450,9 +450,9 @@ c:b(∼$K_ ⋅ O$K_)
 c:c(∼$K ⋅ O$K)
 c:d(∼$K ⋅ R$K_)
 c:h(∼$K_⋅O$K_),∼$K_⋅O$K_,(O$K_⋅∼$K_),O$K_⋅∼$K_
-c:E“You don’t” is a fact:  ∼$K without “_”.
+c:E“You don’t” is a fact:  ∼$K not underlined.
 c:i(∼$K⋅O$K),∼$K⋅O$K,(O$K⋅∼$K),O$K⋅∼$K
-c:FThe ought is about the act:  O$K_, with “_”.
+c:FThe ought is about the act:  O$K_, underlined.
 c:j(∼$K⋅R$K_),∼$K⋅R$K_,(R$K_⋅∼$K),R$K_⋅∼$K
 c:G“Ought” is O, not R.
 c:gThe fact ∼$K, and O$K_.
@@ -534,7 +534,7 @@ c:E“Must” is ought:  O, not R.
 c:i$K_
 c:FThat’s the command “$X!”; “must” needs O.
 c:jO$K
-c:GWithout “_” that is about a fact, not an act you must do.
+c:GNot underlined, that is about a fact, not an act you must do.
 c:g“Must” is O before the act:  O$K_.
 C:u1
 j:G
@@ -690,12 +690,12 @@ c:b$K
 c:cO$K_
 c:d∼$K_
 c:h$K
-c:EWithout “_” that describes a fact:  you $P.
+c:ENot underlined, that describes a fact:  you $P.
 c:iO$K_
 c:FThat says you ought to; a command has no O.
 c:j∼$K_
 c:GThat’s “Don’t $P!”.
-c:gA command is the act with “_”:  $K_.
+c:gA command is the act, underlined:  $K_.
 C:u1
 j:G
 *i1 c:xDon’t $P!
@@ -706,7 +706,7 @@ c:b∼$K
 c:cO∼$K_
 c:d$K_
 c:h∼$K
-c:EWithout “_” that states the fact that you don’t $P.
+c:ENot underlined, that states the fact that you don’t $P.
 c:iO∼$K_
 c:FThat says you ought not; a command has no O.
 c:j$K_
@@ -722,7 +722,7 @@ c:b($K ⋅ $L)
 c:c($K_ ∨ $L_)
 c:dO($K_ ⋅ $L_)
 c:h($K⋅$L),$K⋅$L,($L⋅$K),$L⋅$K
-c:EWithout “_” these are facts, not commands.
+c:ENot underlined, these are facts, not commands.
 c:i($K_∨$L_),$K_∨$L_,($L_∨$K_),$L_∨$K_
 c:F“And” is the dot.
 c:jO($K_⋅$L_),O($L_⋅$K_)
@@ -740,7 +740,7 @@ c:d($K_ ⊃ $L_)
 c:h($K_⋅$L_),$K_⋅$L_,($L_⋅$K_),$L_⋅$K_
 c:E“Or” is the wedge.
 c:i($K∨$L),$K∨$L,($L∨$K),$L∨$K
-c:FWithout “_” these are facts.
+c:FNot underlined, these are facts.
 c:j($K_⊃$L_),$K_⊃$L_
 c:G“Or” is the wedge, not IF-THEN.
 c:gOne or the other:  ($K_ ∨ $L_).
@@ -756,7 +756,7 @@ c:d(∼$K_ ∨ $L_)
 c:h(∼$K_⋅∼$L_),∼$K_⋅∼$L_,(∼$L_⋅∼$K_),∼$L_⋅∼$K_
 c:EThat forbids each act; only doing both is forbidden.
 c:i∼($K⋅$L),∼($L⋅$K)
-c:FWithout “_” that denies a fact.
+c:FNot underlined, that denies a fact.
 c:j(∼$K_∨$L_),∼$K_∨$L_,($L_∨∼$K_),$L_∨∼$K_
 c:G“Not both” is  ∼($K_ ⋅ $L_).
 c:gForbid the pair:  ∼($K_ ⋅ $L_).
@@ -772,7 +772,7 @@ c:d(∼$K_ ∨ ∼$L_)
 c:h∼($K_⋅$L_),∼($L_⋅$K_)
 c:EThat forbids only the pair; here each act is forbidden.
 c:i(∼$K⋅∼$L),∼$K⋅∼$L,(∼$L⋅∼$K),∼$L⋅∼$K
-c:FWithout “_” these are facts.
+c:FNot underlined, these are facts.
 c:j(∼$K_∨∼$L_),∼$K_∨∼$L_,(∼$L_∨∼$K_),∼$L_∨∼$K_
 c:G“And” is the dot.
 c:gBoth negative commands:  (∼$K_ ⋅ ∼$L_).
@@ -786,7 +786,7 @@ c:b($K_ ⊃ $L_)
 c:c($L_ ⊃ $K)
 c:d($K ⋅ $L_)
 c:h($K_⊃$L_),$K_⊃$L_
-c:EThe if-part is the fact that you $P:  $K without “_”.
+c:EThe if-part is the fact that you $P:  $K not underlined.
 c:i($L_⊃$K),$L_⊃$K
 c:FYou swapped the parts:  the if-part is “you $P”.
 c:j($K⋅$L_),$K⋅$L_,($L_⋅$K),$L_⋅$K
@@ -804,7 +804,7 @@ c:d($L ⋅ $K_)
 c:h($K_⊃$L),$K_⊃$L
 c:EThe if-part follows “if”:  you $Q.
 c:i($L_⊃$K_),$L_⊃$K_
-c:FThe if-part is a fact:  $L without “_”.
+c:FThe if-part is a fact:  $L not underlined.
 c:j($L⋅$K_),$L⋅$K_,($K_⋅$L),$K_⋅$L
 c:G“If” is the horseshoe.
 c:gIf the fact $L, then the command $K_.
@@ -820,7 +820,7 @@ c:d∼($L ⊃ $K_)
 c:h(∼$K_⊃$L),∼$K_⊃$L
 c:EThe if-part is $L, the then-part ∼$K_.
 c:i($L_⊃∼$K_),$L_⊃∼$K_
-c:FThe if-part is a fact:  $L without “_”.
+c:FThe if-part is a fact:  $L not underlined.
 c:j∼($L⊃$K_)
 c:G“Don’t” belongs to the then-part.
 c:gIf the fact $L, then ∼$K_.
@@ -836,7 +836,7 @@ c:d($K_ ≡ $L)
 c:h($L⊃$K_),$L⊃$K_
 c:E“Only if” introduces the then-part:  ($K_ ⊃ $L).
 c:i($K_⊃$L_),$K_⊃$L_
-c:F“You $Q” is a fact:  $L without “_”.
+c:F“You $Q” is a fact:  $L not underlined.
 c:j($K_≡$L),$K_≡$L,($L≡$K_),$L≡$K_
 c:G“Only if” is one way:  ⊃ .
 c:g“Only if” introduces the then-part:  ($K_ ⊃ $L).
@@ -852,7 +852,7 @@ c:d(∼$L ⊃ $K_)
 c:h($L⊃∼$K_),$L⊃∼$K_
 c:E“Unless you $Q” means “if you DON’T $Q”.
 c:i(∼$L_⊃∼$K_),∼$L_⊃∼$K_
-c:F“You $Q” is a fact:  $L without “_”.
+c:F“You $Q” is a fact:  $L not underlined.
 c:j(∼$L⊃$K_),∼$L⊃$K_
 c:GThe command is negative:  ∼$K_.
 c:g“Unless $L” is “if not $L”:  (∼$L ⊃ ∼$K_).
@@ -868,7 +868,7 @@ c:d(∼$L ⋅ $K_)
 c:h($L⊃$K_),$L⊃$K_
 c:E“Unless you $Q” means “if you DON’T $Q”.
 c:i(∼$L_⊃$K_),∼$L_⊃$K_
-c:F“You $Q” is a fact:  $L without “_”.
+c:F“You $Q” is a fact:  $L not underlined.
 c:j(∼$L⋅$K_),∼$L⋅$K_,($K_⋅∼$L),$K_⋅∼$L
 c:G“Unless” is a conditional, not AND.
 c:g“Unless $L” is “if not $L”:  (∼$L ⊃ $K_).
@@ -882,7 +882,7 @@ c:b(∼$K_ ⊃ $L_)
 c:c($K ⊃ $L_)
 c:d∼($K ⊃ $L_)
 c:h(∼$K_⊃$L_),∼$K_⊃$L_
-c:E“You don’t $P” is a fact:  ∼$K without “_”.
+c:E“You don’t $P” is a fact:  ∼$K not underlined.
 c:i($K⊃$L_),$K⊃$L_
 c:FThe if-part is negative:  ∼$K.
 c:j∼($K⊃$L_)
@@ -946,7 +946,7 @@ c:b($K_ ⊃ ∼$L_)
 c:c∼($K ⊃ $L_)
 c:d($K ⊃ ∼$L)
 c:h($K_⊃∼$L_),$K_⊃∼$L_
-c:EThe if-part is the fact $K, without “_”.
+c:EThe if-part is the fact $K, not underlined.
 c:i∼($K⊃$L_)
 c:F“Don’t” belongs to the then-part.
 c:j($K⊃∼$L),$K⊃∼$L
@@ -964,7 +964,7 @@ c:d($L ⊃ $K_)
 c:h($K_⊃$L),$K_⊃$L
 c:E“If and only if” is the triple bar.
 c:i($K_≡$L_),$K_≡$L_,($L_≡$K_),$L_≡$K_
-c:F“You $Q” is a fact:  $L without “_”.
+c:F“You $Q” is a fact:  $L not underlined.
 c:j($L⊃$K_),$L⊃$K_
 c:GThat is only the “if” half.
 c:g($K_ ≡ $L).
@@ -1014,7 +1014,7 @@ c:E“Neither ... nor” forbids each act, not just the pair.
 c:i(∼$K_∨∼$L_),∼$K_∨∼$L_,(∼$L_∨∼$K_),∼$L_∨∼$K_
 c:F“Neither ... nor” is AND of two negations.
 c:j(∼$K⋅∼$L),∼$K⋅∼$L,(∼$L⋅∼$K),∼$L⋅∼$K
-c:GWithout “_” these are facts.
+c:GNot underlined, these are facts.
 c:g(∼$K_ ⋅ ∼$L_).
 C:u2
 j:G
@@ -1026,7 +1026,7 @@ c:b(∼$K_ ⊃ ∼$L_)
 c:c($K ⊃ ∼$L_)
 c:d(∼$K ⊃ ∼$L)
 c:h(∼$K_⊃∼$L_),∼$K_⊃∼$L_
-c:EThe if-part is the fact ∼$K, without “_”.
+c:EThe if-part is the fact ∼$K, not underlined.
 c:i($K⊃∼$L_),$K⊃∼$L_
 c:FThe if-part is negative:  ∼$K.
 c:j(∼$K⊃∼$L),∼$K⊃∼$L
@@ -1076,7 +1076,7 @@ c:d($K_ ⋅ $L_)
 c:h(($K_⋅$L_)∨∼($K_⋅$L_)),($K_⋅$L_)∨∼($K_⋅$L_),(∼($K_⋅$L_)∨($K_⋅$L_)),∼($K_⋅$L_)∨($K_⋅$L_),(($K_⋅$L_)∨∼($L_⋅$K_)),($K_⋅$L_)∨∼($L_⋅$K_),(∼($L_⋅$K_)∨($K_⋅$L_)),∼($L_⋅$K_)∨($K_⋅$L_),(($L_⋅$K_)∨∼($K_⋅$L_)),($L_⋅$K_)∨∼($K_⋅$L_),(∼($K_⋅$L_)∨($L_⋅$K_)),∼($K_⋅$L_)∨($L_⋅$K_),(($L_⋅$K_)∨∼($L_⋅$K_)),($L_⋅$K_)∨∼($L_⋅$K_),(∼($L_⋅$K_)∨($L_⋅$K_)),∼($L_⋅$K_)∨($L_⋅$K_)
 c:E“Do neither” forbids each act:  (∼$K_ ⋅ ∼$L_).
 c:i(($K⋅$L)∨(∼$K⋅∼$L)),($K⋅$L)∨(∼$K⋅∼$L),((∼$K⋅∼$L)∨($K⋅$L)),(∼$K⋅∼$L)∨($K⋅$L),(($K⋅$L)∨(∼$L⋅∼$K)),($K⋅$L)∨(∼$L⋅∼$K),((∼$L⋅∼$K)∨($K⋅$L)),(∼$L⋅∼$K)∨($K⋅$L),(($L⋅$K)∨(∼$K⋅∼$L)),($L⋅$K)∨(∼$K⋅∼$L),((∼$K⋅∼$L)∨($L⋅$K)),(∼$K⋅∼$L)∨($L⋅$K),(($L⋅$K)∨(∼$L⋅∼$K)),($L⋅$K)∨(∼$L⋅∼$K),((∼$L⋅∼$K)∨($L⋅$K)),(∼$L⋅∼$K)∨($L⋅$K)
-c:FWithout “_” these are facts.
+c:FNot underlined, these are facts.
 c:j($K_⋅$L_),$K_⋅$L_,($L_⋅$K_),$L_⋅$K_
 c:GYou left out “or do neither”.
 c:gBoth or neither:  (($K_ ⋅ $L_) ∨ (∼$K_ ⋅ ∼$L_)).
@@ -1090,7 +1090,7 @@ c:b($K_ ⊃ ($L_ ⋅ ∼$K_))
 c:c(($K ⊃ $L_) ⋅ ∼$K_)
 c:d($K ⊃ ($L_ ∨ ∼$K_))
 c:h($K_⊃($L_⋅∼$K_)),$K_⊃($L_⋅∼$K_),($K_⊃(∼$K_⋅$L_)),$K_⊃(∼$K_⋅$L_)
-c:EThe if-part is the fact $K, without “_”.
+c:EThe if-part is the fact $K, not underlined.
 c:i(($K⊃$L_)⋅∼$K_),($K⊃$L_)⋅∼$K_,(∼$K_⋅($K⊃$L_)),∼$K_⋅($K⊃$L_)
 c:FBoth commands depend on the if-part.
 c:j($K⊃($L_∨∼$K_)),$K⊃($L_∨∼$K_),($K⊃(∼$K_∨$L_)),$K⊃(∼$K_∨$L_)
@@ -1124,7 +1124,7 @@ c:d(∼$K ⋅ $L_)
 c:h($K⊃$L_),$K⊃$L_
 c:E“Unless” means “if not”:  ∼$K.
 c:i(∼$K_⊃$L_),∼$K_⊃$L_
-c:F“You $P” is a fact:  $K without “_”.
+c:F“You $P” is a fact:  $K not underlined.
 c:j(∼$K⋅$L_),∼$K⋅$L_,($L_⋅∼$K),$L_⋅∼$K
 c:G“Unless” is a conditional, not AND.
 c:g“Unless $K” is “if not $K”:  (∼$K ⊃ $L_).
@@ -1140,7 +1140,7 @@ c:d($L ⋅ $K_)
 c:h($K_⊃$L),$K_⊃$L
 c:EThe if-part is “you $Q”.
 c:i($L_⊃$K_),$L_⊃$K_
-c:FThe if-part is a fact:  $L without “_”.
+c:FThe if-part is a fact:  $L not underlined.
 c:j($L⋅$K_),$L⋅$K_,($K_⋅$L),$K_⋅$L
 c:G“If” is the horseshoe.
 c:gIf the fact $L, then $K_.
@@ -1154,7 +1154,7 @@ c:b∼($K_ ⋅ $L_)
 c:c(∼$K_ ⋅ $L)
 c:d($L ⊃ $K_)
 c:h∼($K_⋅$L_),∼($L_⋅$K_)
-c:E“While you $Q” is a fact:  $L without “_”.
+c:E“While you $Q” is a fact:  $L not underlined.
 c:i(∼$K_⋅$L),∼$K_⋅$L,($L⋅∼$K_),$L⋅∼$K_
 c:FThat also says you DO $Q; the sentence doesn’t.
 c:j($L⊃$K_),$L⊃$K_

@@ -359,4 +359,23 @@ TEST_F(ProofRules, ADirectDeonticStepComesBeforeTheKantFallback) {
   EXPECT_NE(page.find("Kant"), std::string::npos) << qb::SymbolsToTyped(page);
 }
 
+TEST_F(ProofRules, ThePreparedWrongLineIsNeverAnAcceptedOne) {
+  // Both halves of the coming contradiction (B_ and ~B_) are derivable; the contradictory of
+  // one of them must not be prepared as the wrong line, nor a line that differs from an
+  // accepted one only by underscores (mode 7 ignores them).
+  qb::CurrentSet = 'M';
+  for (int k = 0; k < 40; ++k) {
+    SetUp();
+    qb::CurrentSet = 'M';
+    Problem("(A>~B_).A.~(B_&C_)");
+    Line(4, "asm: (B_&C_)");
+    Step();
+    ASSERT_TRUE(Offers("B_"));
+    ASSERT_TRUE(Offers("~B_"));
+    std::string wrong = qb::RemoveUnderscores(qb::StripSpaces(qb::PreparedWrongAnswer));
+    for (const std::string& a : Accepted())
+      EXPECT_NE(qb::RemoveUnderscores(a), wrong) << qb::SymbolsToTyped(qb::AcceptedList);
+  }
+}
+
 }  // namespace

@@ -105,6 +105,18 @@ TEST_F(SetsTest, ReloadingResetsVariablesAndTitle) {
   EXPECT_EQ(Line(1), "");
 }
 
+TEST_F(SetsTest, SettingsRowsOfThePreviousSetAreDropped) {
+  // A set with two settings rows, then one with a single row: the second set's exercise code
+  // has one letter after its set letter.
+  qb::LoadPlainSet('A', MakeSet("c:;eEH.Easier.Harder\nc:<fMT.Multiple choice.Type the answer\nq:\n"));
+  EXPECT_EQ(qb::CurrentExerciseCode(), "AEM");
+  qb::LoadPlainSet('B', MakeSet("c:;eCS.Circles.Symbolic\nq:\n"));
+  EXPECT_EQ(qb::StrVar['<'], "");
+  EXPECT_EQ(qb::CurrentExerciseCode(), "BC");
+  qb::LoadPlainSet('Q', MakeSet("q:\n"));
+  EXPECT_EQ(qb::CurrentExerciseCode(), "Q");
+}
+
 // A set with one settings row, loaded after a set with two (and an options row), has the
 // one-letter exercise codes of its own row only.
 TEST_F(SetsTest, SettingsRowsOfTheSetBeforeAreGone) {

@@ -121,9 +121,9 @@ void InitSet() {
   ShowTitleScreen();
   StrVar['?'].clear();
   StrVar['@'].clear();
-  // Each set names its own settings rows; rows left by the set loaded before would give this
-  // one exercises it does not have (a one-row set got a second code letter, and its score
-  // records an exercise code that is not in the catalogue).
+  // The settings rows belong to the set that defines them: a row left over from the set loaded
+  // before would give this set's exercises a code of the other set's shape (set B after set A
+  // read "BCM").
   StrVar[';'].clear();
   StrVar['<'].clear();
   StrVar['='].clear();

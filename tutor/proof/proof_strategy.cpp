@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/core/text.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/catalogue.h"
 #include "tutor/engine/cycle.h"
@@ -58,6 +59,15 @@ static std::string WrongFrom(const std::string& answer) {
   return out;
 }
 
+// Whether the checker would take the typed text as one of the accepted answers, in matching
+// mode 5 or in mode 7, which ignores underscores (the stricter mode 5 takes a subset).
+static bool AcceptedLoosely(const std::string& typed) {
+  const std::string answer = UpperAscii(RemoveUnderscores(StripSpaces(typed)));
+  for (const std::string& a : Accepted)
+    if (UpperAscii(RemoveUnderscores(a)) == answer) return true;
+  return false;
+}
+
 static void Closing() {
   WriteEntries();
   for (int t = 1; t <= LastLine; ++t) {
@@ -70,7 +80,21 @@ static void Closing() {
   if (n > 0) {
     int r1 = static_cast<int>(DrawRandom() % n), r2 = static_cast<int>(DrawRandom() % n);
     PreparedRightAnswer = DisplayForm(Accepted[static_cast<size_t>(r1)]);
-    PreparedWrongAnswer = WrongFrom(Accepted[static_cast<size_t>(r2)]);
+    // The contradictory of an accepted line can itself be accepted (both halves of a coming
+    // contradiction are derivable), and a set matching in mode 7 ignores underscores: such a
+    // "wrong" answer would be taken as right. Try the next accepted lines; else prepare none.
+    PreparedWrongAnswer.clear();
+    for (int k = 0; k < n; ++k) {
+      std::string wrong = WrongFrom(Accepted[static_cast<size_t>((r2 + k) % n)]);
+      if (!AcceptedLoosely(wrong)) {
+        PreparedWrongAnswer = wrong;
+        break;
+      }
+    }
+    // Once the endless-loop watch has warned, the simulated student types REFUTE as the
+    // warning asks; past the page's end every answer counts as REFUTE, so none is wrong.
+    if (LoopWatch >= 2) PreparedRightAnswer = "REFUTE";
+    if (LoopWatch == 3) PreparedWrongAnswer.clear();
     SetDemoRightAnswer(PreparedRightAnswer);
     SetDemoWrongAnswer(PreparedWrongAnswer);
   }

@@ -2,6 +2,8 @@
 """Play every exercise of sets J, K, L and M headlessly (qbtool play), as a student would.
 
 For each exercise code of the catalogue whose set source is present:
+  - qbtool play --every: every listed problem's prepared right answers are accepted and its
+    prepared wrong answers refused, without stalls or overflow;
   - right answers at level 9 complete the exercise within 40 problems, with every wait
     prepared, typable, on the page and clear of overflow;
   - 40 % wrong answers (two seeds) never stall, overflow or leave a wait unprepared;
@@ -45,6 +47,9 @@ def main():
         if not os.path.exists(os.path.join(SOURCES, setname + '.qbs')):
             continue
         for code in codes.split():
+            rc, out = play(setname, code, '--every')
+            check(rc == 0 and 'faults=0' in out,
+                  '%s --every: %s' % (code, [l for l in out.splitlines() if l.startswith(('FAULT', 'qbtool'))][:3]))
             rc, out = play(setname, code, '--level', '9', '--max', '40', '--seed', '7')
             check(rc == 0 and 'completed=yes' in out and not faults(out),
                   '%s right answers at level 9: %s' % (code, faults(out) or out.splitlines()[-1:]))

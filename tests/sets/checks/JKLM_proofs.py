@@ -18,9 +18,10 @@ argument:
     along tickets: B for one, S5 for more; anything else: S5), and the argument is valid in
     that system and in none of the weaker ones, in models up to three worlds;
   - no two arguments of the set are the same up to renaming of letters and order of premises.
-Set M: the "*MD", "*MI" groups: every argument proved VALID or INVALID as its run says
-("*MDV"/"*MDI", "*MIV"/"*MII"); the hand-checked verdicts are the reasons in the source
-comments of tests/sets/checks/JKLM_deontic.txt.
+Set M: the "*DV", "*DI" (deontic) and "*IV", "*II" (imperative) groups: every argument
+proved VALID or INVALID as its group says, at least 30 per exercise, no duplicates, model
+proofs that fit the page. Verdicts, refutations and every line of sets K and M are also
+checked in models with worlds (deontic worlds with imperatives for M) by proofs_semantic.py.
 Prints one "FAIL ..." line per failure; exit 1 on a failure.
 """
 import itertools
@@ -292,8 +293,35 @@ def check_k():
     check(n >= 30, 'K: the quantified groups have %d arguments, fewer than 30' % n)
 
 
+def check_m():
+    """Set M: the verdict of each group ("*DV"/"*DI" deontic, "*IV"/"*II" imperative, valid and
+    invalid) is the engine's; the models of deontic worlds with imperatives that judge them are
+    those of tests/sets/logic, run on every proof set by proofs_semantic.py (verdict, refutation
+    read as a model, every line). Here: the groups' verdicts, their sizes, no duplicates, and
+    model proofs that fit the page."""
+    path = os.path.join(SETS, 'M.qbs')
+    if not os.path.exists(path):
+        return
+    probs, _ = problems(path, '[DI]')
+    seen = {}
+    for group, number, problem in probs:
+        where = 'M %s %d (%s)' % (group, number, problem)
+        formulas = L.split_problem(problem)
+        key = canonical(formulas)
+        check(key not in seen, '%s: the same argument as problem %s' % (where, seen.get(key)))
+        seen[key] = number
+        verdict, page = prove('M', problem)
+        expect = 'VALID' if group.endswith('V') else 'INVALID'
+        check(verdict == expect, '%s: the engine says %s, the set says %s' % (where, verdict, expect))
+        check(len(proof_lines(page)) <= 15, '%s: the model proof runs past page line 16' % where)
+    for prefix in 'DI':
+        n = len([p for p in probs if p[0][0] == prefix])
+        check(n >= 30, 'M: the %s groups have %d arguments, fewer than 30' % (prefix, n))
+
+
 def main():
     check_k()
+    check_m()
     print('JKLM_proofs: %d passed, %d failed' % (passed, failures))
     return 1 if failures else 0
 
