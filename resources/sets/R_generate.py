@@ -256,6 +256,53 @@ PASSAGES = [
      "Reviewing a budget is turned into abolishing the army, an easy view to knock down."),
 ]
 
+# How to tell two fallacies apart, for the pick a passage's demo makes (either order).
+PAIR_NOTES = {
+    ("aa", "ac"): "Authority leans on one named source; the crowd, on what most people think.",
+    ("aa", "ai"): "Authority cites someone's word; ignorance rests on a lack of proof.",
+    ("aa", "ci"): "Authority borrows someone's say-so; circular reasoning repeats its own claim.",
+    ("aa", "ge"): "Authority trusts a source's word; genetic judges a belief by its origin.",
+    ("ac", "ae"): "The crowd offers popularity as proof; emotion offers no proof, only feelings.",
+    ("ac", "fs"): "The crowd is about what many believe; a stereotype, about what a group is like.",
+    ("ac", "op"): "The crowd says: many believe it.  Opposition says: our opponents believe it.",
+    ("ac", "ph"): "Post hoc is about one thing following another, not about what people believe.",
+    ("ae", "af"): "Force threatens the listener; emotion only stirs feelings, with no threat.",
+    ("ae", "ah"): "Against the person attacks someone; emotion stirs up feelings instead.",
+    ("ae", "bp"): "Beside the point argues for some other claim; emotion argues by feeling.",
+    ("ae", "cq"): "A complex question hides an assumption in a question; here nothing is asked.",
+    ("ae", "pc"): "Pro-con weighs one side's reasons; emotion offers feelings, not reasons.",
+    ("af", "ah"): "Against the person attacks someone; force threatens someone.",
+    ("af", "bw"): "Black-and-white offers two choices; force makes a threat.",
+    ("af", "cq"): "A complex question hides an assumption; force makes a threat.",
+    ("ah", "bp"): "Against the person attacks the arguer; beside the point changes the subject.",
+    ("ah", "cq"): "A complex question hides an assumption in a question; no question here.",
+    ("ah", "fs"): "A stereotype judges by a group; against the person attacks one person.",
+    ("ah", "ge"): "Genetic judges a belief by its origin; against the person attacks a person.",
+    ("ah", "op"): "Opposition rejects what opponents hold; against the person insults someone.",
+    ("ah", "sm"): "A straw man twists the view; against the person attacks who holds it.",
+    ("ai", "bw"): "Black-and-white hides other choices; ignorance treats no proof as proof.",
+    ("ai", "ci"): "Circular reasoning assumes its point; ignorance rests on missing proof.",
+    ("ai", "ph"): "Post hoc reasons from what came first; ignorance, from what isn't proved.",
+    ("am", "bp"): "Beside the point changes the subject; ambiguity changes a word's meaning.",
+    ("am", "ci"): "Circular reasoning repeats its point; ambiguity shifts a word's meaning.",
+    ("am", "fs"): "A stereotype is about a group of people; ambiguity, about a shifting word.",
+    ("am", "pw"): "Part-whole moves from parts to whole; ambiguity, between two word senses.",
+    ("bp", "ci"): "Circular reasoning assumes its point; beside the point argues another one.",
+    ("bp", "pc"): "Pro-con weighs one side of the question; beside the point leaves the question.",
+    ("bp", "sm"): "A straw man twists someone's view; beside the point argues a different claim.",
+    ("bw", "cq"): "A complex question hides an assumption; black-and-white offers two options.",
+    ("bw", "op"): "Opposition rejects what rivals hold; black-and-white allows just two choices.",
+    ("bw", "pc"): "Pro-con ignores one side's reasons; black-and-white ignores other choices.",
+    ("bw", "ph"): "Post hoc is about cause; black-and-white is about too few choices.",
+    ("bw", "sm"): "A straw man twists someone's view; black-and-white ignores other choices.",
+    ("cq", "sm"): "A straw man twists what someone said; a complex question hides an assumption.",
+    ("fs", "ge"): "Genetic judges a belief by its origin; a stereotype judges people by a group.",
+    ("fs", "pw"): "Part-whole moves from parts to whole; a stereotype, from a group to a person.",
+    ("ge", "op"): "Opposition rejects a view for who holds it now; genetic, for where it began.",
+    ("pc", "ph"): "Post hoc is about cause; pro-con weighs only one side's reasons.",
+    ("ph", "pw"): "Part-whole moves from parts to whole; post hoc, from before to because.",
+}
+
 TITLE = [
     " ",
     "µS¼e¼t¼ ¼R¼",
@@ -333,6 +380,11 @@ def main():
         out.append("c(w=%d):k%s" % (n, key))
         out.append("C(w=%d):f%d" % (n, CODES.index(key)))
         out.append("c(w=%d):o%s" % (n, wrong))
+        note = PAIR_NOTES[tuple(sorted((key, wrong)))]
+        nl = wrap(note, 70)
+        assert len(nl) <= 2, nl
+        out.append("c(w=%d):p%s" % (n, nl[0]))
+        out.append("c(w=%d):q%s" % (n, nl[1] if len(nl) > 1 else ""))
         wl = wrap(why, 70)
         assert len(wl) <= 2, (n, wl)
         out.append("c(w=%d):e%s" % (n, wl[0]))
@@ -374,8 +426,11 @@ def main():
         "t:$K means $D.",
         "j(t>1):V",
         "k:-2*$s",
-        "t:That isn't what goes wrong here.  Look instead for this:",
-        "t:$H.",
+        "m:$o",
+        "ty:$p",
+        "ty:$q",
+        "tn:That isn't what goes wrong here.  Look instead for this:",
+        "tn:$H.",
         "d:15",
         "T:Try again:~",
         "j:A",

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Set R: every passage's key is one of the grid's 18 codes, every code has at least four
 passages, the index the script names for the key is that code's, the demo's wrong pick is
-another code, the grid on the page lists the codes where clicks find them, and no two
+another code with a note telling the two apart, the grid on the page lists the codes where clicks find them, and no two
 passages are alike."""
 import os
 import re
@@ -28,20 +28,22 @@ def main():
     if not os.path.exists(path):
         return 0
     lines = open(path, encoding="utf-8").read().split("\n")
-    text, key, wrong, index, why = {}, {}, {}, {}, {}
+    text, key, wrong, index, why, note = {}, {}, {}, {}, {}, {}
     count = None
     for line in lines:
         m = re.match(r"t\(w=(\d+)\):(.*)$", line)
         if m:
             text.setdefault(int(m.group(1)), []).append(m.group(2).strip())
             continue
-        m = re.match(r"c\(w=(\d+)\):([koef])(.*)$", line)
+        m = re.match(r"c\(w=(\d+)\):([koefp])(.*)$", line)
         if m:
             n, var, val = int(m.group(1)), m.group(2), m.group(3)
             if var == "k":
                 key[n] = val
             elif var == "o":
                 wrong[n] = val
+            elif var == "p":
+                note[n] = val
             else:
                 why.setdefault(n, []).append(val)
             continue
@@ -65,6 +67,8 @@ def main():
             fail("passage %d: name index %s is not that of %s" % (n, index.get(n), k))
         if wrong.get(n) not in CODES or wrong.get(n) == k:
             fail("passage %d: demo wrong pick %r" % (n, wrong.get(n)))
+        if not note.get(n, "").strip():
+            fail("passage %d: no note telling %s from %s" % (n, k, wrong.get(n)))
         if not "".join(why.get(n, [])).strip():
             fail("passage %d: no explanation" % n)
     for c in CODES:
