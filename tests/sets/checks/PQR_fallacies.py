@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Set R: every passage's key is one of the grid's 18 codes, every code has at least four
 passages, the index the script names for the key is that code's, the demo's wrong pick is
-another code with a note telling the two apart, the grid on the page lists the codes where clicks find them, and no two
-passages are alike."""
+another code with a note telling the two apart, the grid on the page lists the codes where
+clicks find them, and no two passages are alike."""
 import os
 import re
 import sys
