@@ -75,6 +75,7 @@ T:Your answer (1 to 4)?~
 c:^1234
 c:`1234
 c:?
+C:`9
 C:k15
 A:
 C:\1
