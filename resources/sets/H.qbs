@@ -102,7 +102,7 @@ j:P
 c:?-v3V&>1
 c:@∼∨≡∨⋅⊃∃
 c:_ABCDEFGHIJKLMNOPQRSTUWXYZabcdefghijklmnopqrstuwxyz()=∼⋅∨⊃≡∃
-C:^40
+C:^52
 C:k12
 T:Your translation:~
 k:Z$a
