@@ -5,7 +5,7 @@ SHELL := /bin/bash
 ROOT  := $(CURDIR)
 JOBS  ?= 2
 
-.PHONY: all deps native qbtool win check unit sets e2e run bench clean
+.PHONY: all deps native qbtool win dist install uninstall check unit sets e2e run bench clean
 
 all: native win
 
@@ -33,7 +33,22 @@ unit: native
 sets: qbtool
 	bash tests/sets/run.sh
 
-e2e: win
+# Release files in build/dist: the setup, its digest and version text, the lab package, the
+# portable zip and the Linux and Mac packages.
+dist: win
+	bash packaging/build-dist.sh
+
+# Linux: the launcher, menu entries and programs under PREFIX (default ~/.local), run under Wine.
+install: dist
+	rm -rf build/dist/linux && mkdir -p build/dist/linux
+	tar -xzf build/dist/quibbet-linux.tar.gz -C build/dist/linux
+	sh build/dist/linux/quibbet-linux/install.sh
+
+uninstall:
+	@if [ -f build/dist/linux/quibbet-linux/install.sh ]; then sh build/dist/linux/quibbet-linux/install.sh --uninstall; \
+	else echo "nothing to uninstall from here (make install first)"; fi
+
+e2e: win dist
 	bash tests/e2e/run.sh
 
 check: deps

@@ -10,6 +10,7 @@ PKGS=(
   wine wine64 xvfb x11-apps x11-utils xdotool imagemagick
   python3 python3-fonttools fonts-dejavu-core ttf-bitstream-vera
   openssl procps psmisc
+  nsis wixl msitools zip
 )
 
 missing=()

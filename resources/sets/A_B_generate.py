@@ -444,8 +444,8 @@ C(v>0):k19
 C(f=0):k16
 d:k
 b:k,21
-v:6r
-t:µ$r  That’s right.
+v:6>
+t:µ$>  That’s right.
 t(v>0):µ(You got it on the second try.)
 C:\1
 m:$a

@@ -71,9 +71,9 @@ R:zp.some V* is not B.g is T*.all E is D*.some B* is C*.some F* is D*.some Y* is
 R:Vp.V.I.I.I.V.V.I.V.V.I.I.V.V.V.V.V.I.I.V.I.I.I.I.I.I.V.I.I.I.I.V.V.I.V.I.V.V.V.I.I.I.I.V.I.V.V.I.I.I.I.I.I
 R:Wp.valid.invalid.invalid.invalid.valid.valid.invalid.valid.valid.invalid.invalid.valid.valid.valid.valid.valid.invalid.invalid.valid.invalid.invalid.invalid.invalid.invalid.invalid.valid.invalid.invalid.invalid.invalid.valid.valid.invalid.valid.invalid.valid.valid.valid.invalid.invalid.invalid.invalid.valid.invalid.valid.valid.invalid.invalid.invalid.invalid.invalid.invalid
 R:Yp.each capital is starred once, and one right-hand letter is starred.J is never starred;  each capital needs exactly one star.D is starred twice;  each capital needs exactly one star.B is starred twice;  each capital needs exactly one star.each capital is starred once, and one right-hand letter is starred.each capital is starred once, and one right-hand letter is starred.H is starred twice;  each capital needs exactly one star.each capital is starred once, and one right-hand letter is starred.each capital is starred once, and one right-hand letter is starred.L is starred twice;  each capital needs exactly one star.L is never starred;  each capital needs exactly one star.each capital is starred once, and one right-hand letter is starred.each capital is starred once, and one right-hand letter is starred.each capital is starred once, and one right-hand letter is starred.each capital is starred once, and one right-hand letter is starred.each capital is starred once, and one right-hand letter is starred.2 right-hand letters are starred;  only one may be.C is starred twice;  each capital needs exactly one star.each capital is starred once, and one right-hand letter is starred.A is starred twice;  each capital needs exactly one star.D is never starred;  each capital needs exactly one star.B is never starred;  each capital needs exactly one star.K is never starred;  each capital needs exactly one star.2 right-hand letters are starred;  only one may be.R is never starred;  each capital needs exactly one star.each capital is starred once, and one right-hand letter is starred.R is starred twice;  each capital needs exactly one star.G is starred twice;  each capital needs exactly one star.Y is starred twice;  each capital needs exactly one star.A is starred twice;  each capital needs exactly one star.each capital is starred once, and one right-hand letter is starred.each capital is starred once, and one right-hand letter is starred.V is starred twice;  each capital needs exactly one star.each capital is starred once, and one right-hand letter is starred.F is never starred;  each capital needs exactly one star.each capital is starred once, and one right-hand letter is starred.each capital is starred once, and one right-hand letter is starred.each capital is starred once, and one right-hand letter is starred.N is starred twice;  each capital needs exactly one star.G is starred twice;  each capital needs exactly one star.C is starred twice;  each capital needs exactly one star.F is never starred;  each capital needs exactly one star.each capital is starred once, and one right-hand letter is starred.M is never starred;  each capital needs exactly one star.each capital is starred once, and one right-hand letter is starred.each capital is starred once, and one right-hand letter is starred.S is starred twice;  each capital needs exactly one star.Q is starred twice;  each capital needs exactly one star.K is starred twice;  each capital needs exactly one star.G is starred twice;  each capital needs exactly one star.E is starred twice;  each capital needs exactly one star.F is starred twice;  each capital needs exactly one star
-R:Ep.no ¦ L ¦ is ¦ B ¦.some ¦ T ¦ is ¦ J ¦.no ¦ S ¦ is ¦ D ¦.some ¦ C ¦ is ¦ K ¦.¦ m ¦ is ¦ F ¦.some ¦ F ¦ is ¦ M ¦.some ¦ D ¦ is not ¦ T ¦.no ¦ N ¦ is ¦ B ¦.all ¦ W ¦ is ¦ V ¦.some ¦ S ¦ is not ¦ L ¦.all ¦ G ¦ is ¦ L ¦.some ¦ R ¦ is not ¦ N ¦.all ¦ U ¦ is ¦ G ¦.¦ g ¦ is ¦ N ¦.all ¦ V ¦ is ¦ Y ¦.all ¦ N ¦ is ¦ J ¦.some ¦ E ¦ is ¦ N ¦.some ¦ E ¦ is not ¦ C ¦.all ¦ G ¦ is ¦ Y ¦.all ¦ C ¦ is ¦ W ¦.some ¦ D ¦ is not ¦ P ¦.all ¦ A ¦ is ¦ C ¦.some ¦ K ¦ is not ¦ B ¦.some ¦ Q ¦ is not ¦ N ¦.some ¦ R ¦ is ¦ Y ¦.all ¦ B ¦ is ¦ P ¦.some ¦ F ¦ is not ¦ D ¦.all ¦ G ¦ is ¦ T ¦.all ¦ Y ¦ is ¦ D ¦.all ¦ P ¦ is ¦ K ¦.all ¦ S ¦ is ¦ V ¦.no ¦ S ¦ is ¦ Q ¦.all ¦ V ¦ is ¦ K ¦.no ¦ J ¦ is ¦ R ¦.no ¦ G ¦ is ¦ J ¦.no ¦ R ¦ is ¦ Y ¦.no ¦ Y ¦ is ¦ L ¦.some ¦ N ¦ is ¦ Q ¦.all ¦ N ¦ is ¦ K ¦.all ¦ R ¦ is ¦ Y ¦.no ¦ C ¦ is ¦ L ¦.some ¦ L ¦ is not ¦ M ¦.no ¦ M ¦ is ¦ Y ¦.all ¦ J ¦ is ¦ M ¦.all ¦ E ¦ is ¦ A ¦.no ¦ C ¦ is ¦ E ¦.all ¦ S ¦ is ¦ F ¦.all ¦ Q ¦ is ¦ F ¦.no ¦ K ¦ is ¦ Q ¦.some ¦ U ¦ is not ¦ W ¦.some ¦ P ¦ is ¦ N ¦.no ¦ T ¦ is ¦ F ¦
-R:Fp.some ¦ L ¦ is ¦ V ¦.¦ g ¦ is ¦ J ¦.some ¦ E ¦ is ¦ S ¦.no ¦ K ¦ is ¦ B ¦.¦ m ¦ is ¦ D ¦.all ¦ F ¦ is ¦ Y ¦.all ¦ H ¦ is ¦ T ¦.all ¦ T ¦ is ¦ N ¦.all ¦ E ¦ is ¦ W ¦.¦ h ¦ is not ¦ L ¦.all ¦ V ¦ is ¦ L ¦.all ¦ R ¦ is ¦ F ¦.¦ k ¦ is ¦ U ¦.¦ g ¦ is not ¦ Q ¦.some ¦ V ¦ is ¦ K ¦.no ¦ J ¦ is ¦ K ¦.no ¦ N ¦ is ¦ H ¦.some ¦ U ¦ is ¦ E ¦.¦ t ¦ is not ¦ Y ¦.some ¦ C ¦ is not ¦ A ¦.¦ a ¦ is ¦ D ¦.some ¦ B ¦ is ¦ C ¦.some ¦ B ¦ is ¦ Y ¦.¦ d ¦ is ¦ N ¦.all ¦ Y ¦ is ¦ F ¦.some ¦ K ¦ is not ¦ P ¦.all ¦ R ¦ is ¦ D ¦.no ¦ W ¦ is ¦ G ¦.all ¦ D ¦ is ¦ Q ¦.no ¦ K ¦ is ¦ A ¦.some ¦ G ¦ is ¦ S ¦.some ¦ F ¦ is ¦ S ¦.no ¦ J ¦ is ¦ V ¦.¦ t ¦ is ¦ R ¦.some ¦ G ¦ is ¦ F ¦.¦ a ¦ is ¦ R ¦.all ¦ W ¦ is ¦ L ¦.all ¦ Q ¦ is ¦ S ¦.¦ b ¦ is ¦ K ¦.no ¦ G ¦ is ¦ Y ¦.no ¦ F ¦ is ¦ L ¦.some ¦ F ¦ is not ¦ L ¦.some ¦ P ¦ is ¦ Y ¦.some ¦ J ¦ is ¦ V ¦.no ¦ P ¦ is ¦ A ¦.some ¦ E ¦ is ¦ G ¦.no ¦ S ¦ is ¦ Q ¦.all ¦ Q ¦ is ¦ G ¦.some ¦ Q ¦ is ¦ L ¦.no ¦ G ¦ is ¦ U ¦.no ¦ P ¦ is ¦ E ¦.some ¦ T ¦ is not ¦ U ¦
-R:Gp.some ¦ V ¦ is not ¦ B ¦.¦ g ¦ is ¦ T ¦.all ¦ E ¦ is ¦ D ¦.some ¦ B ¦ is ¦ C ¦.some ¦ F ¦ is ¦ D ¦.some ¦ Y ¦ is ¦ M ¦.some ¦ H ¦ is ¦ D ¦.no ¦ T ¦ is ¦ B ¦.all ¦ E ¦ is ¦ V ¦.¦ h ¦ is not ¦ S ¦.no ¦ V ¦ is ¦ G ¦.some ¦ F ¦ is not ¦ N ¦.¦ k ¦ is ¦ G ¦.some ¦ N ¦ is not ¦ Q ¦.some ¦ K ¦ is ¦ Y ¦.no ¦ K ¦ is ¦ N ¦.all ¦ H ¦ is ¦ E ¦.all ¦ U ¦ is ¦ C ¦.¦ t ¦ is not ¦ G ¦.some ¦ A ¦ is not ¦ W ¦.¦ a ¦ is not ¦ P ¦.no ¦ B ¦ is ¦ A ¦.some ¦ Y ¦ is not ¦ K ¦.¦ d ¦ is ¦ Q ¦.some ¦ F ¦ is not ¦ R ¦.some ¦ K ¦ is not ¦ B ¦.some ¦ R ¦ is not ¦ F ¦.no ¦ W ¦ is ¦ T ¦.all ¦ Q ¦ is ¦ Y ¦.some ¦ A ¦ is ¦ P ¦.some ¦ G ¦ is ¦ V ¦.some ¦ F ¦ is not ¦ Q ¦.all ¦ J ¦ is ¦ K ¦.¦ t ¦ is not ¦ J ¦.no ¦ F ¦ is ¦ J ¦.¦ a ¦ is not ¦ Y ¦.no ¦ W ¦ is ¦ Y ¦.some ¦ S ¦ is ¦ N ¦.¦ b ¦ is ¦ N ¦.some ¦ G ¦ is ¦ R ¦.some ¦ F ¦ is ¦ C ¦.no ¦ F ¦ is ¦ M ¦.some ¦ P ¦ is not ¦ M ¦.some ¦ V ¦ is not ¦ M ¦.no ¦ P ¦ is ¦ E ¦.some ¦ G ¦ is not ¦ C ¦.no ¦ Q ¦ is ¦ F ¦.no ¦ G ¦ is ¦ F ¦.some ¦ L ¦ is ¦ K ¦.some ¦ G ¦ is not ¦ W ¦.some ¦ E ¦ is not ¦ N ¦.some ¦ U ¦ is ¦ F ¦
+R:Ep.no ¦ L_ ¦ is ¦ B_ ¦.some ¦ T_ ¦ is ¦ J_ ¦.no ¦ S_ ¦ is ¦ D_ ¦.some ¦ C_ ¦ is ¦ K_ ¦.¦ m_ ¦ is ¦ F_ ¦.some ¦ F_ ¦ is ¦ M_ ¦.some ¦ D_ ¦ is not ¦ T_ ¦.no ¦ N_ ¦ is ¦ B_ ¦.all ¦ W_ ¦ is ¦ V_ ¦.some ¦ S_ ¦ is not ¦ L_ ¦.all ¦ G_ ¦ is ¦ L_ ¦.some ¦ R_ ¦ is not ¦ N_ ¦.all ¦ U_ ¦ is ¦ G_ ¦.¦ g_ ¦ is ¦ N_ ¦.all ¦ V_ ¦ is ¦ Y_ ¦.all ¦ N_ ¦ is ¦ J_ ¦.some ¦ E_ ¦ is ¦ N_ ¦.some ¦ E_ ¦ is not ¦ C_ ¦.all ¦ G_ ¦ is ¦ Y_ ¦.all ¦ C_ ¦ is ¦ W_ ¦.some ¦ D_ ¦ is not ¦ P_ ¦.all ¦ A_ ¦ is ¦ C_ ¦.some ¦ K_ ¦ is not ¦ B_ ¦.some ¦ Q_ ¦ is not ¦ N_ ¦.some ¦ R_ ¦ is ¦ Y_ ¦.all ¦ B_ ¦ is ¦ P_ ¦.some ¦ F_ ¦ is not ¦ D_ ¦.all ¦ G_ ¦ is ¦ T_ ¦.all ¦ Y_ ¦ is ¦ D_ ¦.all ¦ P_ ¦ is ¦ K_ ¦.all ¦ S_ ¦ is ¦ V_ ¦.no ¦ S_ ¦ is ¦ Q_ ¦.all ¦ V_ ¦ is ¦ K_ ¦.no ¦ J_ ¦ is ¦ R_ ¦.no ¦ G_ ¦ is ¦ J_ ¦.no ¦ R_ ¦ is ¦ Y_ ¦.no ¦ Y_ ¦ is ¦ L_ ¦.some ¦ N_ ¦ is ¦ Q_ ¦.all ¦ N_ ¦ is ¦ K_ ¦.all ¦ R_ ¦ is ¦ Y_ ¦.no ¦ C_ ¦ is ¦ L_ ¦.some ¦ L_ ¦ is not ¦ M_ ¦.no ¦ M_ ¦ is ¦ Y_ ¦.all ¦ J_ ¦ is ¦ M_ ¦.all ¦ E_ ¦ is ¦ A_ ¦.no ¦ C_ ¦ is ¦ E_ ¦.all ¦ S_ ¦ is ¦ F_ ¦.all ¦ Q_ ¦ is ¦ F_ ¦.no ¦ K_ ¦ is ¦ Q_ ¦.some ¦ U_ ¦ is not ¦ W_ ¦.some ¦ P_ ¦ is ¦ N_ ¦.no ¦ T_ ¦ is ¦ F_ ¦
+R:Fp.some ¦ L_ ¦ is ¦ V_ ¦.¦ g_ ¦ is ¦ J_ ¦.some ¦ E_ ¦ is ¦ S_ ¦.no ¦ K_ ¦ is ¦ B_ ¦.¦ m_ ¦ is ¦ D_ ¦.all ¦ F_ ¦ is ¦ Y_ ¦.all ¦ H_ ¦ is ¦ T_ ¦.all ¦ T_ ¦ is ¦ N_ ¦.all ¦ E_ ¦ is ¦ W_ ¦.¦ h_ ¦ is not ¦ L_ ¦.all ¦ V_ ¦ is ¦ L_ ¦.all ¦ R_ ¦ is ¦ F_ ¦.¦ k_ ¦ is ¦ U_ ¦.¦ g_ ¦ is not ¦ Q_ ¦.some ¦ V_ ¦ is ¦ K_ ¦.no ¦ J_ ¦ is ¦ K_ ¦.no ¦ N_ ¦ is ¦ H_ ¦.some ¦ U_ ¦ is ¦ E_ ¦.¦ t_ ¦ is not ¦ Y_ ¦.some ¦ C_ ¦ is not ¦ A_ ¦.¦ a_ ¦ is ¦ D_ ¦.some ¦ B_ ¦ is ¦ C_ ¦.some ¦ B_ ¦ is ¦ Y_ ¦.¦ d_ ¦ is ¦ N_ ¦.all ¦ Y_ ¦ is ¦ F_ ¦.some ¦ K_ ¦ is not ¦ P_ ¦.all ¦ R_ ¦ is ¦ D_ ¦.no ¦ W_ ¦ is ¦ G_ ¦.all ¦ D_ ¦ is ¦ Q_ ¦.no ¦ K_ ¦ is ¦ A_ ¦.some ¦ G_ ¦ is ¦ S_ ¦.some ¦ F_ ¦ is ¦ S_ ¦.no ¦ J_ ¦ is ¦ V_ ¦.¦ t_ ¦ is ¦ R_ ¦.some ¦ G_ ¦ is ¦ F_ ¦.¦ a_ ¦ is ¦ R_ ¦.all ¦ W_ ¦ is ¦ L_ ¦.all ¦ Q_ ¦ is ¦ S_ ¦.¦ b_ ¦ is ¦ K_ ¦.no ¦ G_ ¦ is ¦ Y_ ¦.no ¦ F_ ¦ is ¦ L_ ¦.some ¦ F_ ¦ is not ¦ L_ ¦.some ¦ P_ ¦ is ¦ Y_ ¦.some ¦ J_ ¦ is ¦ V_ ¦.no ¦ P_ ¦ is ¦ A_ ¦.some ¦ E_ ¦ is ¦ G_ ¦.no ¦ S_ ¦ is ¦ Q_ ¦.all ¦ Q_ ¦ is ¦ G_ ¦.some ¦ Q_ ¦ is ¦ L_ ¦.no ¦ G_ ¦ is ¦ U_ ¦.no ¦ P_ ¦ is ¦ E_ ¦.some ¦ T_ ¦ is not ¦ U_ ¦
+R:Gp.some ¦ V_ ¦ is not ¦ B_ ¦.¦ g_ ¦ is ¦ T_ ¦.all ¦ E_ ¦ is ¦ D_ ¦.some ¦ B_ ¦ is ¦ C_ ¦.some ¦ F_ ¦ is ¦ D_ ¦.some ¦ Y_ ¦ is ¦ M_ ¦.some ¦ H_ ¦ is ¦ D_ ¦.no ¦ T_ ¦ is ¦ B_ ¦.all ¦ E_ ¦ is ¦ V_ ¦.¦ h_ ¦ is not ¦ S_ ¦.no ¦ V_ ¦ is ¦ G_ ¦.some ¦ F_ ¦ is not ¦ N_ ¦.¦ k_ ¦ is ¦ G_ ¦.some ¦ N_ ¦ is not ¦ Q_ ¦.some ¦ K_ ¦ is ¦ Y_ ¦.no ¦ K_ ¦ is ¦ N_ ¦.all ¦ H_ ¦ is ¦ E_ ¦.all ¦ U_ ¦ is ¦ C_ ¦.¦ t_ ¦ is not ¦ G_ ¦.some ¦ A_ ¦ is not ¦ W_ ¦.¦ a_ ¦ is not ¦ P_ ¦.no ¦ B_ ¦ is ¦ A_ ¦.some ¦ Y_ ¦ is not ¦ K_ ¦.¦ d_ ¦ is ¦ Q_ ¦.some ¦ F_ ¦ is not ¦ R_ ¦.some ¦ K_ ¦ is not ¦ B_ ¦.some ¦ R_ ¦ is not ¦ F_ ¦.no ¦ W_ ¦ is ¦ T_ ¦.all ¦ Q_ ¦ is ¦ Y_ ¦.some ¦ A_ ¦ is ¦ P_ ¦.some ¦ G_ ¦ is ¦ V_ ¦.some ¦ F_ ¦ is not ¦ Q_ ¦.all ¦ J_ ¦ is ¦ K_ ¦.¦ t_ ¦ is not ¦ J_ ¦.no ¦ F_ ¦ is ¦ J_ ¦.¦ a_ ¦ is not ¦ Y_ ¦.no ¦ W_ ¦ is ¦ Y_ ¦.some ¦ S_ ¦ is ¦ N_ ¦.¦ b_ ¦ is ¦ N_ ¦.some ¦ G_ ¦ is ¦ R_ ¦.some ¦ F_ ¦ is ¦ C_ ¦.no ¦ F_ ¦ is ¦ M_ ¦.some ¦ P_ ¦ is not ¦ M_ ¦.some ¦ V_ ¦ is not ¦ M_ ¦.no ¦ P_ ¦ is ¦ E_ ¦.some ¦ G_ ¦ is not ¦ C_ ¦.no ¦ Q_ ¦ is ¦ F_ ¦.no ¦ G_ ¦ is ¦ F_ ¦.some ¦ L_ ¦ is ¦ K_ ¦.some ¦ G_ ¦ is not ¦ W_ ¦.some ¦ E_ ¦ is not ¦ N_ ¦.some ¦ U_ ¦ is ¦ F_ ¦
 R:hp.L.T.S.C.m.F.D.N.W.S.G.R.U.g.V.N.E.E.G.C.D.A.K.Q.R.B.F.G.Y.P.S.S.V.J.G.R.Y.N.N.R.C.L.M.J.E.C.S.Q.K.U.P.T
 R:ip.L.g.E.K.m.F.H.T.E.h.V.R.k.g.V.J.N.U.t.C.a.B.B.d.Y.K.R.W.D.K.G.F.J.t.G.a.W.Q.b.G.F.F.P.J.P.E.S.Q.Q.G.P.T
 R:jp.V.g.E.B.F.Y.H.T.E.h.V.F.k.N.K.K.H.U.t.A.a.B.Y.d.F.K.R.W.Q.A.G.F.J.t.F.a.W.S.b.G.F.F.P.V.P.G.Q.G.L.G.E.U
@@ -149,7 +149,7 @@ t:
 t:   V  valid
 t:   I  invalid
 d:9
-T:Valid or invalid?  Hit V or I, or click one of them:~
+T:Valid or invalid (V or I)?~
 c:^VI
 c:`VI
 c:?vi
@@ -171,8 +171,8 @@ d:13
 j:Ex
 *Ey d:12
 b:12,21
-v:6r
-t:µ$r  Yes, it’s $W.
+v:6>
+t:µ$>  Yes, it’s $W.
 k:+25-2*$s
 j:Ex
 *Ew d:12
@@ -198,8 +198,8 @@ t(h>2):   2.    $v
 t(h<3):   ∴     $r
 t(h=3):   ∴     $G
 t(h>3):   ∴     $z
-t(h<4):                ¦ both ¦          ¦ neither ¦
-t(h=4):                ¦ valid ¦          ¦ invalid ¦
+t(h<4):                ¦ b_o_t_h_ ¦          ¦ n_e_i_t_h_e_r_ ¦
+t(h=4):                ¦ v_a_l_i_d_ ¦          ¦ i_n_v_a_l_i_d_ ¦
 d:9
 T(h<3):Which letters of premise #h get a star?  Click a letter, both or neither.~
 T(h=3):Which letters of the conclusion get a star?  Click one.~
@@ -258,8 +258,8 @@ t(h=3&u=5):“x is not A” distributes its capital, so this conclusion gets no 
 j:Sn
 *Sy d:10
 b:10,14
-v:6r
-t:$r  That’s right.
+v:6>
+t:$>  That’s right.
 k:+25-2*$s
 j:Sn
 *Sw d:10
@@ -279,8 +279,8 @@ t:$Y.
 j:Sz
 *SV d:10
 b:10,14
-v:6r
-t:$r  Yes, it’s $W:
+v:6>
+t:$>  Yes, it’s $W:
 t:$Y.
 k:+25-2*$s
 *Sz k:l
@@ -300,6 +300,8 @@ t:(or type its number).
 t:Then click Done or hit D.
 t:    Done
 Q:z
+c:9
+k:v9
 k:v
 c:^Dd
 c:`D
@@ -338,8 +340,8 @@ d:19
 b:19,21
 g(o>0):Not quite:  see the regions at the left.
 k(o>0):-2*$s
-v(o=0):6r
-t(o=0):µ$r  That’s the diagram of the premises.
+v(o=0):6>
+t(o=0):µ$>  That’s the diagram of the premises.
 k(o=0):+25-2*$s
 d:20
 t:$M.
@@ -357,12 +359,12 @@ t:
 t:   V  valid
 t:   I  invalid
 d:19
-T:Does the conclusion follow?  Hit V or I, or click one:~
+T:Does the conclusion follow (V or I)?~
 c:^VI
-c:`VI
+c:`
 c:?vi
 c:@VI
-C:`20
+C:`0
 k:Z$V
 k:Y.VI
 A:
@@ -380,8 +382,8 @@ t:$Z.
 j:CZ
 *CY d:19
 b:19,21
-v:6r
-t:µ$r  It’s $W.
+v:6>
+t:µ$>  It’s $W.
 k:+25-2*$s
 t:$Z.
 j:CZ
@@ -402,8 +404,9 @@ d:6
 t:µType the conclusion, or  none  when nothing follows.
 C:v0
 C:o0
-*Fq d:8
-b:8,8
+*Fq C:o8+4*v
+d:o
+b:o,o
 c:?'
 c:@’
 C:^30
@@ -428,7 +431,7 @@ jy:Fy
 *Fx C:vv+1
 j(v>1):FV
 d:10
-b:10,14
+b:10,11
 g:Not quite.
 k:-2*$s
 d:11
@@ -441,21 +444,22 @@ tn:A conclusion links $8 and $9, the letters that are in only one premise.
 ty:That one doesn’t follow.  $k.
 j:Fq
 *FV k:q
-d:10
-b:10,21
+d:14
+b:14,21
 g:Still not right.
 k:-$s
-d:11
+d:15
 t:The answer:  $d.
 t:$k.
 k:l
 q:
 j:P
 *Fy k:q
-d:10
-b:10,21
-v:6r
-t:µ$r  That’s right.
+C:o10+4*v
+d:o
+b:o,21
+v:6>
+t:µ$>  That’s right.
 t(v>0):µ(You got it on the second try.)
 t(i=1):µ$d  follows from the premises.
 t(i=0):µ$k.
@@ -485,13 +489,14 @@ C:h4
 *Dq C:o10
 C(h=5):o16
 C:v0
-*Dt d:o
-b:o,o
+*Dt C:ro+3*v
+d:r
+b:r,r
 c:?'
 c:@’
 C:^30
 T(v=0):   #h.~
-T(v=1):   #h.   Try again:~
+T(v=1):   Try again:~
 k(h=4):Z$d
 k(h=4):Y$e
 k(h=5):Z$f
@@ -512,38 +517,34 @@ jy:Dy
 *Dx C:vv+1
 j(v>1):DV
 d:o+1
-b:o+1,o+4
+b:o+1,o+2
 g:Not quite.
 k:-2*$s
 d:o+2
-t(h=4):That doesn’t follow from two of the premises.
-t(h=4):Hint:  $k.
+t(h=4):That doesn’t follow.  Hint:  $k.
 t(h=5):That doesn’t follow from line 4 and the premise it hasn’t used.
 j:Dt
-*DV d:o+1
-b:o+1,o+4
+*DV d:o+4
+b:o+4,o+5
 g:Still not right.
 k:-$s
-d:o+2
+d:o+5
 t(h=4):Line 4 could be  $d.
 t(h=5):The conclusion is  $f.
 j:Dn
-*Dy d:o+1
-b:o+1,o+4
-v:6r
-t:µ$r  That’s right.
+*Dy C:ro+1+3*v
+d:r
+b:r,r
+v:6>
+t:µ$>  That’s right.
 k(v=0):+25-2*$s
 k(v>0):+3
 j:Dn
 *Dw d:o+1
-b:o+1,o+4
+b:o+1,o+2
 t(h=4):Line 4 could be  $d.
 t(h=5):The conclusion is  $f.
-*Dn d:o
-b:o,o
-t(h=4):   4.   $d
-t(h=5):   5.   $f
-C:hh+1
+*Dn C:hh+1
 j(h<6):Dq
 k:l
 q:

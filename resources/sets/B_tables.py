@@ -123,7 +123,8 @@ def starred(f, is_conclusion):
 
 def spans(f):
     k, s, p = f
-    return show((k, f"¦ {s} ¦", f"¦ {p} ¦"))
+    # The clickable letters are underlined ("_" after a character), so that they look clickable.
+    return show((k, f"¦ {s}_ ¦", f"¦ {p}_ ¦"))
 
 
 def answer_code(f, is_conclusion):
@@ -627,7 +628,7 @@ t:
 t:   V  valid
 t:   I  invalid
 d:9
-T:Valid or invalid?  Hit V or I, or click one of them:~
+T:Valid or invalid (V or I)?~
 c:^VI
 c:`VI
 c:?vi
@@ -649,8 +650,8 @@ d:13
 j:Ex
 *Ey d:12
 b:12,21
-v:6r
-t:µ$r  Yes, it’s $W.
+v:6>
+t:µ$>  Yes, it’s $W.
 k:+25-2*$s
 j:Ex
 *Ew d:12
@@ -676,8 +677,8 @@ t(h>2):   2.    $v
 t(h<3):   ∴     $r
 t(h=3):   ∴     $G
 t(h>3):   ∴     $z
-t(h<4):                ¦ both ¦          ¦ neither ¦
-t(h=4):                ¦ valid ¦          ¦ invalid ¦
+t(h<4):                ¦ b_o_t_h_ ¦          ¦ n_e_i_t_h_e_r_ ¦
+t(h=4):                ¦ v_a_l_i_d_ ¦          ¦ i_n_v_a_l_i_d_ ¦
 d:9
 T(h<3):Which letters of premise #h get a star?  Click a letter, both or neither.~
 T(h=3):Which letters of the conclusion get a star?  Click one.~
@@ -736,8 +737,8 @@ t(h=3&u=5):“x is not A” distributes its capital, so this conclusion gets no 
 j:Sn
 *Sy d:10
 b:10,14
-v:6r
-t:$r  That’s right.
+v:6>
+t:$>  That’s right.
 k:+25-2*$s
 j:Sn
 *Sw d:10
@@ -757,8 +758,8 @@ t:$Y.
 j:Sz
 *SV d:10
 b:10,14
-v:6r
-t:$r  Yes, it’s $W:
+v:6>
+t:$>  Yes, it’s $W:
 t:$Y.
 k:+25-2*$s
 *Sz k:l
@@ -778,6 +779,8 @@ t:(or type its number).
 t:Then click Done or hit D.
 t:    Done
 Q:z
+c:9
+k:v9
 k:v
 c:^Dd
 c:`D
@@ -816,8 +819,8 @@ d:19
 b:19,21
 g(o>0):Not quite:  see the regions at the left.
 k(o>0):-2*$s
-v(o=0):6r
-t(o=0):µ$r  That’s the diagram of the premises.
+v(o=0):6>
+t(o=0):µ$>  That’s the diagram of the premises.
 k(o=0):+25-2*$s
 d:20
 t:$M.
@@ -835,12 +838,12 @@ t:
 t:   V  valid
 t:   I  invalid
 d:19
-T:Does the conclusion follow?  Hit V or I, or click one:~
+T:Does the conclusion follow (V or I)?~
 c:^VI
-c:`VI
+c:`
 c:?vi
 c:@VI
-C:`20
+C:`0
 k:Z$V
 k:Y.VI
 A:
@@ -858,8 +861,8 @@ t:$Z.
 j:CZ
 *CY d:19
 b:19,21
-v:6r
-t:µ$r  It’s $W.
+v:6>
+t:µ$>  It’s $W.
 k:+25-2*$s
 t:$Z.
 j:CZ
@@ -880,8 +883,9 @@ d:6
 t:µType the conclusion, or  none  when nothing follows.
 C:v0
 C:o0
-*Fq d:8
-b:8,8
+*Fq C:o8+4*v
+d:o
+b:o,o
 c:?'
 c:@’
 C:^30
@@ -906,7 +910,7 @@ jy:Fy
 *Fx C:vv+1
 j(v>1):FV
 d:10
-b:10,14
+b:10,11
 g:Not quite.
 k:-2*$s
 d:11
@@ -919,21 +923,22 @@ tn:A conclusion links $8 and $9, the letters that are in only one premise.
 ty:That one doesn’t follow.  $k.
 j:Fq
 *FV k:q
-d:10
-b:10,21
+d:14
+b:14,21
 g:Still not right.
 k:-$s
-d:11
+d:15
 t:The answer:  $d.
 t:$k.
 k:l
 q:
 j:P
 *Fy k:q
-d:10
-b:10,21
-v:6r
-t:µ$r  That’s right.
+C:o10+4*v
+d:o
+b:o,21
+v:6>
+t:µ$>  That’s right.
 t(v>0):µ(You got it on the second try.)
 t(i=1):µ$d  follows from the premises.
 t(i=0):µ$k.
@@ -963,13 +968,14 @@ C:h4
 *Dq C:o10
 C(h=5):o16
 C:v0
-*Dt d:o
-b:o,o
+*Dt C:ro+3*v
+d:r
+b:r,r
 c:?'
 c:@’
 C:^30
 T(v=0):   #h.~
-T(v=1):   #h.   Try again:~
+T(v=1):   Try again:~
 k(h=4):Z$d
 k(h=4):Y$e
 k(h=5):Z$f
@@ -990,38 +996,34 @@ jy:Dy
 *Dx C:vv+1
 j(v>1):DV
 d:o+1
-b:o+1,o+4
+b:o+1,o+2
 g:Not quite.
 k:-2*$s
 d:o+2
-t(h=4):That doesn’t follow from two of the premises.
-t(h=4):Hint:  $k.
+t(h=4):That doesn’t follow.  Hint:  $k.
 t(h=5):That doesn’t follow from line 4 and the premise it hasn’t used.
 j:Dt
-*DV d:o+1
-b:o+1,o+4
+*DV d:o+4
+b:o+4,o+5
 g:Still not right.
 k:-$s
-d:o+2
+d:o+5
 t(h=4):Line 4 could be  $d.
 t(h=5):The conclusion is  $f.
 j:Dn
-*Dy d:o+1
-b:o+1,o+4
-v:6r
-t:µ$r  That’s right.
+*Dy C:ro+1+3*v
+d:r
+b:r,r
+v:6>
+t:µ$>  That’s right.
 k(v=0):+25-2*$s
 k(v>0):+3
 j:Dn
 *Dw d:o+1
-b:o+1,o+4
+b:o+1,o+2
 t(h=4):Line 4 could be  $d.
 t(h=5):The conclusion is  $f.
-*Dn d:o
-b:o,o
-t(h=4):   4.   $d
-t(h=5):   5.   $f
-C:hh+1
+*Dn C:hh+1
 j(h<6):Dq
 k:l
 q:

@@ -68,11 +68,15 @@ t(e=3):µIn the box,  A4  gives  A=1  and  A5  gives  A=0.
 t(e<3):$K
 t(e<3):$L
 d:11
-T:Valid or invalid (V or I)?~
+t:   V  valid
+t:   I  invalid
+d:10
+T:Valid or invalid?  Hit V or I, or click one of them:~
 k:Z$R
 k:Y.VI
 c:^VI
 c:`VI
+C:`11
 A:9
 C:\1
 m:,
@@ -110,6 +114,7 @@ q:
 j:P
 *F k:q
 D:
+C:m2
 k:U
 d:1
 t:µWhich conclusion follows from these two premises?
@@ -165,6 +170,7 @@ t:The one that follows is
 t:    $a
 t:$S
 k:l
+C:m1
 q:
 j:P
 *FY C:i12
@@ -177,6 +183,7 @@ t:In symbols:   $S
 k(t=0):+25-2*$s
 k(t>0):+3
 k:l
+C:m1
 q:
 j:P
 *FW d:11
@@ -185,6 +192,7 @@ t:The one that follows is
 t:    $a
 t:In symbols:   $S
 k:l
+C:m1
 q:
 j:P
 @include E_data.qbs

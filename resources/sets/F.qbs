@@ -11,8 +11,8 @@
 µtogether with a part or the denial of a part).
  
 µType  ∼  for NOT,  &  for AND,  |  for OR,  >  for IF-THEN,  #  for
-µIF AND ONLY IF.  Two lines go in one answer with a comma between,
-µand  0  means that no rule gives anything.
+µIF AND ONLY IF.  Put a comma between two lines;  0  means no rule.
+ 
 µUse the FILE menu to choose the rules and Easier or Harder problems.
 µINFO lists the rules, GETANS shows the answer, REPEAT gives the
 µlast problem again and DOPROB works it out for you.

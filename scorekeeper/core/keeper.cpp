@@ -7,9 +7,10 @@
 #include <unordered_set>
 
 #include "scorekeeper/core/codes.h"
-#include "scorekeeper/core/kfile.h"
+#include "shared/core/files.h"
 #include "scorekeeper/core/scoreline.h"
 #include "shared/core/scorerecord.h"
+#include "shared/core/text.h"
 
 namespace qb {
 
@@ -100,17 +101,6 @@ std::string UnpackDigits(const std::string& stored) {
   return out;
 }
 
-std::string UpperAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return text;
-}
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return text;
-}
 
 std::string Plural(int n, const std::string& word) {
   return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
@@ -152,12 +142,6 @@ void AddToList(std::vector<std::string>& list, const std::string& item) {
   list.insert(it, item);
 }
 
-static std::string TrimBlanks(const std::string& s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
 
 static bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
   return !prefix.empty() && text.size() >= prefix.size() &&
@@ -360,13 +344,13 @@ void LoadLists() {
   const std::string collectionPath = CollectionPath();
   if (ViewMode) {
     std::string file;
-    if (UpperAscii(StudentSource).find("SCORE.QB") != std::string::npos && FileExists(StudentSource)) file = StudentSource;
+    if (UpperAscii(StudentSource).find("SCORE.QB") != std::string::npos && IsFile(StudentSource)) file = StudentSource;
     else {
       std::string sep = StudentSource.find('/') != std::string::npos ? "/" : "\\";
       std::string candidate = StudentSource;
       if (!candidate.empty() && candidate.back() != '\\' && candidate.back() != '/') candidate += sep;
       candidate += "Score.qb";
-      if (!StudentSource.empty() && FileExists(candidate)) file = candidate;
+      if (!StudentSource.empty() && IsFile(candidate)) file = candidate;
     }
     if (file.empty()) {
       StudentList.clear();
@@ -555,8 +539,8 @@ std::string ReadScoreFile(const std::string& path, int mode) {
   std::string text;
   // A score file holds a few hundred bytes per exercise; anything beyond 64 MB is not one.
   std::error_code sizeError;
-  const auto size = std::filesystem::file_size(KeeperFsPath(path), sizeError);
-  ReadStatus status = !sizeError && size > kMaxScoreFileBytes ? ReadStatus::Unreadable : ReadKeeperFile(path, text);
+  const auto size = std::filesystem::file_size(NativePath(path), sizeError);
+  ReadStatus status = !sizeError && size > kMaxScoreFileBytes ? ReadStatus::Unreadable : ReadFileStatus(path, text);
   if (status != ReadStatus::Ok) {
     if (mode != kReportMode) {
       StudentList.clear();
@@ -652,7 +636,7 @@ std::string FakedScoresMessage() {
 bool RecordScoreFile(const std::string& scoreFile) {
   FakedLines.clear();
   RecordingMessage.clear();
-  if (!FileExists(scoreFile)) return false;
+  if (!IsFile(scoreFile)) return false;
   ViewedFile = scoreFile;
   ReadScoreFile(scoreFile, kRecordMode);
   std::string faked = FakedScoresMessage();
@@ -672,7 +656,7 @@ static void SearchFolder(const std::string& folder, int depth) {
   InfoLine = "Searching " + LowerAscii(folder);
   ++FoldersSearched;
   const std::string file = JoinPath(folder, "Score.qb");
-  if (FileExists(file)) {
+  if (IsFile(file)) {
     if (Hooks.FoundScoreFolder) Hooks.FoundScoreFolder(LowerAscii(folder));
     RecordScoreFile(file);
     Pump();
@@ -691,7 +675,7 @@ void RecordSourceFiles() {
   }
   std::string file = UpperAscii(StudentSource).find("SCORE.QB") != std::string::npos ? StudentSource
                                                                                      : JoinPath(StudentSource, "Score.qb");
-  if (!FileExists(file)) {
+  if (!IsFile(file)) {
     InfoLine = "No score file";
     return;
   }
@@ -794,7 +778,7 @@ std::string SummaryLine(long s, long d) {
   } else {
     line = std::to_string(d) + " exercise" + (d == 1 ? "" : "s") + " done at " + AverageText(s, d) + " average:" + BonusField;
   }
-  if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') line[0] = static_cast<char>(line[0] - 32);
+  if (!line.empty()) line[0] = UpperAscii(line[0]);
   return line;
 }
 
@@ -909,7 +893,7 @@ std::string BuildReport(const ReportDate& date, bool writeFile) {
       line("Average of " + std::to_string(students) + " students  >  " + AverageText(classSum, classCount));
     }
   }
-  if (writeFile) WriteKeeperFile(DataFolder + "Temp.txt", text);
+  if (writeFile) WriteFileBytes(DataFolder + "Temp.txt", text);
   return text;
 }
 

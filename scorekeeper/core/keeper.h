@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scorekeeper/core/inifile.h"
+#include "shared/core/profile.h"
 
 namespace qb {
 
@@ -48,8 +48,6 @@ void KeeperReset();
 // ---------------------------------------------------------------- small helpers
 std::string PackDigits(std::string digits);
 std::string UnpackDigits(const std::string& stored);
-std::string UpperAscii(std::string text);
-std::string LowerAscii(std::string text);
 std::string Plural(int n, const std::string& word);  // "1 student", "2 students"
 // Strict decimal integer (optional sign, digits only); false otherwise.
 bool ParseNumber(const std::string& text, long& value);

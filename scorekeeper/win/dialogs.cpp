@@ -8,7 +8,7 @@
 
 #include "resources/tallybet/resource.h"
 #include "scorekeeper/core/keeper.h"
-#include "scorekeeper/core/kfile.h"
+#include "shared/core/files.h"
 #include "scorekeeper/win/keeperwin.h"
 #include "shared/win/uprint.h"
 
@@ -36,7 +36,7 @@ INT_PTR CALLBACK LevelProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       if (ExpectedLevel < 0 || ExpectedLevel > 9) ExpectedLevel = 7;
       data->Level = ExpectedLevel;
       CheckRadioButton(dialog, IDC_LEVEL0, IDC_LEVEL0 + 9, IDC_LEVEL0 + ExpectedLevel);
-      SetDlgItemTextW(dialog, IDC_LEVELTXT, W(kLevelHelp).c_str());
+      SetDlgItemTextW(dialog, IDC_LEVELTXT, Wide(kLevelHelp).c_str());
       return TRUE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
@@ -80,7 +80,7 @@ INT_PTR CALLBACK ReportProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       BusyDisplaySet(true);
       std::string text = BuildReport({local.tm_mday, local.tm_mon + 1, local.tm_year + 1900});
       BusyDisplaySet(false);
-      SetWindowTextW(edit, W(text).c_str());
+      SetWindowTextW(edit, Wide(text).c_str());
       UprintLargestSize = 10;
       RECT rc;
       GetClientRect(dialog, &rc);
@@ -108,7 +108,7 @@ INT_PTR CALLBACK ReportProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
           }
           return TRUE;
         case CMD_RVIEW:
-          ShellExecuteW(dialog, L"explore", W(DataFolder).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+          ShellExecuteW(dialog, L"explore", Wide(DataFolder).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
           return TRUE;
         case IDCANCEL:
           DeleteObject(data->Font);
@@ -132,7 +132,7 @@ int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM) {
 
 void BusyDisplaySet(bool processing) {
   SetCursor(LoadCursor(nullptr, processing ? IDC_WAIT : IDC_ARROW));
-  if (MainWindow) SetWindowTextW(MainWindow, W(processing ? "Processing score information ..." : kKeeperTitle).c_str());
+  if (MainWindow) SetWindowTextW(MainWindow, Wide(processing ? "Processing score information ..." : kKeeperTitle).c_str());
 }
 
 void RunLevelDialog(HWND owner) {
@@ -157,7 +157,7 @@ std::string BrowseForScoreFolder(HWND owner) {
   std::string result;
   if (pidl) {
     wchar_t path[MAX_PATH] = L"";
-    if (SHGetPathFromIDListW(pidl, path)) result = B(path);
+    if (SHGetPathFromIDListW(pidl, path)) result = Narrow(path);
     CoTaskMemFree(pidl);
   }
   return result;
@@ -165,7 +165,7 @@ std::string BrowseForScoreFolder(HWND owner) {
 
 std::string PickCollectionFile(HWND owner, const std::string& startFolder) {
   wchar_t file[MAX_PATH] = L"";
-  std::wstring folder = W(startFolder);
+  std::wstring folder = Wide(startFolder);
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = owner;
@@ -176,7 +176,7 @@ std::string PickCollectionFile(HWND owner, const std::string& startFolder) {
   ofn.lpstrTitle = L"Open existing score collection (to create a new one, type its name in the box)";
   ofn.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
   if (!GetOpenFileNameW(&ofn)) return "";
-  return B(file);
+  return Narrow(file);
 }
 
 void ExportCsv(HWND owner) {
@@ -185,7 +185,7 @@ void ExportCsv(HWND owner) {
     return;
   }
   wchar_t file[MAX_PATH] = L"scores.csv";
-  std::wstring folder = W(DataFolder);
+  std::wstring folder = Wide(DataFolder);
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = owner;
@@ -197,8 +197,8 @@ void ExportCsv(HWND owner) {
   ofn.lpstrTitle = L"Export the listed scores as a CSV file";
   ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
   if (!GetSaveFileNameW(&ofn)) return;
-  std::string path = B(file);
-  if (!WriteKeeperFile(path, BuildCsv())) {
+  std::string path = Narrow(file);
+  if (!WriteFileBytes(path, BuildCsv())) {
     KeeperMessage("I couldn't write the file " + path + ".");
     return;
   }

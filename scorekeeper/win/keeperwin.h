@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "shared/win/wintext.h"
+
 namespace qb {
 
 extern HINSTANCE KeeperInstance;
@@ -11,10 +13,6 @@ extern HWND MainWindow;
 extern HBRUSH MainBrush, DialogBrush;
 extern std::string ProgramFolder;
 
-// Byte strings (Windows-1252) to UTF-16 and back.
-std::wstring W(const std::string& bytes);
-std::string B(const std::wstring& text);
-std::string WindowTextBytes(HWND window);
 
 // Message box captioned with the program title, owned by the main window.
 int KeeperMessage(const std::string& text, UINT flags = MB_OK);

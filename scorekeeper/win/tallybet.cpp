@@ -12,10 +12,12 @@
 #include <ctime>
 #include <vector>
 
+#include "shared/core/version.h"
 #include "resources/tallybet/resource.h"
+#include "shared/core/text.h"
 #include "scorekeeper/core/codes.h"
 #include "scorekeeper/core/keeper.h"
-#include "scorekeeper/core/kfile.h"
+#include "shared/core/files.h"
 #include "scorekeeper/win/keeperwin.h"
 #include "shared/core/scorerecord.h"
 #include "shared/core/charset.h"
@@ -46,7 +48,7 @@ std::vector<std::wstring> Arguments;
 
 HWND Item(int id) { return GetDlgItem(MainWindow, id); }
 std::string ItemText(int id) { return WindowTextBytes(Item(id)); }
-void SetItemText(int id, const std::string& text) { SetWindowTextW(Item(id), W(text).c_str()); }
+void SetItemText(int id, const std::string& text) { SetWindowTextW(Item(id), Wide(text).c_str()); }
 
 std::string SettingsPath() { return DataFolder + "Tallybet.ini"; }
 
@@ -64,7 +66,7 @@ void Pump() {
   }
 }
 
-void SetCaption(const std::string& text) { SetWindowTextW(MainWindow, W(text).c_str()); }
+void SetCaption(const std::string& text) { SetWindowTextW(MainWindow, Wide(text).c_str()); }
 
 void BusyDisplay(bool processing) {
   SetCursor(LoadCursor(nullptr, processing ? IDC_WAIT : IDC_ARROW));
@@ -97,14 +99,14 @@ std::string SelectedStudentInList() {
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&text[0]));
   text.resize(static_cast<size_t>(length));
-  return B(text);
+  return Narrow(text);
 }
 
 void FillList(int id, const std::vector<std::string>& items) {
   HWND list = Item(id);
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
-  for (const auto& item : items) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(item).c_str()));
+  for (const auto& item : items) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
 }
@@ -113,7 +115,7 @@ void ShowStudents() {
   FillList(IDC_STUDENTS, StudentList);
   if (OneStudentShown && !SelectedStudent.empty()) {
     LRESULT index = SendMessageW(Item(IDC_STUDENTS), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                 reinterpret_cast<LPARAM>(W(SelectedStudent).c_str()));
+                                 reinterpret_cast<LPARAM>(Wide(SelectedStudent).c_str()));
     if (index != LB_ERR) SendMessageW(Item(IDC_STUDENTS), LB_SETCURSEL, index, 0);
   }
 }
@@ -159,8 +161,8 @@ void FillCollectionBox() {
   LastListedName = CollectionName;
   Pump();
   for (const auto& entry : CollectionChoices(Datapath1, Datapath2))
-    SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(entry).c_str()));
-  SetWindowTextW(box, W(shown).c_str());
+    SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
+  SetWindowTextW(box, Wide(shown).c_str());
 }
 
 void ReadBoxes() {
@@ -211,7 +213,7 @@ void View(bool studentFile) {
       if (CompareNames(s, name) == 0) name = s;
     ShowStudents();
     LRESULT index = SendMessageW(Item(IDC_STUDENTS), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                 reinterpret_cast<LPARAM>(W(name).c_str()));
+                                 reinterpret_cast<LPARAM>(Wide(name).c_str()));
     if (index != LB_ERR) SendMessageW(Item(IDC_STUDENTS), LB_SETCURSEL, index, 0);
     ShowStudent(name);
   }
@@ -237,7 +239,7 @@ std::vector<std::string> DriveEntries() {
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
     text.resize(static_cast<size_t>(length));
-    entries.push_back(B(text));
+    entries.push_back(Narrow(text));
   }
   return entries;
 }
@@ -245,7 +247,7 @@ std::vector<std::string> DriveEntries() {
 void ResetSourceDropDown() {
   HWND box = Item(IDC_SOURCE);
   bool had = SendMessageW(box, CB_GETCOUNT, 0, 0) > 0;
-  std::wstring text = W(ItemText(IDC_SOURCE));
+  std::wstring text = Wide(ItemText(IDC_SOURCE));
   SendMessageW(box, CB_RESETCONTENT, 0, 0);
   SetWindowTextW(box, text.c_str());
   if (had) SetItemText(IDC_SOURCEGROUP, "Student score-file (\"Score.qb\") at");
@@ -273,11 +275,11 @@ void DriveArrived(char letter) {
   wchar_t root[4] = {static_cast<wchar_t>(letter), L':', L'\\', 0};
   wchar_t label[MAX_PATH + 1] = L"";
   GetVolumeInformationW(root, label, MAX_PATH, nullptr, nullptr, nullptr, nullptr, 0);
-  std::string name = UpperAscii(B(label));
+  std::string name = UpperAscii(Narrow(label));
   if (name.find_first_not_of(' ') == std::string::npos || name.find("NO NAME") != std::string::npos)
     name = "REMOVABLE DRIVE";
   std::string entry = std::string(1, letter) + ": - " + name;
-  SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(entry).c_str()));
+  SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
 }
 
 void DropVanishedDrives() {
@@ -294,11 +296,11 @@ void DropVanishedDrives() {
 void MarkDriveRecorded(char letter) {
   HWND list = Item(IDC_DRIVES);
   auto entries = DriveEntries();
-  letter = static_cast<char>(letter >= 'a' && letter <= 'z' ? letter - 32 : letter);
+  letter = UpperAscii(letter);
   for (size_t i = 0; i < entries.size(); ++i)
     if (!entries[i].empty() && entries[i][0] == letter) {
       SendMessageW(list, LB_DELETESTRING, i, 0);
-      SendMessageW(list, LB_INSERTSTRING, i, reinterpret_cast<LPARAM>(W(LowerAscii(entries[i])).c_str()));
+      SendMessageW(list, LB_INSERTSTRING, i, reinterpret_cast<LPARAM>(Wide(LowerAscii(entries[i])).c_str()));
     }
 }
 
@@ -320,8 +322,8 @@ bool TakeSelectedDrive() {
 
 void FoundScoreFolder(const std::string& folder) {
   SetItemText(IDC_SOURCE, folder);
-  SendMessageW(Item(IDC_SOURCE), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(folder).c_str()));
-  SetWindowTextW(Item(IDC_SOURCE), W(folder).c_str());
+  SendMessageW(Item(IDC_SOURCE), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(folder).c_str()));
+  SetWindowTextW(Item(IDC_SOURCE), Wide(folder).c_str());
   SetItemText(IDC_INFO, InfoLine);
 }
 
@@ -402,7 +404,7 @@ std::string ClipboardText() {
       size_t limit = GlobalSize(data) / sizeof(wchar_t);
       size_t n = 0;
       while (n < limit && p[n]) ++n;
-      text = B(std::wstring(p, n));
+      text = Narrow(std::wstring(p, n));
       GlobalUnlock(data);
     }
   }
@@ -413,7 +415,7 @@ std::string ClipboardText() {
 void PutOnClipboard(const std::string& text) {
   if (!OpenClipboard(MainWindow)) return;
   EmptyClipboard();
-  std::wstring w = W(text);
+  std::wstring w = Wide(text);
   if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (w.size() + 1) * sizeof(wchar_t))) {
     memcpy(GlobalLock(mem), w.c_str(), (w.size() + 1) * sizeof(wchar_t));
     GlobalUnlock(mem);
@@ -447,8 +449,8 @@ bool ScanClipboard() {
   if (!MainWindow) return false;
   std::string text = ConvertScoreBlock(block);
   std::string docs = DataFolder + "Docs\\";
-  CreateDirectoryW(W(docs).c_str(), nullptr);
-  if (!WriteKeeperFile(docs + "Score.qb", text)) {
+  CreateDirectoryW(Wide(docs).c_str(), nullptr);
+  if (!WriteFileBytes(docs + "Score.qb", text)) {
     KeeperMessage("Error in trying to process scores.");
     return false;
   }
@@ -543,7 +545,7 @@ void BuildBalloons() {
       rc.top -= captionHeight + menuHeight;
       rc.bottom -= captionHeight;
     }
-    texts.push_back(W(hint));
+    texts.push_back(Wide(hint));
     TOOLINFOW ti{};
     ti.cbSize = sizeof ti;
     ti.uFlags = TTF_SUBCLASS | TTF_TRANSPARENT;
@@ -554,7 +556,7 @@ void BuildBalloons() {
     SendMessageW(Tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
   }
   for (int id : kHintControls) {
-    texts.push_back(W(Hint(id)));
+    texts.push_back(Wide(Hint(id)));
     TOOLINFOW ti{};
     ti.cbSize = sizeof ti;
     ti.uFlags = TTF_SUBCLASS | TTF_TRANSPARENT | TTF_IDISHWND;
@@ -604,7 +606,7 @@ void SetUpMenu() {
   };
   AppendMenuW(menu, MF_OWNERDRAW, CMD_SPACER, nullptr);
   barButton(CMD_PRINT, L"PRINTT");
-  if (FileExists(ProgramFolder + "Quibbet.exe")) {
+  if (IsFile(ProgramFolder + "Quibbet.exe")) {
     HMENU tools = GetSubMenu(menu, 1);
     AppendMenuW(tools, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(tools, MF_STRING, CMD_RUNTUTOR, L"&Run Quibbet");
@@ -618,23 +620,23 @@ void SetUpMenu() {
 void ShowHelp() {
   SetCursor(LoadCursor(nullptr, IDC_WAIT));
   std::string docs = DataFolder + "Docs\\";
-  CreateDirectoryW(W(docs).c_str(), nullptr);
+  CreateDirectoryW(Wide(docs).c_str(), nullptr);
   std::string page = docs + "ZelkHelp.htm";
   bool write = true;
   WIN32_FILE_ATTRIBUTE_DATA pageInfo, programInfo;
-  if (GetFileAttributesExW(W(page).c_str(), GetFileExInfoStandard, &pageInfo) &&
-      GetFileAttributesExW(W(ProgramPath).c_str(), GetFileExInfoStandard, &programInfo) &&
+  if (GetFileAttributesExW(Wide(page).c_str(), GetFileExInfoStandard, &pageInfo) &&
+      GetFileAttributesExW(Wide(ProgramPath).c_str(), GetFileExInfoStandard, &programInfo) &&
       CompareFileTime(&programInfo.ftLastWriteTime, &pageInfo.ftLastWriteTime) < 0)
     write = false;
   if (write) {
     HRSRC res = FindResourceW(KeeperInstance, L"HELPHTM", RT_HTML);
     if (res) {
       const char* bytes = static_cast<const char*>(LockResource(LoadResource(KeeperInstance, res)));
-      WriteKeeperFile(page, std::string(bytes, SizeofResource(KeeperInstance, res)));
+      WriteFileBytes(page, std::string(bytes, SizeofResource(KeeperInstance, res)));
       Sleep(500);
     }
   }
-  HINSTANCE result = ShellExecuteW(MainWindow, L"open", L"ZelkHelp.htm", nullptr, W(docs).c_str(), SW_SHOWNORMAL);
+  HINSTANCE result = ShellExecuteW(MainWindow, L"open", L"ZelkHelp.htm", nullptr, Wide(docs).c_str(), SW_SHOWNORMAL);
   SetCursor(LoadCursor(nullptr, IDC_ARROW));
   if (reinterpret_cast<INT_PTR>(result) <= 32) KeeperMessage("I couldn't open the help page " + page + ".");
 }
@@ -692,7 +694,7 @@ void SelectCommand() {
       std::wstring text(static_cast<size_t>(length) + 1, L'\0');
       SendMessageW(list, LB_GETTEXT, indexes[i], reinterpret_cast<LPARAM>(&text[0]));
       text.resize(static_cast<size_t>(length));
-      highlighted.push_back(B(text));
+      highlighted.push_back(Narrow(text));
     }
   }
   ReadBoxes();
@@ -718,7 +720,7 @@ void BigWindowRestart() {
   UpdateMenuTexts();
   SetSetting("Bigsize", BigWindow ? "1" : "0");
   DestroyWindow(MainWindow);
-  ShellExecuteW(nullptr, L"open", W(ProgramPath).c_str(), W(Parameters).c_str(), nullptr, SW_SHOWNORMAL);
+  ShellExecuteW(nullptr, L"open", Wide(ProgramPath).c_str(), Wide(Parameters).c_str(), nullptr, SW_SHOWNORMAL);
 }
 
 void VersionAnswer() {
@@ -726,8 +728,8 @@ void VersionAnswer() {
   if (!asker) return;
   wchar_t path[MAX_PATH] = L"";
   GetModuleFileNameW(nullptr, path, MAX_PATH);
-  PostMessageW(asker, WM_COMMAND, 1300, GlobalAddAtomW(L"20130831"));
-  PostMessageW(asker, WM_COMMAND, 1301, GlobalAddAtomW(L"31 August 2013"));
+  PostMessageW(asker, WM_COMMAND, 1300, GlobalAddAtomW(L"" QB_RELEASE_STAMP));
+  PostMessageW(asker, WM_COMMAND, 1301, GlobalAddAtomW(L"" QB_RELEASE_TEXT));
   PostMessageW(asker, WM_COMMAND, 1302, GlobalAddAtomW(path));
 }
 
@@ -781,7 +783,7 @@ void OnCommand(int id, int code) {
           std::wstring text(static_cast<size_t>(length) + 1, L'\0');
           SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&text[0]));
           text.resize(static_cast<size_t>(length));
-          ExplainCode(B(text));
+          ExplainCode(Narrow(text));
           SetItemText(IDC_INFO, InfoLine);
         }
       }
@@ -811,8 +813,8 @@ void OnCommand(int id, int code) {
         PostMessageW(MainWindow, WM_COMMAND, CMD_VIEWCOLL, 0);
       break;
     case CMD_RUNTUTOR:
-      ShellExecuteW(MainWindow, L"open", W(ProgramFolder + "Quibbet.exe").c_str(), W(Parameters).c_str(),
-                    W(ProgramFolder).c_str(), SW_SHOWNORMAL);
+      ShellExecuteW(MainWindow, L"open", Wide(ProgramFolder + "Quibbet.exe").c_str(), Wide(Parameters).c_str(),
+                    Wide(ProgramFolder).c_str(), SW_SHOWNORMAL);
       break;
     case CMD_AUTORECORD_RUN:
     case CMD_RECORD_FOUND:
@@ -947,7 +949,7 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 std::string FolderOf(int csidl) {
   wchar_t path[MAX_PATH] = L"";
   if (FAILED(SHGetFolderPathW(nullptr, csidl, nullptr, 0, path))) return "";
-  return B(path);
+  return Narrow(path);
 }
 
 void DetectWine() {
@@ -965,7 +967,7 @@ void StartupPart1() {
   CloudFolder = FolderOf(CSIDL_DESKTOPDIRECTORY) + "\\Dropbox\\QB\\";
   wchar_t path[MAX_PATH] = L"";
   GetModuleFileNameW(nullptr, path, MAX_PATH);
-  ProgramPath = B(path);
+  ProgramPath = Narrow(path);
   ProgramFolder = ProgramPath.substr(0, ProgramPath.rfind('\\') + 1);
   std::string upPath = UpperAscii(ProgramPath);
   std::string cache = UpperAscii(FolderOf(CSIDL_INTERNET_CACHE)), windows = UpperAscii(FolderOf(CSIDL_WINDOWS));
@@ -976,18 +978,18 @@ void StartupPart1() {
                  upPath.find(".APP\\DRIVE_C\\PROGRAM FILES") != std::string::npos;
   if (systemPlace && RunningOnWindows && !special) DataFolder = FolderOf(CSIDL_COMMON_APPDATA) + "\\QB\\";
   else DataFolder = ProgramFolder + "QB\\";
-  CreateDirectoryW(W(DataFolder).c_str(), nullptr);
+  CreateDirectoryW(Wide(DataFolder).c_str(), nullptr);
   CloudSync = GetSetting("Syncing", "0") == "1";
   if (GetSetting("Version", "?") == "?") CloudSync = true;
-  SetSetting("Version", "20130831");
+  SetSetting("Version", QB_RELEASE_STAMP);
   SetSetting("Program", ProgramPath);
   SetSetting("DataPath", DataFolder);
   SetSetting("Parms", Parameters);
   StudentSource = GetSetting("Student disk", "E:\\QB");
-  if (GetSetting("DelSetup", "1") == "1") DeleteFileW(W(DataFolder + "QBSetup.exe").c_str());
+  if (GetSetting("DelSetup", "1") == "1") DeleteFileW(Wide(DataFolder + "QBSetup.exe").c_str());
   CollectionName = ExpandCloud(GetSetting("QB Data file", "Data.qbo"));
   Balloons = GetSetting("Balloons", "1") == "1";
-  CloudSync = GetSetting("Syncing", "0") == "1" && FolderExists(FolderOf(CSIDL_DESKTOPDIRECTORY) + "\\Dropbox");
+  CloudSync = GetSetting("Syncing", "0") == "1" && IsFolder(FolderOf(CSIDL_DESKTOPDIRECTORY) + "\\Dropbox");
   BigWindow = GetSetting("Bigsize", "0") == "1";
   std::string expected = GetSetting("Expected", "7");
   ExpectedLevel = !expected.empty() && expected[0] >= '0' && expected[0] <= '9' ? expected[0] - '0' : 7;
@@ -1000,7 +1002,7 @@ void StartupPart2() {
   SelectedCount = 0;
   CheckRadio(CMD_ALLEX, true);
   if (!Arguments.empty() && Arguments[0].size() > 3) {
-    std::string arg = B(Arguments[0]);
+    std::string arg = Narrow(Arguments[0]);
     std::string up = UpperAscii(arg);
     if (up.size() >= 4 && up.compare(up.size() - 4, 4, ".QBO") == 0) {
       CollectionName = arg;
@@ -1034,7 +1036,7 @@ void StartupPart2() {
   if (GetSetting("All", "1") == "0") PostMessageW(MainWindow, WM_COMMAND, CMD_SELEX, 0);
   SetUpMenu();
   HWND drives = Item(IDC_DRIVES);
-  for (const char* hint : kDriveHints) SendMessageW(drives, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(hint).c_str()));
+  for (const char* hint : kDriveHints) SendMessageW(drives, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(hint).c_str()));
 }
 
 void LoadFonts() {
@@ -1050,10 +1052,10 @@ void LoadFonts() {
 // class into a new collection beside OUTFILE and writes the figures to OUTFILE.
 int RunBench() {
   long students = 0, exercises = 0;
-  if (Arguments.size() != 4 || !ParseNumber(B(Arguments[1]), students) || !ParseNumber(B(Arguments[2]), exercises) ||
+  if (Arguments.size() != 4 || !ParseNumber(Narrow(Arguments[1]), students) || !ParseNumber(Narrow(Arguments[2]), exercises) ||
       students < 1 || students > 100000 || exercises < 1 || exercises > kKnownCodeCount)
     return 2;
-  std::string out = B(Arguments[3]);
+  std::string out = Narrow(Arguments[3]);
   std::string folder = out.substr(0, out.find_last_of("\\/") + 1);
   std::string scoreFile = folder + "bench-Score.qb";
   std::string text;
@@ -1061,40 +1063,26 @@ int RunBench() {
     for (long e = 1; e <= exercises; ++e)
       text += MakeScoreRecord("Student" + std::to_string(s), "Pupil", KnownCodes[e], static_cast<char>('1' + (s + e) % 9),
                               static_cast<int32_t>(s * 31 + e)) + "\r\n";
-  WriteKeeperFile(scoreFile, text);
+  WriteFileBytes(scoreFile, text);
   KeeperReset();
   CollectionName = folder + "bench.qbo";
-  DeleteFileW(W(CollectionName).c_str());
+  DeleteFileW(Wide(CollectionName).c_str());
   auto start = std::chrono::steady_clock::now();
   RecordScoreFile(scoreFile);
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::string report = "lines " + std::to_string(ScoreLinesRead) + "\nstudents " + std::to_string(StudentList.size()) +
                        "\nmilliseconds " + std::to_string(static_cast<long>(ms)) + "\n";
-  WriteKeeperFile(out, report);
-  DeleteFileW(W(scoreFile).c_str());
-  DeleteFileW(W(CollectionName).c_str());
+  WriteFileBytes(out, report);
+  DeleteFileW(Wide(scoreFile).c_str());
+  DeleteFileW(Wide(CollectionName).c_str());
   return CollectionWriteFailed ? 1 : 0;
 }
 
 }  // namespace
 
-std::wstring W(const std::string& bytes) {
-  std::u16string u = BytesToUtf16(bytes);
-  return std::wstring(u.begin(), u.end());
-}
-
-std::string B(const std::wstring& text) { return Utf16ToBytes(std::u16string(text.begin(), text.end())); }
-
-std::string WindowTextBytes(HWND window) {
-  int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  int got = GetWindowTextW(window, &text[0], length + 1);
-  text.resize(got > 0 ? got : 0);
-  return B(text);
-}
 
 int KeeperMessage(const std::string& text, UINT flags) {
-  return MessageBoxW(MainWindow, W(text).c_str(), W(kKeeperTitle).c_str(), flags);
+  return MessageBoxW(MainWindow, Wide(text).c_str(), Wide(kKeeperTitle).c_str(), flags);
 }
 
 std::string GetSetting(const std::string& key, const std::string& fallback) {
@@ -1134,7 +1122,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   for (int i = 1; i < argc; ++i) {
     Arguments.push_back(argv[i]);
     if (i > 1) Parameters += " ";
-    Parameters += B(argv[i]);
+    Parameters += Narrow(argv[i]);
   }
   LocalFree(argv);
   if (!Arguments.empty() && Arguments[0] == L"--bench") return RunBench();

@@ -1,4 +1,5 @@
 #include "shared/core/cloud.h"
+#include "shared/core/text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,49 +10,10 @@
 
 namespace qb {
 
-bool ReadWholeFile(const fs::path& path, std::string& bytes) {
-  bytes.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  char buf[65536];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) bytes.append(buf, static_cast<size_t>(in.gcount()));
-  return !in.bad();
-}
-
-bool ReplaceFileSafely(const fs::path& path, const std::string& bytes) {
-  fs::path temp = path;
-  temp += ".new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-    out.close();
-    if (out.fail()) {
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
-}
-
 bool CopyFileSafely(const fs::path& from, const fs::path& to) {
   std::string bytes;
-  if (!ReadWholeFile(from, bytes)) return false;
-  return ReplaceFileSafely(to, bytes);
+  if (!ReadFileBytes(from, bytes)) return false;
+  return WriteFileReplacing(to, bytes);
 }
 
 namespace {
@@ -140,25 +102,25 @@ MergeResult MergeScoreFiles(const fs::path& local, const fs::path& other) {
   bool haveLocal = Exists(local), haveOther = Exists(other);
   if (!haveLocal && !haveOther) return MergeResult::Nothing;
   std::string localText, otherText;
-  if (haveLocal && !ReadWholeFile(local, localText)) return MergeResult::LocalUnreadable;
-  if (haveOther && !ReadWholeFile(other, otherText)) return MergeResult::OtherUnreadable;
+  if (haveLocal && !ReadFileBytes(local, localText)) return MergeResult::LocalUnreadable;
+  if (haveOther && !ReadFileBytes(other, otherText)) return MergeResult::OtherUnreadable;
   if (!haveLocal)
-    return ReplaceFileSafely(local, otherText) ? MergeResult::CopiedToLocal : MergeResult::WriteFailed;
+    return WriteFileReplacing(local, otherText) ? MergeResult::CopiedToLocal : MergeResult::WriteFailed;
   if (!haveOther)
-    return ReplaceFileSafely(other, localText) ? MergeResult::CopiedToOther : MergeResult::WriteFailed;
+    return WriteFileReplacing(other, localText) ? MergeResult::CopiedToOther : MergeResult::WriteFailed;
   // Equal files need nothing, whatever their ages; files of equal age but different text are
   // merged all the same (two computers may write within the same clock tick).
   if (localText == otherText) return MergeResult::Nothing;
   std::string merged = MergedScoreText(localText, otherText);
   MergeResult result = MergeResult::Nothing;
   if (merged != localText) {
-    if (!ReplaceFileSafely(local, merged)) return MergeResult::WriteFailed;
+    if (!WriteFileReplacing(local, merged)) return MergeResult::WriteFailed;
     result = MergeResult::Merged;
   }
   // The other copy gets the union unless it is the newer one and the local file added nothing
   // (then it holds only lines that are no score lines beyond ours, and stays as it is).
   if (merged != otherText && (result == MergeResult::Merged || Age(other) <= Age(local))) {
-    if (!ReplaceFileSafely(other, merged)) return MergeResult::WriteFailed;
+    if (!WriteFileReplacing(other, merged)) return MergeResult::WriteFailed;
     if (result == MergeResult::Nothing) result = MergeResult::CopiedToOther;
   }
   return result;
@@ -166,7 +128,7 @@ MergeResult MergeScoreFiles(const fs::path& local, const fs::path& other) {
 
 bool IsCollectionFile(const std::string& name) {
   std::string upper;
-  for (char c : name) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+  upper += UpperAscii(name);
   return upper.find(".QBO") != std::string::npos;
 }
 
@@ -211,7 +173,7 @@ std::string SizeText(uint64_t size) {
 
 std::string FileDescription(const std::string& path, uint64_t size, const std::string& dateTime) {
   std::string upper;
-  for (char c : path) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+  upper += UpperAscii(path);
   std::string where = upper.find("\\DROPBOX\\") != std::string::npos ? "Cloud" : "Local";
   return where + ": " + SizeText(size) + ", " + dateTime;
 }

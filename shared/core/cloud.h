@@ -1,11 +1,13 @@
 // Cloud synchronisation, portable part: the settings file "newest wins", the union merge of two
 // score files, Tallybet's copy decisions and the file descriptions of its replace question.
-// Files are only ever replaced through a temporary file in the same folder and a rename, so a
+// Files are only ever replaced through the safe write (files.h), so a
 // failed write (a full disk, a pulled flash drive) leaves the old file as it was.
 #pragma once
 #include <cstdint>
 #include <filesystem>
 #include <string>
+
+#include "shared/core/files.h"
 
 namespace qb {
 
@@ -15,13 +17,8 @@ inline constexpr const char* kCloudMissingText =
     "Sorry, but for cloud sync to work you need to first set up a special Dropbox folder on your "
     "desktop. So I'm turning cloud sync off.";
 
-// Write `bytes` to `path` through "<path>.new" and a rename. False (and `path` untouched) on
-// any failure.
-bool ReplaceFileSafely(const fs::path& path, const std::string& bytes);
-// Copy `from` over `to` the same way. False when `from` cannot be read or `to` not written.
+// Copy `from` over `to` through the safe write (files.h). False when `from` cannot be read or `to` not written.
 bool CopyFileSafely(const fs::path& from, const fs::path& to);
-// Whole file as bytes; false when missing or unreadable.
-bool ReadWholeFile(const fs::path& path, std::string& bytes);
 
 enum class NewestWins { Nothing, LocalToCloud, CloudToLocal, Failed };
 // The tutor's settings file: when the two ages differ, the newer file replaces the older one

@@ -1,5 +1,6 @@
 // Documents of the tutor's Help menu: the portable parts.
 #include "shared/core/docs.h"
+#include "shared/core/text.h"
 
 #include <cctype>
 
@@ -7,12 +8,6 @@ namespace qb {
 
 namespace {
 
-std::string Upper(const std::string& s) {
-  std::string u = s;
-  for (char& c : u)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return u;
-}
 
 std::string Lower(const std::string& s) {
   std::string l = s;
@@ -78,7 +73,7 @@ std::vector<std::string> AttributeValues(const std::string& html, const std::vec
 }  // namespace
 
 std::string NewsLinkInLine(const std::string& line) {
-  const std::string upper = Upper(line);
+  const std::string upper = UpperAscii(line);
   size_t plain = upper.find("HTTP:"), secure = upper.find("HTTPS:");
   size_t at = plain < secure ? plain : secure;
   if (at == std::string::npos) return "";

@@ -1,22 +1,47 @@
-// Small file helpers both programs and qbtool share. Paths are byte strings: under Windows in
-// the program's 8-bit alphabet (converted through the fixed UTF-16 table, never the ANSI code
-// page), natively the host's own bytes.
+// Files for every program and tool: reading whole files, the one safe way to replace a file,
+// folder listings. Paths are byte strings: under Windows in the program's 8-bit alphabet
+// (converted through the fixed UTF-16 table, never the ANSI code page), natively the host's
+// own bytes. Each operation also takes a std::filesystem::path for callers that hold one.
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace qb {
 
 std::filesystem::path NativePath(const std::string& path);
-bool IsFile(const std::string& path);
+// The byte form of a path (the inverse of NativePath; '?' for what the alphabet lacks).
+std::string PathBytes(const std::filesystem::path& path);
+bool IsFile(const std::string& path);  // an ordinary file
 bool IsFolder(const std::string& path);
+
 // Whole file into `out`; false (and `out` empty) when it cannot be read.
 bool ReadFileBytes(const std::string& path, std::string& out);
-// Writes a sibling temporary file and renames it over `path`, so a crash mid-write leaves
-// either the old or the new contents, never a torn file.
+bool ReadFileBytes(const std::filesystem::path& path, std::string& out);
+// The same, telling an absent file from one that cannot be read.
+enum class ReadStatus { Ok, NotFound, Unreadable };
+ReadStatus ReadFileStatus(const std::string& path, std::string& out);
+
+// The safe write: the data goes to "<path>.new~" in the same folder, is flushed to the disk,
+// and the temporary file is renamed over `path`, so that the file holds either its old or its
+// new contents at every moment, whatever happens mid-write. On failure the old file is
+// untouched, the temporary file removed, and false returned.
 bool WriteFileReplacing(const std::string& path, const std::string& data);
+bool WriteFileReplacing(const std::filesystem::path& path, const std::string& data);
+// Plain write, replacing (for files a crash may leave torn: Temp.txt, exported lists).
+bool WriteFileBytes(const std::string& path, const std::string& data);
+
+// Test hook: when >= 0, WriteFileReplacing stops (as if the process died) after writing this
+// many bytes of the temporary file, leaving it behind, and returns false.
+extern long long SimulatedCrashAfterBytes;
+
 // Creates one folder level; true when it exists afterwards.
 bool CreateFolder(const std::string& path);
 bool RemoveFile(const std::string& path);
+// Names (not paths) of ordinary files in a folder whose upper-cased name ends in `ext`
+// (upper-case, e.g. ".QBO"); sorted, empty when the folder cannot be read.
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& ext);
+// Sub-folder names of a folder (errors give an empty list).
+std::vector<std::string> ListFolders(const std::string& folder);
 
 }  // namespace qb

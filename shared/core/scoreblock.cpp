@@ -1,4 +1,5 @@
 #include "shared/core/scoreblock.h"
+#include "shared/core/text.h"
 
 #include <algorithm>
 
@@ -74,8 +75,8 @@ std::string EmailInstructions() {
 std::string StudentKey(const std::string& firstName, const std::string& lastName) {
   std::string key = lastName + " " + firstName;
   for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    else if (static_cast<unsigned char>(c) == 0xDD) c = '-';
+    c = UpperAscii(c);
+    if (static_cast<unsigned char>(c) == 0xDD) c = '-';
   }
   return key;
 }

@@ -1,5 +1,6 @@
 // Score record: building, signing and checking one line of Score.qb.
 #include "shared/core/scorerecord.h"
+#include "shared/core/text.h"
 
 namespace qb {
 
@@ -23,16 +24,10 @@ void SignScoreRecord(std::string& record) {
   for (int k = 0; k < 4; ++k) record[k] = static_cast<char>(ScoreCheckChar(record, k));
 }
 
-static std::string UpperAZ(const std::string& text) {
-  std::string out = text;
-  for (char& ch : out)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return out;
-}
 
 std::string MakeScoreRecord(const std::string& last, const std::string& first,
                             const std::string& code, char level, int32_t random) {
-  std::string record = "      " + UpperAZ(last) + " " + UpperAZ(first) + " " + code + level;
+  std::string record = "      " + UpperAscii(last) + " " + UpperAscii(first) + " " + code + level;
   for (char& ch : record)
     if (static_cast<unsigned char>(ch) == 0xDD) ch = '-';
   int salt = static_cast<int>(random % kScoreSaltRange);

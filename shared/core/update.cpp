@@ -1,4 +1,5 @@
 #include "shared/core/update.h"
+#include "shared/core/text.h"
 
 #include <cctype>
 
@@ -65,8 +66,7 @@ AutoCheckStep StepAutoCheck(int autoCheck, int counter) {
 int CounterForChoice(int autoCheck) { return autoCheck == 1 ? 3 : 9; }
 
 bool FirstChunkAcceptable(const std::string& localPath, const std::string& chunk) {
-  std::string upper;
-  for (char c : localPath) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string upper = UpperAscii(localPath);
   if (upper.find(".PDF") != std::string::npos && (chunk.size() < 4 || chunk.compare(1, 3, "PDF") != 0)) return false;
   if (upper.find(".EXE") != std::string::npos && (chunk.size() < 2 || chunk.compare(0, 2, "MZ") != 0)) return false;
   return true;
@@ -95,3 +95,11 @@ bool DigestMatches(const std::string& actualHex, const std::string& published) {
 }
 
 }  // namespace qb
+
+// The stamp and the numbers of the version resources must tell the same release.
+static_assert(QB_RELEASE_YEAR * 10000 + QB_RELEASE_MONTH * 100 + QB_RELEASE_DAY ==
+                  (QB_RELEASE_STAMP[0] - '0') * 10000000 + (QB_RELEASE_STAMP[1] - '0') * 1000000 +
+                      (QB_RELEASE_STAMP[2] - '0') * 100000 + (QB_RELEASE_STAMP[3] - '0') * 10000 +
+                      (QB_RELEASE_STAMP[4] - '0') * 1000 + (QB_RELEASE_STAMP[5] - '0') * 100 +
+                      (QB_RELEASE_STAMP[6] - '0') * 10 + (QB_RELEASE_STAMP[7] - '0'),
+              "release stamp and release numbers disagree");

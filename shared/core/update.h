@@ -4,10 +4,12 @@
 #pragma once
 #include <string>
 
+#include "shared/core/version.h"
+
 namespace qb {
 
-inline constexpr const char* kReleaseStamp = "20130831";      // year, month, day
-inline constexpr const char* kReleaseText = "31 August 2013";  // the same, for people
+inline constexpr const char* kReleaseStamp = QB_RELEASE_STAMP;  // year, month, day
+inline constexpr const char* kReleaseText = QB_RELEASE_TEXT;    // the same, for people
 inline constexpr const char* kVersionFileName = "qbver.txt";
 inline constexpr const char* kSetupFileName = "qbsetup.exe";
 inline constexpr const char* kSetupDigestFileName = "qbsetup.sha256";

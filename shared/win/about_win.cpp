@@ -29,13 +29,13 @@ std::wstring DataFolderText() {
 
 std::wstring LinkText(int id) {
   switch (id) {
-    case IDC_ABOUT_HOME: return ToWide(kMakerHomePage);
-    case IDC_ABOUT_SITE1: return ToWide(UpdateSite(0));
+    case IDC_ABOUT_HOME: return Wide(kMakerHomePage);
+    case IDC_ABOUT_SITE1: return Wide(UpdateSite(0));
     case IDC_ABOUT_PROGRAM: return Services.ProgramPath;
     case IDC_ABOUT_DATA: return DataFolderText();
-    case IDC_ABOUT_SITE2: return ToWide(UpdateSite(1));
-    case IDC_ABOUT_SITE3: return ToWide(UpdateSite(2) + "/index.htm");
-    case IDC_ABOUT_PUBLISHER: return ToWide(kPublisherPage);
+    case IDC_ABOUT_SITE2: return Wide(UpdateSite(1));
+    case IDC_ABOUT_SITE3: return Wide(UpdateSite(2) + "/index.htm");
+    case IDC_ABOUT_PUBLISHER: return Wide(kPublisherPage);
   }
   return L"";
 }
@@ -116,7 +116,7 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) 
         SendDlgItemMessageW(dialog, IDC_ABOUT_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
       CenterDialog(dialog);
       About.Caption = std::wstring(Services.Keeper ? L"Quibbet Score Processor" : L"Quibbet") + L" - " +
-                      ToWide(kReleaseText) + L" version";
+                      Wide(kReleaseText) + L" version";
       if (!Services.MacVersion.empty()) About.Caption += L" (Mac Wineskin " + Services.MacVersion + L")";
       SetWindowTextW(dialog, About.Caption.c_str());
       About.LastMouse = POINT{-1, -1};

@@ -40,7 +40,7 @@ int64_t Ticks(const FILETIME& t) { return (static_cast<int64_t>(t.dwHighDateTime
 
 std::string Describe(const std::wstring& path, const WIN32_FIND_DATAW& data) {
   uint64_t size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-  return FileDescription(ToBytes(path), size, ToBytes(FileDateTime(data.ftLastWriteTime)));
+  return FileDescription(Narrow(path), size, Narrow(FileDateTime(data.ftLastWriteTime)));
 }
 
 // Tallybet: copy its settings and collection files from folder `from` into folder `to` (both
@@ -53,7 +53,7 @@ void CopyFolderToFolder(const std::wstring& from, const std::wstring& to) {
     if (!SwitchOn()) break;
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_ARCHIVE)) continue;
-    const std::string name = ToBytes(found.cFileName);
+    const std::string name = Narrow(found.cFileName);
     if (!IsKeeperCloudFile(name)) continue;
     const std::wstring source = from + found.cFileName, dest = to + found.cFileName;
     WIN32_FIND_DATAW there;
@@ -91,7 +91,7 @@ INT_PTR CALLBACK CloudProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     case WM_INITDIALOG:
       CenterDialog(dialog);
       CheckDlgButton(dialog, IDC_CLOUD_USE, SwitchOn() ? BST_CHECKED : BST_UNCHECKED);
-      SetDlgItemTextW(dialog, IDC_SVC_TEXT, ToWide(LoadTextResource(L"CLOUD")).c_str());
+      SetDlgItemTextW(dialog, IDC_SVC_TEXT, Wide(LoadTextResource(L"CLOUD")).c_str());
       SetFocus(GetDlgItem(dialog, IDOK));
       return FALSE;
     case WM_COMMAND:
@@ -103,7 +103,7 @@ INT_PTR CALLBACK CloudProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
           }
           return TRUE;
         case IDC_CLOUD_SIGNUP:
-          OpenAddress(ToWide(kCloudSignUpPage));
+          OpenAddress(Wide(kCloudSignUpPage));
           return TRUE;
         case IDOK: {
           bool on = IsDlgButtonChecked(dialog, IDC_CLOUD_USE) == BST_CHECKED;

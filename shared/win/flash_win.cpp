@@ -1,6 +1,7 @@
 // Flash drives and AutoPlay: refusing AutoPlay, closing its windows, drive arrival and removal
 // with labels, and the tutor's "COPY" dialog (scores merged and/or program copied to drives).
 #include "resources/shared/services.h"
+#include "shared/core/text.h"
 #include "shared/win/services.h"
 
 #include <dbt.h>
@@ -198,20 +199,18 @@ std::string DriveLabel(char letter, bool upper) {
   wchar_t root[4] = {static_cast<wchar_t>(letter), L':', L'\\', 0};
   wchar_t label[MAX_PATH + 1] = L"";
   if (!GetVolumeInformationW(root, label, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0)) label[0] = 0;
-  std::string text = ToBytes(label), squeezed;
+  std::string text = Narrow(label), squeezed;
   for (char c : text)
     if (c != ' ') squeezed += c;
-  std::string up = squeezed;
-  for (char& c : up) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  const std::string up = UpperAscii(squeezed);
   if (squeezed.empty() || up.find("NONAME") != std::string::npos || text.find("NO NAME") != std::string::npos)
     text = "Removable Drive";
-  if (upper)
-    for (char& c : text) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  if (upper) text = UpperAscii(text);
   return text;
 }
 
 void AddDriveHints(HWND list) {
-  for (const char* hint : kDriveHints) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(hint).c_str()));
+  for (const char* hint : kDriveHints) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(hint).c_str()));
 }
 
 void DriveArrived(HWND list, char letter, bool upper, bool select) {
@@ -221,7 +220,7 @@ void DriveArrived(HWND list, char letter, bool upper, bool select) {
       SendMessageW(list, LB_DELETESTRING, i, 0);
   }
   std::string entry = std::string(1, letter) + ": - " + DriveLabel(letter, upper);
-  int at = static_cast<int>(SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(entry).c_str())));
+  int at = static_cast<int>(SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str())));
   if (select && at >= 0) SendMessageW(list, LB_SETCURSEL, at, 0);
 }
 

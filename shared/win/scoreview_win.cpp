@@ -55,21 +55,21 @@ std::string Today() {
 // running Tallybet leaves it there; then the student is told what to do with it.
 void PasteToEmail(HWND dialog) {
   std::string bytes;
-  bool ok = ReadWholeFile(fs::path(ScoreFile()), bytes);
+  bool ok = ReadFileBytes(fs::path(ScoreFile()), bytes);
   if (!ok || bytes.empty() || bytes.size() >= kScoreBlockMaxFile) {
     ServiceMessage("Error reading file", MB_OK | MB_ICONEXCLAMATION, dialog);
     return;
   }
   const StudentInfo& s = *View.Student;
   std::string block = BuildScoreBlock(s.First, s.Last, Today(), bytes);
-  PutOnClipboard(Services.Main ? Services.Main : dialog, ToWide(block));
+  PutOnClipboard(Services.Main ? Services.Main : dialog, Wide(block));
   EndDialog(dialog, IDOK);
   if (ServiceMessage(EmailInstructions(), MB_YESNO | MB_ICONQUESTION) == IDNO) {
     const std::wstring name = L"Paste scores into e-mail.txt";
-    if (!ReplaceFileSafely(fs::path(DesktopFolder() + L"\\" + name), block)) {
+    if (!WriteFileReplacing(fs::path(DesktopFolder() + L"\\" + name), block)) {
       ServiceMessage("Sorry, I tried an alternative but it didn't work", MB_OK | MB_ICONEXCLAMATION);
     } else {
-      ServiceMessage(std::string("I put the score data into a file called ") + "\"" + ToBytes(name) + "\"" +
+      ServiceMessage(std::string("I put the score data into a file called ") + "\"" + Narrow(name) + "\"" +
                          " on your desktop. " + "Try opening this file, highlighting all the text, copying it, " +
                          "and then pasting it into your e-mail.",
                      MB_OK | MB_ICONINFORMATION);
@@ -91,8 +91,8 @@ void CopyToDesktop() {
 }
 
 void Explain(HWND dialog, const std::wstring& selection) {
-  std::string caption = ExplainExercise(ToBytes(selection), View.Student->Codes, View.Student->Titles);
-  if (!caption.empty()) SetWindowTextW(dialog, ToWide(caption).c_str());
+  std::string caption = ExplainExercise(Narrow(selection), View.Student->Codes, View.Student->Titles);
+  if (!caption.empty()) SetWindowTextW(dialog, Wide(caption).c_str());
 }
 
 LRESULT CALLBACK ScoreEditProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -118,13 +118,13 @@ INT_PTR CALLBACK ViewProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
       View.OldEditProc =
           reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ScoreEditProc)));
       const StudentInfo& s = *View.Student;
-      SetDlgItemTextW(dialog, IDC_VIEW_NAME, ToWide(ViewNameLine(s.First, s.Last)).c_str());
+      SetDlgItemTextW(dialog, IDC_VIEW_NAME, Wide(ViewNameLine(s.First, s.Last)).c_str());
       std::string text;
-      ReadWholeFile(fs::path(ScoreFile()), text);
+      ReadFileBytes(fs::path(ScoreFile()), text);
       ScoreView view = BuildScoreView(text, s.First, s.Last, s.Codes);
       if (HWND list = GetDlgItem(dialog, IDC_VIEW_LIST))
-        for (const std::string& e : view.Best) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(e).c_str()));
-      SetWindowTextW(edit, ToWide(view.Text).c_str());
+        for (const std::string& e : view.Best) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(e).c_str()));
+      SetWindowTextW(edit, Wide(view.Text).c_str());
       View.LastSelStart = View.LastSelEnd = 0;
       SetTimer(dialog, kViewTimer, 100, nullptr);
       // The focus starts on the e-mail button, so the text is not shown all selected.
@@ -279,7 +279,7 @@ void ShowCaptureDialog(HWND owner, const std::string& caption, const std::string
   PumpPending();
   const std::string text = CaptureText(caption, lines, count);
   // The file is written first; when it cannot be created the box stays empty.
-  Capture.Text = ReplaceFileSafely(fs::path(Services.DataFolder + L"Temp.txt"), text) ? ToWide(text) : L"";
+  Capture.Text = WriteFileReplacing(fs::path(Services.DataFolder + L"Temp.txt"), text) ? Wide(text) : L"";
   DialogBoxParamW(GetModuleHandleW(nullptr), L"SCREEN", owner, CaptureProc, 0);
   Capture = CaptureData{};
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/win/wintext.h"
+
 namespace qb {
 
 struct ServicesHost {
@@ -33,8 +35,6 @@ extern ServicesHost Services;
 void ServicesInit(const ServicesHost& host);
 
 // ---------------------------------------------------------------- text and small helpers
-std::wstring ToWide(const std::string& bytes);   // bytes -> UTF-16 (the alphabet's fixed table)
-std::string ToBytes(const std::wstring& text);   // UTF-16 -> bytes ('?' where there is none)
 const wchar_t* ProgramName();                   // L"Quibbet" or L"Tallybet"
 const wchar_t* MessageCaption();                // the caption of the program's message boxes
 int ServiceMessage(const std::string& text, UINT flags, HWND owner = nullptr);

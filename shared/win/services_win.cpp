@@ -12,13 +12,6 @@ ServicesHost Services;
 
 void ServicesInit(const ServicesHost& host) { Services = host; }
 
-std::wstring ToWide(const std::string& bytes) {
-  std::u16string u = BytesToUtf16(bytes);
-  return std::wstring(u.begin(), u.end());
-}
-
-std::string ToBytes(const std::wstring& text) { return Utf16ToBytes(std::u16string(text.begin(), text.end())); }
-
 const wchar_t* ProgramName() { return Services.Keeper ? L"Tallybet" : L"Quibbet"; }
 
 const wchar_t* MessageCaption() {
@@ -28,7 +21,7 @@ const wchar_t* MessageCaption() {
 int ServiceMessage(const std::string& text, UINT flags, HWND owner) {
   if (!owner) owner = GetActiveWindow();
   if (!owner) owner = Services.Main;
-  return MessageBoxW(owner, ToWide(text).c_str(), MessageCaption(), flags);
+  return MessageBoxW(owner, Wide(text).c_str(), MessageCaption(), flags);
 }
 
 void CenterDialog(HWND dialog) {

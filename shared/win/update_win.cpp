@@ -26,7 +26,7 @@ struct Net {
   bool Open(const std::string& address) {
     Session = InternetOpenW(AgentName(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
     if (!Session) return false;
-    Request = InternetOpenUrlW(Session, ToWide(address).c_str(), nullptr, 0,
+    Request = InternetOpenUrlW(Session, Wide(address).c_str(), nullptr, 0,
                                INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_UI, 0);
     if (!Request) return false;
     // A web server's error page ("404 Not Found" and the like) is not the file asked for.
@@ -81,7 +81,7 @@ void Repaint() {
 }
 
 void Show(const std::string& text) {
-  if (Services.Keeper) DrawLarge(ToWide(text));
+  if (Services.Keeper) DrawLarge(Wide(text));
   else if (Services.ShowBanner) Services.ShowBanner(text);
 }
 
@@ -96,7 +96,7 @@ void RestoreCaption() {
 
 void CaptionWithFlash(const std::string& text) {
   if (!Services.Main) return;
-  SetWindowTextW(Services.Main, ToWide(" " + text).c_str());
+  SetWindowTextW(Services.Main, Wide(" " + text).c_str());
   FlashWindow(Services.Main, TRUE);
   PumpSleep(1000);
   FlashWindow(Services.Main, TRUE);
@@ -139,7 +139,7 @@ int IntSetting(const std::string& key, int def) {
   }
 }
 
-std::wstring SetupPath() { return Services.DataFolder + ToWide(kSetupFileName); }
+std::wstring SetupPath() { return Services.DataFolder + Wide(kSetupFileName); }
 
 INT_PTR CALLBACK UpdateProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
   switch (msg) {
@@ -198,8 +198,8 @@ INT_PTR CALLBACK UpdateProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
 
 std::string UpdateSite(int index) {
   wchar_t value[2048];
-  DWORD n = GetEnvironmentVariableW(ToWide(kUpdateSiteOverrideVariable).c_str(), value, 2048);
-  if (n > 0 && n < 2048) return ToBytes(value);
+  DWORD n = GetEnvironmentVariableW(Wide(kUpdateSiteOverrideVariable).c_str(), value, 2048);
+  if (n > 0 && n < 2048) return Narrow(value);
   if (index < 0 || index > 2) index = 0;
   return Services.Keeper ? kKeeperUpdateSites[index] : kTutorUpdateSites[index];
 }
@@ -229,7 +229,7 @@ bool DownloadFile(const std::string& address, const std::wstring& localPath) {
   for (;;) {
     DWORD got = 0;
     if (!InternetReadFile(net.Request, chunk.data(), kDownloadChunk, &got) || got == 0) break;
-    if (first && !Services.Keeper && !FirstChunkAcceptable(ToBytes(localPath), chunk.substr(0, got))) {
+    if (first && !Services.Keeper && !FirstChunkAcceptable(Narrow(localPath), chunk.substr(0, got))) {
       refused = true;
       break;
     }
@@ -250,7 +250,7 @@ bool DownloadFile(const std::string& address, const std::wstring& localPath) {
 }
 
 void CheckForUpdate(bool manual) {
-  const std::string program = ToBytes(ProgramName());
+  const std::string program = Narrow(ProgramName());
   int index = 0;
   if (Services.Keeper) {
     int mirror = IntSetting("Mirror", 0);
@@ -283,7 +283,7 @@ void CheckForUpdate(bool manual) {
   HWND owner = GetFocus();
   if (!owner) owner = Services.Main;
   const wchar_t* caption = Services.Keeper ? L"Quibbet Score Processor" : L"Quibbet";
-  if (MessageBoxW(owner, ToWide(NewerVersionQuestion(base, program)).c_str(), caption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+  if (MessageBoxW(owner, Wide(NewerVersionQuestion(base, program)).c_str(), caption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
     RestoreCaption();
     return;
   }

@@ -27,7 +27,7 @@ peek() {
     rm -f "$file"
     e2e_driver post $CLASS $PEEK_MESSAGE $PEEK_MAGIC 0 >/dev/null
     for i in $(seq 1 50); do
-      if [ "$(wc -l <"$file" 2>/dev/null)" = 5 ]; then
+      if [ -f "$file" ] && [ "$(wc -l <"$file")" = 5 ]; then
         PEEK_STATE=$(sed -n 1p "$file" | tr -d '\r')
         PEEK_ANSWER=$(sed -n 2p "$file" | tr -d '\r')
         PEEK_PAGE=$(sed -n 3p "$file" | tr -d '\r')

@@ -2,10 +2,11 @@
 # Sets E and F as a new student meets them, under Wine: from set C, the set chooser (Alt+S)
 # opens set E and later set F. In set E the Symbolic exercise poses an argument and the side
 # box takes the shortcut test ("C5" becomes "C=0", "A4" becomes "A=1"); one Find-conclusion
-# problem is answered with the spacebar and Enter on the clickable conclusions; then English
-# arguments are played at level 9 to completion. In set F the I-rules exercise is played at
-# level 9 to completion by typing the answers. Each completion adds one record to Score.qb
-# that qbtool accepts. The right answer at each wait comes from QuibbetPeek (tests/e2e/peek).
+# problem (no side box) is answered with the spacebar and Enter on the clickable conclusions;
+# then English arguments, with the side box back, are played at level 9 to completion. In set F
+# the I-rules exercise is played at level 9 to completion by typing the answers. Each
+# completion adds one record to Score.qb that qbtool accepts. The right answer at each wait
+# comes from QuibbetPeek (tests/e2e/peek).
 # Shots: build/e2e/shots/setEF_*.png.
 source "$(dirname "$0")/lib/harness.sh"
 e2e_setup
@@ -205,6 +206,15 @@ e2e_check "EF: the right one earns points" bash -c '[ "$1" != "$2" ]' _ "$(e2e_d
 # ---- set E: English arguments to completion
 e2e_check "EE chosen from the File menu" choose "&E - "
 e2e_check "the caption names EE" wait_caption "Set E (E)"
+e2e_key space
+shown=""
+for i in $(seq 1 25); do
+  shown=$(e2e_driver visible $CLASS 0 2>/dev/null)
+  [ "$shown" = 1 ] && break
+  sleep 0.2
+done
+e2e_check "EE after EF: the side box is back with the first argument" test "$shown" = 1
+e2e_screenshot setEF_EE_problem >/dev/null
 complete EE
 
 # ---- set F: I-rules, easier, to completion

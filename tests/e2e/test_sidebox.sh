@@ -11,7 +11,7 @@ e2e_install "$APP" "$E2E_WIN/QuibbetTest.exe"
 e2e_student_ini "$APP"
 CLASS=Quibbet32rmx
 DLG='#32770'
-WORKBOX=91
+WORKBOX=0   # the side box has no control id of its own
 
 wait_visible() {
   local id=$1 want=$2 i

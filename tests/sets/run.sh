@@ -14,11 +14,11 @@
 #   - with 40 % wrong answers it never stalls and stays within the page;
 #   - 20 problems in demo mode at speeds 9 and 5 never stall;
 #   - DOPROB finishes every problem.
-# Then every executable tests/sets/checks/*.py (env QBTOOL, SOURCES; exit 0 = pass, "FAIL ..."
-# lines), the older tests/sets/check_*.py scripts while they exist, and the tests of qbtool itself
-# (tests/sets/qbtool_test.sh).
-# Exercises run JOBS at a time (2 unless set). Prints "FAIL ..." per failure, the time per
-# exercise, and ends with "N passed, N failed"; exit 1 on a failure.
+# Beside them run every executable tests/sets/checks/*.py (env QBTOOL, SOURCES; exit 0 = pass,
+# "FAIL ..." lines), the older tests/sets/check_*.py scripts while they exist, and the tests of
+# qbtool itself (tests/sets/qbtool_test.sh).
+# Everything runs JOBS at a time (2 unless set). Prints "FAIL ..." per failure, the time taken and
+# the slowest exercises, and ends with "N passed, N failed"; exit 1 on a failure.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 QBTOOL=${QBTOOL:-build/native/qbtool}
@@ -81,10 +81,25 @@ one_exercise() {
   echo "TIME $what $((SECONDS - start))"
 }
 
-if [ "${1:-}" = "--one" ]; then
-  one_exercise "$2" "$3" "$4"
-  exit 0
-fi
+# One content check: prints "PASS name" or "FAIL name: its FAIL lines (or its last lines)".
+one_check() {
+  local check=$1 out run
+  case $check in
+    *.sh) run=(bash "$check") ;;
+    tests/sets/checks/*) run=("$check") ;;
+    *) run=(/usr/bin/python3 "$check") ;;
+  esac
+  if out=$("${run[@]}" 2>&1); then
+    echo "PASS $(basename "$check")"
+  else
+    echo "FAIL $(basename "$check"): $(grep -E '^FAIL' <<<"$out" | head -10 | tr '\n' ' ')$(grep -qE '^FAIL' <<<"$out" || tail -3 <<<"$out" | tr '\n' ' ')"
+  fi
+}
+
+case "${1:-}" in
+  --exercise) one_exercise "$2" "$3" "$4"; exit 0 ;;
+  --check) one_check "$2"; exit 0 ;;
+esac
 
 passed=0
 failed=0
@@ -99,7 +114,7 @@ fi
 
 begin=$SECONDS
 jobs_file=$(mktemp)
-trap 'rm -f "$jobs_file"' EXIT
+trap 'rm -f "$jobs_file" "$jobs_file.checks"' EXIT
 sets=0
 for src in "$SOURCES"/[A-R].qbs; do
   [ -f "$src" ] || continue
@@ -119,35 +134,26 @@ if [ "$sets" -eq 0 ]; then
   fail "no set sources in $SOURCES"
 fi
 
+# Content checks of the sets: each executable checks/*.py, the older scripts while they exist,
+# and qbtool's own tests; they run beside the plays (the longest first).
+for check in tests/sets/checks/*.py tests/sets/check_logic.py tests/sets/check_pages.py; do
+  [ -f "$check" ] || continue
+  case $check in tests/sets/checks/*) [ -x "$check" ] || continue ;; esac
+  echo "--check $check" >>"$jobs_file.checks"
+done
+echo "--check tests/sets/qbtool_test.sh" >>"$jobs_file.checks"
 exercises=$(wc -l <"$jobs_file")
-results=$(xargs -P "$JOBS" -L 1 bash "$0" --one <"$jobs_file")
+sed -i 's/^/--exercise /' "$jobs_file"
+results=$(cat "$jobs_file.checks" "$jobs_file" | xargs -P "$JOBS" -L 1 bash "$0")
+rm -f "$jobs_file.checks"
 while IFS= read -r line; do
   case $line in
     PASS*) pass ;;
     FAIL*) failed=$((failed + 1)); echo "$line" ;;
   esac
 done <<<"$results"
-play_seconds=$((SECONDS - begin))
 slowest=$(grep '^TIME' <<<"$results" | sort -k3 -n -r -t' ' | head -3 | cut -d' ' -f2- | tr '\n' ',')
-echo "played $exercises exercise runs of $sets sets in ${play_seconds}s with $JOBS jobs (slowest: ${slowest%,})"
-
-# Content checks of the sets: each executable checks/*.py, then the older scripts while they exist.
-for check in tests/sets/checks/*.py tests/sets/check_logic.py tests/sets/check_pages.py; do
-  [ -f "$check" ] || continue
-  case $check in tests/sets/checks/*) [ -x "$check" ] || continue ;; esac
-  case $check in
-    tests/sets/checks/*) run=("$check") ;;
-    *) run=(/usr/bin/python3 "$check") ;;
-  esac
-  if out=$("${run[@]}" 2>&1); then
-    pass
-  else
-    fail "$(basename "$check"): $(grep -E '^FAIL' <<<"$out" | head -10 | tr '\n' ' ')$(grep -qE '^FAIL' <<<"$out" || tail -3 <<<"$out" | tr '\n' ' ')"
-  fi
-done
-
-# qbtool's own behaviour, on small fixture sets.
-if out=$(bash tests/sets/qbtool_test.sh 2>&1); then pass; else fail "qbtool_test.sh: $(grep -E '^FAIL' <<<"$out" | head -10 | tr '\n' ' ')"; fi
+echo "played $exercises exercise runs of $sets sets and ran the checks in $((SECONDS - begin))s with $JOBS jobs (slowest exercises: ${slowest%,})"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

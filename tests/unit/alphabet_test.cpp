@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tutor/engine/alphabet.h"
+#include "shared/core/text.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(Alphabet, SymbolsToTypedMapsBothThereforeSignsBack) {
 
 TEST(Alphabet, Normalisations) {
   EXPECT_EQ(qb::StripSpaces(" p & q\t"), "p&q\t");
-  EXPECT_EQ(qb::UpperLetters("all Dogs \xE0\xE9\xFF\xC0z"), "ALL DOGS \xE0\xE9\xFF\xC0Z");
+  EXPECT_EQ(qb::UpperAscii("all Dogs \xE0\xE9\xFF\xC0z"), "ALL DOGS \xE0\xE9\xFF\xC0Z");
   EXPECT_EQ(qb::RemoveUnderscores("A_ b_"), "A b");
   EXPECT_EQ(qb::IntToText(-42), "-42");
   EXPECT_EQ(qb::IntToText(0), "0");

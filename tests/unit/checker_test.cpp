@@ -84,6 +84,31 @@ TEST_F(CheckerTest, OperandOrderMode) {
     EXPECT_EQ(Match(3, c.alts, c.answer), c.expect) << c.alts << " / " << c.answer;
 }
 
+// Mode 4, quantificational translations: bound-variable letters, operand order and the order
+// of identity terms do not matter; scope, quantifier kind and order, and free letters do.
+TEST_F(CheckerTest, QuantifiedMode) {
+  auto T = [](const char* typed) { return qb::TypedToSymbols(typed); };
+  struct Case { const char* alt; const char* answer; int expect; } cases[] = {
+      {"(x)(Fx>Gx)", "(y)(Fy>Gy)", 1},
+      {"(!x)(Fx&Gx)", "(!z)(Gz&Fz)", 1},
+      {"(x)(Fx>(!y)(Gy&Lxy))", "(y)(Fy>(!x)(Lyx&Gx))", 1},
+      {"(!x)(!y)((Fx&Fy)&~x=y)", "(!y)(!x)(~y=x&(Fy&Fx))", 1},
+      {"((x)Fx&(y)Gy)", "((x)Gx&(x)Fx)", 1},
+      {"(x)(Fx>Gx)", "(x)(Gx>Fx)", 0},
+      {"(x)(y)Lxy", "(x)(y)Lyx", 0},
+      {"(x)(!y)Lxy", "(!y)(x)Lxy", 0},
+      {"(x)(Fx>Gx)", "(!x)(Fx>Gx)", 0},
+      {"(x)Fx", "(x)Fa", 0},
+      {"(x)(Fx>Gx)", "(x)(Fx>Gx", 0},
+      {"(x)(Fx>Gx)", "(x)Fx>Gx", 0},
+      {"(Fa&Gb)", "(Gb&Fa)", 1},
+  };
+  for (const Case& c : cases) {
+    std::string alt = T(c.alt), answer = T(c.answer);
+    EXPECT_EQ(Match(4, "q," + alt, answer), c.expect ? 2 : 0) << c.alt << " / " << c.answer;
+  }
+}
+
 TEST_F(CheckerTest, PatternMode) {
   std::string capSkipX = "\xE1\xE3x\xE3";
   EXPECT_EQ(Match(2, capSkipX, "Abcxyz"), 1);

@@ -10,9 +10,9 @@
 #include <csignal>
 
 #include "scorekeeper/core/codes.h"
-#include "scorekeeper/core/inifile.h"
+#include "shared/core/profile.h"
 #include "scorekeeper/core/keeper.h"
-#include "scorekeeper/core/kfile.h"
+#include "shared/core/files.h"
 #include "shared/core/scorerecord.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +21,7 @@ namespace {
 
 std::string Slurp(const std::string& path) {
   std::string s;
-  qb::ReadKeeperFile(path, s);
+  qb::ReadFileStatus(path, s);
   return s;
 }
 
@@ -44,7 +44,7 @@ class KeeperFiles : public ::testing::Test {
   std::string WriteScores(const std::string& name, const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
-    EXPECT_TRUE(qb::WriteKeeperFile(Path(name), text));
+    EXPECT_TRUE(qb::WriteFileBytes(Path(name), text));
     return Path(name);
   }
   static std::string Rec(const char* last, const char* first, const char* code, char level, int salt = 5) {
@@ -268,12 +268,12 @@ TEST_F(KeeperFiles, InterruptedRecordingNeverTearsTheFile) {
     qb::SimulatedCrashAfterBytes = -1;
     ASSERT_TRUE(qb::RecordScoreFile(second));
     full = Slurp(qb::CollectionPath()).size();
-    ASSERT_TRUE(qb::WriteKeeperFile(qb::CollectionPath(), before));
+    ASSERT_TRUE(qb::WriteFileBytes(qb::CollectionPath(), before));
   }
   const std::string after = [&] {
     qb::RecordScoreFile(second);
     std::string s = Slurp(qb::CollectionPath());
-    qb::WriteKeeperFile(qb::CollectionPath(), before);
+    qb::WriteFileBytes(qb::CollectionPath(), before);
     return s;
   }();
   for (size_t cut = 0; cut < full; ++cut) {
@@ -307,7 +307,7 @@ TEST_F(KeeperFiles, KilledRecordingLeavesAWholeFile) {
   ASSERT_TRUE(qb::RecordScoreFile(bigFile));
   const std::string after = Slurp(qb::CollectionPath());
   for (int attempt = 0; attempt < 25; ++attempt) {
-    ASSERT_TRUE(qb::WriteKeeperFile(qb::CollectionPath(), before));
+    ASSERT_TRUE(qb::WriteFileBytes(qb::CollectionPath(), before));
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

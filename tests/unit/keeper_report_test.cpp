@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "scorekeeper/core/keeper.h"
-#include "scorekeeper/core/kfile.h"
+#include "shared/core/files.h"
 #include "shared/core/scorerecord.h"
 
 namespace fs = std::filesystem;
@@ -52,7 +52,7 @@ class KeeperReportFiles : public ::testing::Test {
              {"Green", "Anna", "AEM", '7'}, {"Green", "Anna", "BC", '8'}, {"Green", "Anna", "R", '8'},
              {"Lee", "Al", "AEM", '9'}, {"=cmd", "x,y", "BC", '5'}, {"[Sets]", "", "R", '4'}})
       text += qb::MakeScoreRecord(last, first, code, level, 1) + "\r\n";
-    qb::WriteKeeperFile(qb::DataFolder + "Score.qb", text);
+    qb::WriteFileBytes(qb::DataFolder + "Score.qb", text);
     qb::RecordScoreFile(qb::DataFolder + "Score.qb");
     qb::ViewMode = false;
     qb::LoadLists();
@@ -77,7 +77,7 @@ TEST_F(KeeperReportFiles, ReportOfAllStudents) {
             "\r\n"
             "Average of 4 students  >  3.41\r\n");
   std::string onDisk;
-  ASSERT_EQ(qb::ReadKeeperFile(qb::DataFolder + "Temp.txt", onDisk), qb::ReadStatus::Ok);
+  ASSERT_EQ(qb::ReadFileStatus(qb::DataFolder + "Temp.txt", onDisk), qb::ReadStatus::Ok);
   EXPECT_EQ(onDisk, report);
 }
 

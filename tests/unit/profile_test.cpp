@@ -21,44 +21,75 @@ std::string TempFile(const char* name) {
   return p.string();
 }
 
+IniFile Parsed(const std::string& text) {
+  IniFile f;
+  f.Parse(text);
+  return f;
+}
+
 TEST(Profile, ReadsWithCaseInsensitiveSectionsAndKeys) {
-  IniText t = IniParse(
+  IniFile t = Parsed(
       "; comment\r\n[Other]\r\nFirst=Wrong\r\n[quibbet]\r\n  first = Ann  \r\nCheckCount=4\r\n"
-      "Quoted=\"a b\"\r\nEmpty=\r\n[QUIBBET]\r\nLast=Later\r\n");
+      "Quoted=\"a b\"\r\nSingle='c d'\r\nEmpty=\r\nAcute\xC9=\xE9\r\n[QUIBBET]\r\nLast=Later\r\n");
   struct Case { const char* key; const char* want; } cases[] = {
-      {"First", "Ann"}, {"FIRST", "Ann"}, {"checkcount", "4"}, {"Quoted", "a b"},
-      {"Empty", ""}, {"Missing", "dflt"},
+      {"First", "Ann"}, {"FIRST", "Ann"}, {" checkcount ", "4"}, {"Quoted", "a b"}, {"Single", "c d"},
+      {"Empty", ""}, {"Missing", "dflt"}, {"acute\xE9", "\xE9"},
       {"Last", "dflt"},  // only the first section of a name is read
   };
   for (const Case& c : cases)
-    EXPECT_EQ(IniGet(t, "Quibbet", c.key, "dflt"), c.want) << c.key;
-  EXPECT_EQ(IniGet(t, "Nowhere", "First", "?"), "?");
+    EXPECT_EQ(t.Get("Quibbet", c.key, "dflt"), c.want) << c.key;
+  EXPECT_EQ(t.Get("Nowhere", "First", "?"), "?");
+  EXPECT_TRUE(SameNoCase("\xC9cole", "\xE9COLE"));
+  EXPECT_FALSE(SameNoCase("\xD7", "\xF7"));  // the multiplication and division signs are not letters
 }
 
 TEST(Profile, ValuesAreCutTo259Bytes) {
-  IniText t;
-  ASSERT_TRUE(IniSet(t, "S", "K", std::string(1000, 'x')));
-  EXPECT_EQ(IniGet(t, "S", "K", "").size(), kIniValueMax);
+  IniFile t;
+  ASSERT_TRUE(t.Set("S", "K", std::string(1000, 'x')));
+  EXPECT_EQ(t.Get("S", "K", "").size(), kIniValueMax);
+  EXPECT_EQ(t.Get("S", "Absent", std::string(300, 'y')).size(), kIniValueMax);
 }
 
 TEST(Profile, WritesReplaceInPlaceAppendAndCreateSections) {
-  IniText t = IniParse("[Quibbet]\nFirst=Ann\n\n[Tail]\nX=1\n");
-  ASSERT_TRUE(IniSet(t, "quibbet", "FIRST", "Bob"));
-  ASSERT_TRUE(IniSet(t, "Quibbet", "Level", "9"));
-  ASSERT_TRUE(IniSet(t, "New", "A", "line\r\nbreak"));
-  EXPECT_EQ(IniSerialize(t),
-            "[Quibbet]\r\nFIRST=Bob\r\nLevel=9\r\n\r\n[Tail]\r\nX=1\r\n\r\n[New]\r\nA=line  break\r\n");
-  EXPECT_FALSE(IniSet(t, "Quibbet", "a=b", "1"));
-  EXPECT_FALSE(IniSet(t, "Quibbet", "", "1"));
+  IniFile t = Parsed("; kept\n[Quibbet]\nFirst = Ann\n\n[Tail]\nX=1\n");
+  ASSERT_TRUE(t.Set("quibbet", "FIRST", "Bob"));
+  ASSERT_TRUE(t.Set("Quibbet", "Level", "9"));
+  ASSERT_TRUE(t.Set("New", "A", "line\r\nbreak"));
+  // A rewritten key keeps the spelling it has in the file, as with the system's routines.
+  EXPECT_EQ(t.Text(),
+            "; kept\r\n[Quibbet]\r\nFirst=Bob\r\nLevel=9\r\n\r\n[Tail]\r\nX=1\r\n\r\n[New]\r\nA=line  break\r\n");
+  for (const char* bad : {"a=b", "", "  ", "[x", ";x", "a\nb"}) EXPECT_FALSE(t.Set("Quibbet", bad, "1")) << bad;
+  EXPECT_FALSE(t.Set(" ", "K", "1"));
 }
 
 TEST(Profile, ListsAndDeletesKeys) {
-  IniText t = IniParse("[S]\nA=1\nb=2\nB=3\n;c=4\n[T]\nD=5\n");
-  EXPECT_EQ(IniKeyList(t, "s"), (std::vector<std::string>{"A", "b"}));
-  EXPECT_TRUE(IniRemove(t, "S", "B"));
-  EXPECT_FALSE(IniRemove(t, "S", "B"));
-  EXPECT_EQ(IniKeyList(t, "S"), (std::vector<std::string>{"A"}));
-  EXPECT_EQ(IniGet(t, "T", "D", ""), "5");
+  IniFile t = Parsed("[S]\nA=1\nb=2\nB=3\n;c=4\n[T]\nD=5\n");
+  EXPECT_EQ(t.Keys("s"), (std::vector<std::string>{"A", "b"}));
+  // Deleting removes the first of two equal keys; the second then shows.
+  EXPECT_TRUE(t.Delete("S", "B"));
+  EXPECT_EQ(t.Get("S", "b", ""), "3");
+  EXPECT_TRUE(t.Delete("S", "B"));
+  EXPECT_FALSE(t.Delete("S", "B"));
+  EXPECT_EQ(t.Keys("S"), (std::vector<std::string>{"A"}));
+  EXPECT_EQ(t.Get("T", "D", ""), "5");
+  EXPECT_EQ(t.Text(), "[S]\r\nA=1\r\n;c=4\r\n[T]\r\nD=5\r\n");
+}
+
+// Many keys set one by one into a file that has sections after them: each lands in its
+// section, the index follows the moved lines, and a re-read file gives the same values.
+TEST(Profile, ManyKeysKeepTheirPlacesAndIndex) {
+  IniFile t = Parsed("[Names]\nFirst=0\n\n[Sets]\nX=1\n");
+  for (int i = 0; i < 500; ++i) ASSERT_TRUE(t.Set("Names", "Student " + std::to_string(i), std::to_string(i)));
+  ASSERT_TRUE(t.Set("Sets", "Y", "2"));
+  IniFile back = Parsed(t.Text());
+  for (IniFile* f : {&t, &back}) {
+    EXPECT_EQ(f->Keys("Names").size(), 501u);
+    EXPECT_EQ(f->Get("Names", "STUDENT 250", ""), "250");
+    EXPECT_EQ(f->Get("Names", "First", ""), "0");
+    EXPECT_EQ(f->Get("Sets", "X", ""), "1");
+    EXPECT_EQ(f->Get("Sets", "Y", ""), "2");
+  }
+  EXPECT_NE(t.Text().find("Student 499=499\r\n\r\n[Sets]"), std::string::npos);
 }
 
 TEST(Profile, FileRoundTripAndAbsentFile) {
@@ -70,11 +101,11 @@ TEST(Profile, FileRoundTripAndAbsentFile) {
   ASSERT_TRUE(IniWrite(f, "Quibbet", "DataPath", "C:\\x\\QB\\"));
   ASSERT_TRUE(IniWrite(f, "Quibbet", "version", "2"));
   EXPECT_EQ(IniRead(f, "QUIBBET", "VERSION", ""), "2");
-  // A rewritten key takes the spelling of the latest write.
-  EXPECT_EQ(IniKeys(f, "Quibbet"), (std::vector<std::string>{"version", "DataPath"}));
+  // A rewritten key keeps the spelling of its first write.
+  EXPECT_EQ(IniKeys(f, "Quibbet"), (std::vector<std::string>{"Version", "DataPath"}));
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(f, bytes));
-  EXPECT_EQ(bytes, "[Quibbet]\r\nversion=2\r\nDataPath=C:\\x\\QB\\\r\n");
+  EXPECT_EQ(bytes, "[Quibbet]\r\nVersion=2\r\nDataPath=C:\\x\\QB\\\r\n");
   EXPECT_FALSE(IsFile(f + ".new~"));
   EXPECT_TRUE(IniDelete(f, "Quibbet", "DataPath"));
   EXPECT_EQ(IniRead(f, "Quibbet", "DataPath", "gone"), "gone");
@@ -83,11 +114,12 @@ TEST(Profile, FileRoundTripAndAbsentFile) {
 TEST(Profile, DamagedFileReadsWithoutCrash) {
   using namespace std::string_literals;
   std::string bytes = "\xEF\xBB\xBF[Quibbet\n=novalue\nnoequals\n\0\0[]\nFirst=Ann\0\xFF\n"s;
-  IniText t = IniParse(bytes);
-  // An unclosed header still names its section; a garbage line is skipped.
-  EXPECT_EQ(IniGet(t, "Quibbet", "First", "?"), "Ann"s + '\0' + "\xFF");
-  EXPECT_EQ(IniGet(t, "Quibbet", "", "?"), "?");
-  EXPECT_EQ(IniKeyList(t, "Quibbet"), (std::vector<std::string>{"First"}));
+  IniFile t = Parsed(bytes);
+  // An unclosed header still names its section; a garbage line is skipped (and kept).
+  EXPECT_EQ(t.Get("Quibbet", "First", "?"), "Ann"s + '\0' + "\xFF");
+  EXPECT_EQ(t.Get("Quibbet", "", "?"), "?");
+  EXPECT_EQ(t.Keys("Quibbet"), (std::vector<std::string>{"First"}));
+  EXPECT_EQ(t.Text(), "[Quibbet\r\n=novalue\r\nnoequals\r\n"s + std::string(2, '\0') + "[]\r\nFirst=Ann"s + '\0' + "\xFF\r\n");
 }
 
 }  // namespace

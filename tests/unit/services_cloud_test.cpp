@@ -29,7 +29,7 @@ class ServicesCloudFiles : public ::testing::Test {
   }
   static std::string Read(const fs::path& p) {
     std::string s;
-    EXPECT_TRUE(ReadWholeFile(p, s)) << p;
+    EXPECT_TRUE(ReadFileBytes(p, s)) << p;
     return s;
   }
   fs::path Root, Local, Other;
@@ -103,11 +103,11 @@ TEST_F(ServicesCloudFiles, FailedWriteLeavesFilesAsTheyWere) {
   // The temporary file cannot be created (as on a full disk): both files keep their text.
   Write(Local, kA1);
   Write(Other, kB1);
-  fs::create_directories(Local.string() + ".new");
+  fs::create_directories(Local.string() + ".new~");
   EXPECT_EQ(MergeScoreFiles(Local, Other), MergeResult::WriteFailed);
   EXPECT_EQ(Read(Local), kA1);
   EXPECT_EQ(Read(Other), kB1);
-  EXPECT_FALSE(ReplaceFileSafely(Local, "x"));
+  EXPECT_FALSE(WriteFileReplacing(Local, "x"));
   EXPECT_EQ(Read(Local), kA1);
 }
 

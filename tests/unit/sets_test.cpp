@@ -2,6 +2,7 @@
 // title screen and the start of the script.
 #include "tests/unit/engine_fixture.h"
 
+#include "tutor/engine/catalogue.h"
 #include "tutor/engine/setcode.h"
 
 namespace {
@@ -102,6 +103,33 @@ TEST_F(SetsTest, ReloadingResetsVariablesAndTitle) {
   EXPECT_EQ(qb::StrVar['?'], "");
   EXPECT_EQ(Line(3), "\xB5" "Demo Set");
   EXPECT_EQ(Line(1), "");
+}
+
+TEST_F(SetsTest, SettingsRowsOfThePreviousSetAreDropped) {
+  // A set with two settings rows, then one with a single row: the second set's exercise code
+  // has one letter after its set letter.
+  qb::LoadPlainSet('A', MakeSet("c:;eEH.Easier.Harder\nc:<fMT.Multiple choice.Type the answer\nq:\n"));
+  EXPECT_EQ(qb::CurrentExerciseCode(), "AEM");
+  qb::LoadPlainSet('B', MakeSet("c:;eCS.Circles.Symbolic\nq:\n"));
+  EXPECT_EQ(qb::StrVar['<'], "");
+  EXPECT_EQ(qb::CurrentExerciseCode(), "BC");
+  qb::LoadPlainSet('Q', MakeSet("q:\n"));
+  EXPECT_EQ(qb::CurrentExerciseCode(), "Q");
+}
+
+// A set with one settings row, loaded after a set with two (and an options row), has the
+// one-letter exercise codes of its own row only.
+TEST_F(SetsTest, SettingsRowsOfTheSetBeforeAreGone) {
+  PutSet('C', CrLf(MakeSet("c::Two Rows\nc:;eEH.Easier.Harder\nc:<fMT.Multiple choice.Type the answer\n"
+                           "c:=gpy.Quiz{ on}.No quiz\nq:\n*P q:\nj:P\n", Title())));
+  PutSet('E', CrLf(MakeSet("c::One Row\nc:;eEFIS.English.Find conclusion.Idiomatic.Symbolic\nq:\n*P q:\nj:P\n",
+                           Title())));
+  qb::LoadSet('C');
+  EXPECT_EQ(qb::CurrentExerciseCode(), "CEM");
+  qb::LoadSet('E');
+  EXPECT_EQ(qb::CurrentExerciseCode(), "EE");
+  EXPECT_EQ(qb::StrVar['<'], "");
+  EXPECT_EQ(qb::StrVar['='], "");
 }
 
 TEST_F(SetsTest, LabelTable) {

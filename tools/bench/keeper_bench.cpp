@@ -8,7 +8,7 @@
 
 #include "scorekeeper/core/codes.h"
 #include "scorekeeper/core/keeper.h"
-#include "scorekeeper/core/kfile.h"
+#include "shared/core/files.h"
 #include "shared/core/scorerecord.h"
 
 namespace {
@@ -23,7 +23,7 @@ void BM_KeeperRecordClass(benchmark::State& state) {
     for (long e = 1; e <= exercises; ++e)
       text += qb::MakeScoreRecord("Student" + std::to_string(s), "Pupil", qb::KnownCodes[e],
                                   static_cast<char>('1' + (s + e) % 9), static_cast<int32_t>(s * 31 + e)) + "\r\n";
-  qb::WriteKeeperFile(scoreFile, text);
+  qb::WriteFileBytes(scoreFile, text);
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove(collection);

@@ -20,6 +20,9 @@ struct HeadlessRecord {
   std::vector<std::string> Messages;  // message boxes
   std::vector<int> PostedCommands;
   int ContinueWaits = 0;              // times ShellWaitForContinue ran
+  // The clock the engine reads (ShellTickCount): it moves only when the engine sleeps, so that
+  // a run with a seed draws the same random numbers every time.
+  unsigned Ticks = 0;
 };
 extern HeadlessRecord Headless;
 void HeadlessReset();

@@ -54,7 +54,9 @@ int ShellDemoTakeInput() {
   return v;
 }
 void ShellDemoWaitKeyUp() { ++HeadlessPoints.KeyUpWaits; }
-void ShellDemoSleep(int) {}
+void ShellDemoSleep(int milliseconds) {
+  if (milliseconds > 0) Headless.Ticks += static_cast<unsigned>(milliseconds);
+}
 void ShellPlayWave(char letter) { HeadlessPoints.Waves.push_back(letter); }
 std::string ShellMci(const std::string& command) {
   HeadlessPoints.MciCommands.push_back(command);

@@ -1,7 +1,6 @@
 // Headless outside world for qbtool and the unit tests: nothing is drawn, nothing waits.
 #include "tutor/engine/shell.h"
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 
@@ -34,12 +33,10 @@ int ShellMessageBox(const std::string& text, unsigned) {
   return 1;
 }
 void ShellPumpMessages() {}
-void ShellSleep(int) {}
-unsigned ShellTickCount() {
-  using namespace std::chrono;
-  static const auto start = steady_clock::now();
-  return static_cast<unsigned>(duration_cast<milliseconds>(steady_clock::now() - start).count());
+void ShellSleep(int milliseconds) {
+  if (milliseconds > 0) Headless.Ticks += static_cast<unsigned>(milliseconds);
 }
+unsigned ShellTickCount() { return Headless.Ticks; }
 void ShellDrawFeedbackChar(int, int, unsigned char) {}
 
 std::string ShellLoadSetResource(char letter, bool& found) {

@@ -11,7 +11,7 @@
 
 #include "scorekeeper/core/codes.h"
 #include "scorekeeper/core/keeper.h"
-#include "scorekeeper/core/kfile.h"
+#include "shared/core/files.h"
 #include "scorekeeper/core/scoreline.h"
 #include "shared/core/scorerecord.h"
 #include "tools/qbtool/qbtool.h"
@@ -44,7 +44,7 @@ int Show(const std::vector<std::string>& args) {
   UseCollection(args[1]);
   const std::string path = qb::CollectionPath();
   std::string bytes;
-  if (qb::ReadKeeperFile(path, bytes) == qb::ReadStatus::Unreadable) return qbtool::Fail("cannot read " + path);
+  if (qb::ReadFileStatus(path, bytes) == qb::ReadStatus::Unreadable) return qbtool::Fail("cannot read " + path);
   qb::IniFile f;
   f.Parse(bytes);
   std::vector<std::pair<int, std::string>> columns;
@@ -96,7 +96,7 @@ int Bench(const std::vector<std::string>& args) {
     for (long e = 1; e <= exercises; ++e)
       text += qb::MakeScoreRecord("Student" + std::to_string(s), "Pupil", qb::KnownCodes[e],
                                   static_cast<char>('1' + (s + e) % 9), static_cast<int32_t>(s * 31 + e)) + "\r\n";
-  if (!qb::WriteKeeperFile(scoreFile, text)) return qbtool::Fail("cannot write " + scoreFile);
+  if (!qb::WriteFileBytes(scoreFile, text)) return qbtool::Fail("cannot write " + scoreFile);
   std::filesystem::remove(collection);
   UseCollection(collection);
   auto start = std::chrono::steady_clock::now();

@@ -24,17 +24,7 @@ namespace {
 bool WriteIfChanged(const fs::path& path, const std::string& contents) {
   std::string old;
   if (qb::ReadFileBytes(path.string(), old) && old == contents) return true;
-  fs::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << contents;
-    if (!out.flush()) return false;
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  return !ec;
+  return qb::WriteFileReplacing(path, contents);
 }
 
 // A path for a resource script: forward slashes, quotes and backslashes escaped.

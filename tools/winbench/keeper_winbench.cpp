@@ -7,7 +7,7 @@
 
 #include "scorekeeper/core/codes.h"
 #include "scorekeeper/core/keeper.h"
-#include "scorekeeper/core/kfile.h"
+#include "shared/core/files.h"
 #include "shared/core/scorerecord.h"
 
 int main() {
@@ -20,7 +20,7 @@ int main() {
         text += qb::MakeScoreRecord("Student" + std::to_string(s), "Pupil", qb::KnownCodes[e],
                                     static_cast<char>('1' + (s + e) % 9), static_cast<int32_t>(s * 31 + e)) +
                 "\r\n";
-    if (!qb::WriteKeeperFile(scoreFile, text)) {
+    if (!qb::WriteFileBytes(scoreFile, text)) {
       std::fprintf(stderr, "cannot write %s\n", scoreFile.c_str());
       return 2;
     }

@@ -50,13 +50,6 @@ std::string StripSpaces(const std::string& text) {
   return out;
 }
 
-std::string UpperLetters(const std::string& text) {
-  std::string out = text;
-  for (char& ch : out)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return out;
-}
-
 std::string StraightenQuotes(const std::string& text) {
   if (!PlainQuotes) return text;
   std::string out = text;

@@ -20,8 +20,6 @@ std::string TypedToSymbols(const std::string& text);
 std::string SymbolsToTyped(const std::string& text);
 // Remove every blank (0x20); other white space stays.
 std::string StripSpaces(const std::string& text);
-// Upper-case "a".."z" only; every other byte unchanged.
-std::string UpperLetters(const std::string& text);
 // With plain quotes chosen, curly quotes and dashes become ASCII; with fancy quotes unchanged.
 std::string StraightenQuotes(const std::string& text);
 // Decimal text, "-" for negatives, no blanks.

@@ -1,6 +1,7 @@
 // Answer checking: matching, judges and normalisations, multiple choice, truth-value
 // reduction, derivation numbering and starring, circle diagrams.
 #include "tutor/engine/checker.h"
+#include "shared/core/text.h"
 
 #include <algorithm>
 #include <vector>
@@ -97,6 +98,86 @@ bool IsSmall(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool IsCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 bool IsPatternStop(unsigned char c) { return c == 0xE0 || c == 0xE1 || c == 0xE3; }
 
+// Mode 4: a quantificational formula as one canonical text. As in mode 3 the two sides of the
+// dot, wedge and triple bar are sorted, and so are the two terms of an identity; besides, each
+// quantifier's variable is renamed by how deeply the quantifier is nested ("1" outermost), so
+// that the letters a student picks for bound variables do not matter. Two quantifiers of the
+// same depth are never in each other's scope, so the renaming captures nothing. Returns false
+// when the text is not one well-formed formula.
+bool IsVariable(unsigned char c) { return c == 'x' || c == 'y' || c == 'z'; }
+
+bool CanonicalQuantified(const std::string& text, size_t& pos, std::string& out, std::string& bound,
+                         int depth = 0) {
+  if (depth > 200 || pos >= text.size()) return false;
+  auto term = [&](unsigned char t) {
+    // The innermost binder of the variable names it; free variables and constants stay.
+    size_t at = bound.find_last_of(static_cast<char>(t));
+    return at == std::string::npos ? std::string(1, static_cast<char>(t))
+                                   : std::string(1, static_cast<char>('1' + at));
+  };
+  unsigned char c = static_cast<unsigned char>(text[pos]);
+  if (c == 0xC0) {
+    ++pos;
+    std::string inner;
+    if (!CanonicalQuantified(text, pos, inner, bound, depth + 1)) return false;
+    out = std::string(1, static_cast<char>(0xC0)) + inner;
+    return true;
+  }
+  if (c == '(') {
+    // A quantifier "(x)" or "(∃x)" binds its variable over the formula that follows.
+    size_t q = pos + 1;
+    bool some = q < text.size() && static_cast<unsigned char>(text[q]) == 0xC6;
+    if (some) ++q;
+    if (q + 1 < text.size() && IsVariable(static_cast<unsigned char>(text[q])) && text[q + 1] == ')') {
+      const char v = text[q];
+      pos = q + 2;
+      bound.push_back(v);
+      std::string body;
+      bool ok = CanonicalQuantified(text, pos, body, bound, depth + 1);
+      bound.pop_back();
+      if (!ok) return false;
+      out = std::string(some ? "(\xC6" : "(") + static_cast<char>('1' + bound.size()) + ")" + body;
+      return true;
+    }
+    ++pos;
+    std::string left, right;
+    if (!CanonicalQuantified(text, pos, left, bound, depth + 1)) return false;
+    unsigned char op = pos < text.size() ? static_cast<unsigned char>(text[pos]) : 0;
+    if (op < 0xC2 || op > 0xC5) return false;
+    ++pos;
+    if (!CanonicalQuantified(text, pos, right, bound, depth + 1)) return false;
+    if (pos >= text.size() || text[pos] != ')') return false;
+    ++pos;
+    if (op != 0xC4 && right < left) std::swap(left, right);
+    out = "(" + left + static_cast<char>(op) + right + ")";
+    return true;
+  }
+  if (IsCapital(c)) {
+    // A statement or predicate letter with its terms.
+    out = std::string(1, static_cast<char>(c));
+    ++pos;
+    while (pos < text.size() && IsSmall(static_cast<unsigned char>(text[pos]))) out += term(static_cast<unsigned char>(text[pos++]));
+    return true;
+  }
+  if (IsSmall(c) && pos + 2 < text.size() && text[pos + 1] == '=' && IsSmall(static_cast<unsigned char>(text[pos + 2]))) {
+    std::string a = term(c), b = term(static_cast<unsigned char>(text[pos + 2]));
+    if (b < a) std::swap(a, b);
+    out = a + "=" + b;
+    pos += 3;
+    return true;
+  }
+  return false;
+}
+
+bool EqualAsQuantified(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::string ca, cb, bound;
+  size_t pa = 0, pb = 0;
+  if (!CanonicalQuantified(a, pa, ca, bound) || pa != a.size()) return false;
+  if (!CanonicalQuantified(b, pb, cb, bound) || pb != b.size()) return false;
+  return ca == cb;
+}
+
 // Mode 2: read the pattern against the answer from the left.
 bool MatchPattern(const std::string& pattern, const std::string& answer, std::string& letters) {
   size_t p = 0, a = 0;
@@ -142,7 +223,7 @@ char ShapeLetter(char c) {
 
 // Case-insensitive search of an ASCII word in an already blank-free text.
 size_t FindNoCase(const std::string& text, const std::string& word, size_t from) {
-  std::string up = UpperLetters(text), w = UpperLetters(word);
+  std::string up = UpperAscii(text), w = UpperAscii(word);
   return up.find(w, from);
 }
 
@@ -405,8 +486,8 @@ void MatchAnswer(const std::string& argument) {
     list = StripSpaces(ExpandTemplate(argument));
     answer = StripSpaces(answer);
     if (IntVar['['] == 1) {
-      list = UpperLetters(list);
-      answer = UpperLetters(answer);
+      list = UpperAscii(list);
+      answer = UpperAscii(answer);
     }
   }
   std::vector<std::string> alts = Alternatives(list);
@@ -439,7 +520,7 @@ void MatchAnswer(const std::string& argument) {
       }
       case 5:
       case 6: {
-        bool match = UpperLetters(alt) == UpperLetters(answer) ||
+        bool match = UpperAscii(alt) == UpperAscii(answer) ||
                      (mode == 5 && answer.empty() && k == 0);
         if (match) {
           found = number;
@@ -450,6 +531,9 @@ void MatchAnswer(const std::string& argument) {
       }
       case 3:  // equality up to the operand order of the dot, wedge and triple bar
         if (EqualUpToOrder(alt, answer)) found = number;
+        break;
+      case 4:  // as 3, and up to the letters of bound variables and the order of identity terms
+        if (EqualAsQuantified(alt, answer)) found = number;
         break;
       default:  // 1, and modes without a rule of their own: equality
         if (alt == answer) found = number;

@@ -1,5 +1,6 @@
 // Portable model of QB.ini, the student's identity, the exercise state and the start screens.
 #include "tutor/engine/config.h"
+#include "shared/core/text.h"
 
 #include <climits>
 
@@ -82,7 +83,6 @@ bool IsFirstRunFile(const ProfileRead& read) { return read("First", "?") == "?";
 const char* const kRefusedWords[2] = {"DAMN", "CRAP"};
 
 bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-static char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 static char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 bool IsValidName(const std::string& text) {
@@ -106,12 +106,6 @@ bool IsValidPlace(const std::string& text) {
   return true;
 }
 
-static std::string Trim(const std::string& text) {
-  size_t a = text.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  size_t b = text.find_last_not_of(' ');
-  return text.substr(a, b - a + 1);
-}
 
 static std::string WithoutDoubleBlanks(const std::string& text) {
   std::string out;
@@ -121,14 +115,14 @@ static std::string WithoutDoubleBlanks(const std::string& text) {
 }
 
 std::string NormaliseName(const std::string& text) {
-  std::string s = Trim(text);
-  for (size_t i = 0; i < s.size(); ++i) s[i] = i == 0 ? Upper(s[i]) : Lower(s[i]);
+  std::string s = TrimBlanks(text);
+  for (size_t i = 0; i < s.size(); ++i) s[i] = i == 0 ? UpperAscii(s[i]) : Lower(s[i]);
   return s;
 }
 
 std::string NormalisePlace(const std::string& text) {
-  std::string s = Trim(WithoutDoubleBlanks(text));
-  for (size_t i = 0; i < s.size(); ++i) s[i] = (i == 0 || s[i - 1] == ' ') ? Upper(s[i]) : Lower(s[i]);
+  std::string s = TrimBlanks(WithoutDoubleBlanks(text));
+  for (size_t i = 0; i < s.size(); ++i) s[i] = (i == 0 || s[i - 1] == ' ') ? UpperAscii(s[i]) : Lower(s[i]);
   return s;
 }
 
@@ -153,7 +147,7 @@ FieldCheckResult CheckField(const std::string& text, bool place) {
   for (unsigned char c : text)
     if (!IsAsciiLetter(c) && !(place && c == ' ')) onlyAllowed = false;
   std::string upper;
-  for (char c : text) upper += Upper(c);
+  for (char c : text) upper += UpperAscii(c);
   size_t found = std::string::npos;
   for (const char* word : kRefusedWords) {
     found = upper.find(word);
@@ -236,11 +230,6 @@ char DecodeExerciseState(const std::string& value, int32_t* vars, const std::str
 
 // ---------------------------------------------------------------- data folder
 
-static std::string UpperAscii(const std::string& text) {
-  std::string out = text;
-  for (char& c : out) c = Upper(c);
-  return out;
-}
 
 std::string ChooseDataFolder(const DataFolderFacts& f) {
   std::string path = UpperAscii(f.ProgramPath);

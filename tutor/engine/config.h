@@ -10,11 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "shared/core/version.h"
+
 namespace qb {
 
 constexpr const char* kIniFileName = "QB.ini";
 constexpr const char* kIniSection = "Quibbet";
-constexpr const char* kVersionStamp = "20130831";
+constexpr const char* kVersionStamp = QB_RELEASE_STAMP;
 constexpr const char* kDefaultFace = "Bitstream Vera Serif";
 constexpr int kNameLimit = 10;  // characters in a name or place field
 

@@ -1,5 +1,6 @@
 // Problem cycle: run loop, waits, answers, tool-button actions, problem choice.
 #include "tutor/engine/cycle.h"
+#include "shared/core/text.h"
 
 #include <algorithm>
 
@@ -35,12 +36,6 @@ namespace {
 
 bool Offered(char letter) { return ToolLetters.find(letter) != std::string::npos; }
 
-std::string Trim(const std::string& s) {
-  size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return std::string();
-  size_t b = s.find_last_not_of(' ');
-  return s.substr(a, b - a + 1);
-}
 
 void ClearAnswerTarget() {
   char c = AnswerTarget();
@@ -219,7 +214,7 @@ void RecallProblem(int n) {
 
 bool SubmitAnswer(const std::string& typedText) {
   if (WaitingState != kWaitTyped) return false;
-  std::string answer = Trim(TypedToSymbols(typedText));
+  std::string answer = TrimBlanks(TypedToSymbols(typedText));
   if (answer.empty()) return false;
   char c = AnswerTarget();
   if (c) StrVar[static_cast<unsigned char>(c)] = answer;
@@ -376,7 +371,7 @@ std::string TakeLineIntoAnswer(int line, const std::string& boxText) {
   std::string mark = std::string(1, static_cast<char>(kGrid)) + ref;
   PutText(70 - static_cast<int>(mark.size()) + 1, CursorLine, mark);
   std::string result = s;
-  if (!boxText.empty() && boxText.size() <= 6 && UpperLetters(boxText).rfind("ASM", 0) == 0)
+  if (!boxText.empty() && boxText.size() <= 6 && UpperAscii(boxText).rfind("ASM", 0) == 0)
     result = boxText + result;
   return SymbolsToTyped(result);
 }

@@ -1,5 +1,6 @@
 // Listed-answer geometry, pointer choices and the scratch-box filters.
 #include "tutor/engine/inputcalc.h"
+#include "shared/core/text.h"
 
 #include <algorithm>
 
@@ -55,8 +56,7 @@ char TruthTableChar(char c, bool setE) {
   } else if (c == '/') {
     return '?';
   }
-  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 32);
-  return c;
+  return UpperAscii(c);
 }
 
 }  // namespace

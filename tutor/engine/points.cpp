@@ -6,15 +6,9 @@
 #include <limits>
 #include <system_error>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
+#include "shared/core/files.h"
 #include "shared/core/scorerecord.h"
 #include "tutor/engine/catalogue.h"
-#include "shared/core/charset.h"
 #include "tutor/engine/config.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/page.h"
@@ -100,59 +94,6 @@ std::string ProbeRetryMessage(int kind) {
   return "Check to see if your flash drive is all right.";
 }
 
-namespace {
-
-std::filesystem::path NativePath(const std::string& path) {
-#ifdef _WIN32
-  std::u16string wide = BytesToUtf16(path);
-  return std::filesystem::path(std::wstring(wide.begin(), wide.end()));
-#else
-  return std::filesystem::path(path);
-#endif
-}
-
-bool ReadFileBytes(const std::string& path, std::string& out) {
-  out.clear();
-#ifdef _WIN32
-  FILE* f = _wfopen(NativePath(path).c_str(), L"rb");
-#else
-  FILE* f = std::fopen(path.c_str(), "rb");
-#endif
-  if (!f) return false;
-  char buffer[8192];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
-}
-
-void RemoveFile(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::remove(NativePath(path), ec);
-}
-
-// Write bytes to a new file and push them to the disk before it is renamed into place.
-bool WriteDurably(const std::string& path, const std::string& data) {
-#ifdef _WIN32
-  FILE* f = _wfopen(NativePath(path).c_str(), L"wb");
-#else
-  FILE* f = std::fopen(path.c_str(), "wb");
-#endif
-  if (!f) return false;
-  bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size();
-  ok = std::fflush(f) == 0 && ok;
-#ifdef _WIN32
-  ok = _commit(_fileno(f)) == 0 && ok;
-#else
-  ok = fsync(fileno(f)) == 0 && ok;
-#endif
-  ok = std::fclose(f) == 0 && ok;
-  return ok;
-}
-
-}  // namespace
-
 bool AppendLineSafely(const std::string& path, const std::string& line) {
   if (line.find('\r') != std::string::npos || line.find('\n') != std::string::npos) return false;
   namespace fs = std::filesystem;
@@ -172,16 +113,7 @@ bool AppendLineSafely(const std::string& path, const std::string& line) {
   if (!data.empty() && data.back() != '\n') data += "\r\n";
   data += line + "\r\n";
 
-  const std::string temp = path + ".new~";
-  if (!WriteDurably(temp, data)) {
-    RemoveFile(temp);
-    return false;
-  }
-  fs::rename(NativePath(temp), target, ec);
-  if (ec) {
-    RemoveFile(temp);
-    return false;
-  }
+  if (!WriteFileReplacing(target, data)) return false;
   std::string back;
   return ReadFileBytes(path, back) && back == data;
 }

@@ -1,6 +1,7 @@
 // Exercise script interpreter: reading and splitting lines, expressions, variables, labels,
 // jumps and calls, and every command with the "k" sub-command dispatcher.
 #include "tutor/engine/script.h"
+#include "shared/core/text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -351,7 +352,7 @@ void RunSubCommand(const std::string& arg) {
     case 'C':
       if (!IsStrVarName(c)) break;
       if (IsStrVarName(d)) StrVar[c] = StrVar[d];
-      if (!StrVar[c].empty()) StrVar[c][0] = UpperLetters(StrVar[c].substr(0, 1))[0];
+      if (!StrVar[c].empty()) StrVar[c][0] = UpperAscii(StrVar[c].substr(0, 1))[0];
       break;
     case 'd':
       if (!IsStrVarName(c) || !IsStrVarName(d)) break;
@@ -360,7 +361,7 @@ void RunSubCommand(const std::string& arg) {
       } else {
         char ch = StrVar[d][0];
         if (arg.size() >= 4) {
-          if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+          ch = UpperAscii(ch);
         } else if (ch >= 'A' && ch <= 'Z') {
           ch = static_cast<char>(ch - 'A' + 'a');
         }
@@ -402,7 +403,7 @@ void RunSubCommand(const std::string& arg) {
       break;
     }
     case 'E': {
-      std::string up = UpperLetters(StrVar['_']), out;
+      std::string up = UpperAscii(StrVar['_']), out;
       std::string seen;
       for (char ch : up) {
         if (ch < 'A' || ch > 'Z' || seen.find(ch) != std::string::npos) continue;
@@ -636,7 +637,7 @@ void RunScriptLine() {
       break;
     case 'v':
       if (a0 == '0') {
-        ResetUsedInitials(UpperLetters(ExpandTemplate(arg.substr(1))));
+        ResetUsedInitials(UpperAscii(ExpandTemplate(arg.substr(1))));
       } else if (arg.size() >= 2 && IsStrVarName(At(arg, 1))) {
         StrVar[At(arg, 1)] = PickWord(static_cast<char>(a0));
       }

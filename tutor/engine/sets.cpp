@@ -121,6 +121,12 @@ void InitSet() {
   ShowTitleScreen();
   StrVar['?'].clear();
   StrVar['@'].clear();
+  // The settings rows belong to the set that defines them: a row left over from the set loaded
+  // before would give this set's exercises a code of the other set's shape (set B after set A
+  // read "BCM").
+  StrVar[';'].clear();
+  StrVar['<'].clear();
+  StrVar['='].clear();
   StartSet();
 }
 

@@ -1,5 +1,6 @@
 // Title line, tool buttons, action button and the onscreen keyboard model.
 #include "tutor/engine/titleline.h"
+#include "shared/core/text.h"
 
 #include <algorithm>
 
@@ -211,7 +212,7 @@ std::bitset<kKeyCount> FilterKeys(const KeyboardState& st, int& forcedCaps) {
       }
       return shown;
     }
-    std::string allowed = UpperLetters(st.Question + st.Caret + st.Backquote);
+    std::string allowed = UpperAscii(st.Question + st.Caret + st.Backquote);
     std::string hidden;
     if (st.Set == 'B' && st.K == 4) allowed += "1234567";
     if ((st.Set == 'B' && st.K == 5) || (st.Set == 'E' && st.K == 2)) hidden += "123456VI";
@@ -234,7 +235,7 @@ std::bitset<kKeyCount> FilterKeys(const KeyboardState& st, int& forcedCaps) {
   }
 
   // Typed answer.
-  std::string allowed = UpperLetters(st.At + st.Question + st.FromMap + st.ToMap);
+  std::string allowed = UpperAscii(st.At + st.Question + st.FromMap + st.ToMap);
   std::string hidden;
   if (st.Set >= 'L' && st.Set <= 'O') hidden = "-37890+";
   else if (st.Set == 'P') hidden = "_";

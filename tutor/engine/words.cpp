@@ -1,5 +1,6 @@
 // Word lists and the initials rule of command "v".
 #include "tutor/engine/words.h"
+#include "shared/core/text.h"
 
 #include <vector>
 
@@ -78,7 +79,7 @@ std::vector<std::string>* List(char list) {
 char Initial(const std::string& word) {
   if (word.empty()) return 0;
   char c = word[0];
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return UpperAscii(c);
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ static void Refutation() {
   Line("REFUTE");
   Line("b:b");
   Line("k:Ii");
+  // With the endless-loop watch on, a hint may have emphasised a premise in this request; its
+  // marks are bytes on the page and the truth marks below are placed by byte column.
+  Line("s:");
   size_t widest = 0;
   for (int j = 1; j <= ConclusionLine; ++j) widest = std::max(widest, DisplayForm(Wff[j]).size());
   const std::string w = IntToText(static_cast<long long>(widest) + 13);

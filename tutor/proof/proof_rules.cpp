@@ -254,23 +254,17 @@ void RuleDropExistential(int t) {
     if (!c && LiveLetters.find(l) == std::string::npos) c = l;
   for (char l = 'a'; l <= 'u'; ++l)
     if (!c2 && OldLetters.find(l) == std::string::npos) c2 = l;
-  // An existing instance: a live line of the same world equal to B with one character in
-  // place of x.
+  // An existing instance: a live line of the same world that is B with one constant put for
+  // x. A line that only renames the bound variable (or holds another variable there) is no
+  // instance: taking it for one would leave the existential undropped and refute wrongly.
   int instance = 0;
   for (int j = 1; j <= LastLine; ++j) {
     if (!Live[j] || WorldPrefix[j] != WorldPrefix[t] || Wff[j].size() != B.size()) continue;
-    char put = 0;
-    bool ok = true;
-    for (size_t k = 0; k < B.size() && ok; ++k) {
-      if (B[k] == xv) {
-        if (Wff[j][k] == xv) continue;
-        if (put && Wff[j][k] != put) ok = false;
-        put = Wff[j][k];
-      } else if (Wff[j][k] != B[k]) {
-        ok = false;
+    for (char l = 'a'; l <= 'u'; ++l)
+      if (Wff[j] == Instantiate(B, xv, l) && Wff[j] != B) {
+        instance = j;
+        break;
       }
-    }
-    if (ok) instance = j;
   }
   for (char l : LiveLetters) {
     TrapBegin(WorldPrefix[t] + Instantiate(B, xv, l));
@@ -575,18 +569,23 @@ void RuleIndicativeTransfer(int t) {
   }
 }
 
+// Switching identicals goes into the lines that stand for a fact: atomic and negated atomic
+// lines, identities, and operator lines such as belief or modal ones. Compounds and quantified
+// lines are left alone: they break down into facts that are switched in their turn, and
+// switching into them (or adding the self-identities of the terms) only floods the page with
+// lines that never lead to a contradiction.
+static bool SwitchTarget(int j) {
+  if (IsSelfIdentity(Wff[j])) return false;
+  return std::string("uUeEkKaAcCqQ").find(Kind[j]) == std::string::npos;
+}
+
 void RuleSwitchIdenticals(int t) {
   std::string L = LeftPart(t), R = RightPart(t);
-  if (L.size() != 1 || R.size() != 1) return;
+  if (L.size() != 1 || R.size() != 1 || L == R) return;
   for (int round = 0; round < 2; ++round) {
     char from = round == 0 ? L[0] : R[0], to = round == 0 ? R[0] : L[0];
-    if (round == 1 && from == to) break;
-    bool occurs = false;
-    for (int k = 1; k <= LastLine; ++k)
-      if (Live[k] && Wff[k].find(from) != std::string::npos) occurs = true;
-    if (!occurs) continue;
     for (int j = 1; j <= LastLine; ++j) {
-      if (j == t || !Live[j] || WorldPrefix[j] != WorldPrefix[t]) continue;
+      if (j == t || !Live[j] || WorldPrefix[j] != WorldPrefix[t] || !SwitchTarget(j)) continue;
       std::string result = SwitchIdenticals(Wff[j], from, to);
       if (result == Wff[j] || HaveLine(result, t)) continue;
       int lo = std::min(ProofNumber(t), ProofNumber(j)), hi = std::max(ProofNumber(t), ProofNumber(j));
@@ -596,15 +595,6 @@ void RuleSwitchIdenticals(int t) {
            " and " + IntToText(hi) + "}");
       Line("j:!!");
     }
-  }
-  // The identity itself, switched: the self-identities of its terms.
-  for (const std::string& self : {L + "=" + L, R + "=" + R}) {
-    if (HaveLine(self, t)) continue;
-    SetHint("Can you add a self-identity to use with " + N(t) + "?", t, -1);
-    Step(WorldPrefix[t] + self, ProofNumber(t), 0);
-    Line("t:" + Indent() + PrefixText(t) + "\xC1 " + self + "   {self-identity for " + N(t) + "}");
-    Line("j:!!");
-    if (L == R) break;
   }
 }
 

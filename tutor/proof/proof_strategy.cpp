@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/core/text.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/catalogue.h"
 #include "tutor/engine/cycle.h"
@@ -61,9 +62,9 @@ static std::string WrongFrom(const std::string& answer) {
 // Whether the checker would take the typed text as one of the accepted answers, in matching
 // mode 5 or in mode 7, which ignores underscores (the stricter mode 5 takes a subset).
 static bool AcceptedLoosely(const std::string& typed) {
-  const std::string answer = UpperLetters(RemoveUnderscores(StripSpaces(typed)));
+  const std::string answer = UpperAscii(RemoveUnderscores(StripSpaces(typed)));
   for (const std::string& a : Accepted)
-    if (UpperLetters(RemoveUnderscores(a)) == answer) return true;
+    if (UpperAscii(RemoveUnderscores(a)) == answer) return true;
   return false;
 }
 
@@ -90,6 +91,10 @@ static void Closing() {
         break;
       }
     }
+    // Once the endless-loop watch has warned, the simulated student types REFUTE as the
+    // warning asks; past the page's end every answer counts as REFUTE, so none is wrong.
+    if (LoopWatch >= 2) PreparedRightAnswer = "REFUTE";
+    if (LoopWatch == 3) PreparedWrongAnswer.clear();
     SetDemoRightAnswer(PreparedRightAnswer);
     SetDemoWrongAnswer(PreparedWrongAnswer);
   }

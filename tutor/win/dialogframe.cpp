@@ -8,7 +8,7 @@
 #include "tutor/win/colors.h"
 #include "tutor/engine/settingsmodel.h"
 #include "tutor/win/appstate.h"
-#include "tutor/win/wintext.h"
+#include "shared/win/wintext.h"
 
 namespace qb {
 

@@ -24,7 +24,7 @@
 #include "tutor/win/qbini.h"
 #include "tutor/win/settingsdialogs.h"
 #include "tutor/win/startdialogs.h"
-#include "tutor/win/wintext.h"
+#include "shared/win/wintext.h"
 
 namespace qb {
 

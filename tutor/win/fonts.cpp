@@ -5,7 +5,7 @@
 
 #include "tutor/engine/paintcalc.h"
 #include "tutor/win/appstate.h"
-#include "tutor/win/wintext.h"
+#include "shared/win/wintext.h"
 
 namespace qb {
 

@@ -11,13 +11,14 @@
 
 #include "resources/help/helpids.h"
 #include "resources/tutor/resource.h"
+#include "shared/core/files.h"
 #include "shared/core/docs.h"
 #include "shared/core/weblinks.h"
 #include "shared/win/services.h"
 #include "tutor/win/colors.h"
 #include "tutor/win/fonts.h"
 #include "tutor/win/mainwindow.h"
-#include "tutor/win/wintext.h"
+#include "shared/win/wintext.h"
 
 namespace qb {
 
@@ -42,20 +43,6 @@ std::string MakerSite() {
 
 std::string DocsFolder() { return DataFolder + "Docs\\"; }
 
-bool FileExists(const std::string& path) {
-  DWORD a = GetFileAttributesW(Wide(path).c_str());
-  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool WriteWholeFile(const std::string& path, const void* data, DWORD size) {
-  HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  bool ok = WriteFile(file, data, size, &written, nullptr) && written == size;
-  CloseHandle(file);
-  if (!ok) DeleteFileW(Wide(path).c_str());
-  return ok;
-}
 
 // Bytes of a resource of the program file; false when it is missing.
 bool ResourceBytes(const wchar_t* name, const wchar_t* type, const char** data, DWORD* size) {
@@ -71,7 +58,7 @@ bool ResourceBytes(const wchar_t* name, const wchar_t* type, const char** data, 
 bool WriteResourceFile(const wchar_t* name, const wchar_t* type, const std::string& path) {
   const char* data = nullptr;
   DWORD size = 0;
-  return ResourceBytes(name, type, &data, &size) && WriteWholeFile(path, data, size);
+  return ResourceBytes(name, type, &data, &size) && WriteFileBytes(path, std::string(data, size));
 }
 
 // Last-write time of a file; false when it cannot be read.
@@ -341,10 +328,10 @@ void OpenSupplement(HWND dialog) {
   WaitPointer();
   if (RealWindows) {
     if (NotFound(OpenIn(file, docs))) OpenWeb(web);
-  } else if (FileExists(docs + file)) {
+  } else if (IsFile(docs + file)) {
     // Under a Wine layer the browser is reached through a page that sends it to the local file.
     std::string page = RedirectPage(file);
-    if (WriteWholeFile(docs + "Temp.htm", page.data(), static_cast<DWORD>(page.size()))) OpenIn("Temp.htm", docs);
+    if (WriteFileBytes(docs + "Temp.htm", page)) OpenIn("Temp.htm", docs);
     else OpenWeb(web);
   } else {
     OpenWeb(web);
@@ -369,7 +356,7 @@ void CopyAllSupplements(HWND dialog) {
     bool ok = DownloadFile(MakerSite() + kDocsPath + file, Wide(part));
     if (ok) ok = MoveFileExW(Wide(part).c_str(), Wide(target).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
     DeleteFileW(Wide(part).c_str());
-    if (!ok || !FileExists(target)) allCopied = false;
+    if (!ok || !IsFile(target)) allCopied = false;
   }
   ArrowPointer();
   SetWindowTextBytes(dialog, allCopied ? "All files copied successfully!" : "Some files did not copy.");
@@ -450,7 +437,7 @@ void ShowHelp() {
     write = false;
   // A picture that went missing is written again with the page.
   for (const char* picture : kHelpPictures)
-    if (!FileExists(docs + picture + ".gif")) write = true;
+    if (!IsFile(docs + picture + ".gif")) write = true;
   bool written = true;
   if (write) {
     written = WriteResourceFile(L"HELPHTM", RT_HTML, page);

@@ -15,8 +15,9 @@
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
 #include "tutor/win/appstate.h"
+#include "shared/win/wintext.h"
 #include "tutor/win/fonts.h"
-#include "tutor/win/wintext.h"
+#include "tutor/win/paint.h"
 
 namespace qb {
 
@@ -73,6 +74,15 @@ void UpdateChoiceUnderPointer(int x, int y) {
   ChoiceIndex = c;
   if (ChoiceIndex > 0) PointerKind = 4;
   if (ChoiceIndex != old) HighlightChoice();
+}
+
+// The region of the big circle diagram under the pointer (1 to 7) while the student draws it,
+// 0 when no diagram is being drawn or the pointer is outside the circles.
+int VennRegionUnderPointer(int x, int y) {
+  if (VennState[0].empty() || !VennState[1].empty()) return 0;
+  for (int r = 1; r <= 7; ++r)
+    if (VennRegions[r] && PtInRegion(VennRegions[r], x, y)) return r;
+  return 0;
 }
 
 void RunAfterAnswer() {
@@ -207,7 +217,9 @@ void OnMouseMove(int x, int y) {
     ShowActionButton("Click button or hit spacebar for next problem");
   }
   PointerCell p = PointerCellOf(x, y, LeftOffset, TopOffset, LH());
-  if (SetLoaded && WaitingState > 0 && FocusInMainOrBoxes()) {
+  if (VennRegionUnderPointer(x, y) > 0) {
+    PointerKind = 4;  // a region to click
+  } else if (SetLoaded && WaitingState > 0 && FocusInMainOrBoxes()) {
     if (WaitingState == kWaitOneKey) {
       UpdateChoiceUnderPointer(x, y);
     } else if (TakenLine < 1 && InputMode == 13) {
@@ -235,6 +247,11 @@ void OnLeftButtonUp(int x, int y) {
   // 2. The click that activated the program does not answer.
   if (GetTickCount() - ActivatedAt < 100) return;
   if (!FocusInMainOrBoxes() || !SetLoaded) return;
+  // 3. A click inside the big circle diagram cycles the region under it.
+  if (int region = VennRegionUnderPointer(x, y)) {
+    ToggleVennRegion(region);
+    return;
+  }
   // 4.
   if (WaitingState == kWaitNoProblem) return;
   if (WaitingState == kWaitOneKey) UpdateChoiceUnderPointer(x, y);
@@ -427,8 +444,8 @@ void ShowWorkBox(bool show) {
   if (!WorkBox) {
     DWORD style = WS_CHILD | WS_BORDER | ES_AUTOHSCROLL;
     if (want.Multiline) style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
-    WorkBox = CreateWindowExW(0, L"EDIT", L"", style, 0, 0, 10, 10, MainWindow,
-                              reinterpret_cast<HMENU>(IDC_WORKBOX), Instance, nullptr);
+    WorkBox = CreateWindowExW(0, L"EDIT", L"", style, 0, 0, 10, 10, MainWindow, nullptr, Instance,
+                              nullptr);
     if (!WorkBox) return;
     made = want;
     if (want.Limit > 0) SendMessageW(WorkBox, EM_LIMITTEXT, want.Limit, 0);

@@ -7,7 +7,7 @@
 #include "tutor/engine/config.h"
 #include "tutor/engine/shell.h"
 #include "tutor/win/appstate.h"
-#include "tutor/win/wintext.h"
+#include "shared/win/wintext.h"
 
 namespace qb {
 

@@ -1,5 +1,6 @@
 // Window procedure of the tutor's main window: messages, commands, placement, menu status
 // texts and help balloons.
+#include "shared/core/version.h"
 #include "tutor/win/mainwindow.h"
 
 #include <commctrl.h>
@@ -30,7 +31,7 @@
 #include "tutor/win/dialogframe.h"
 #include "tutor/win/startdialogs.h"
 #include "tutor/win/qbini.h"
-#include "tutor/win/wintext.h"
+#include "shared/win/wintext.h"
 
 namespace qb {
 
@@ -187,8 +188,8 @@ void TakeNextLine(bool up) {
 void ReportVersion() {
   HWND other = FindWindowW(L"Quibbet32kvo", nullptr);
   if (!other) return;
-  PostMessageW(other, WM_COMMAND, 1200, GlobalAddAtomW(L"20130831"));
-  PostMessageW(other, WM_COMMAND, 1201, GlobalAddAtomW(L"31 August 2013"));
+  PostMessageW(other, WM_COMMAND, 1200, GlobalAddAtomW(L"" QB_RELEASE_STAMP));
+  PostMessageW(other, WM_COMMAND, 1201, GlobalAddAtomW(L"" QB_RELEASE_TEXT));
   PostMessageW(other, WM_COMMAND, 1202, GlobalAddAtomW(Wide(ProgramPath).c_str()));
 }
 

@@ -17,7 +17,7 @@
 #include "tutor/win/fonts.h"
 #include "tutor/win/logo.h"
 #include "tutor/win/appstate.h"
-#include "tutor/win/wintext.h"
+#include "shared/win/wintext.h"
 
 namespace qb {
 

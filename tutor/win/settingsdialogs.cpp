@@ -25,7 +25,7 @@
 #include "tutor/win/input.h"
 #include "tutor/win/appstate.h"
 #include "tutor/win/qbini.h"
-#include "tutor/win/wintext.h"
+#include "shared/win/wintext.h"
 
 namespace qb {
 

@@ -10,7 +10,7 @@
 #include "tutor/engine/titleline.h"
 #include "tutor/win/input.h"
 #include "tutor/win/appstate.h"
-#include "tutor/win/wintext.h"
+#include "shared/win/wintext.h"
 
 namespace qb {
 

@@ -16,7 +16,7 @@
 #include "tutor/win/logo.h"
 #include "tutor/win/appstate.h"
 #include "tutor/win/qbini.h"
-#include "tutor/win/wintext.h"
+#include "shared/win/wintext.h"
 
 namespace qb {
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "shared/core/version.h"
 #include "resources/tutor/resource.h"
+#include "shared/core/text.h"
 #include "shared/core/files.h"
 #include "tutor/win/colors.h"
 #include "tutor/engine/alphabet.h"
@@ -28,7 +30,7 @@
 #include "tutor/win/mainwindow.h"
 #include "tutor/win/services_tutor.h"
 #include "tutor/win/qbini.h"
-#include "tutor/win/wintext.h"
+#include "shared/win/wintext.h"
 
 namespace qb {
 
@@ -42,7 +44,7 @@ std::string SpecialFolder(int csidl) {
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
   return !prefix.empty() && text.size() >= prefix.size() &&
-         UpperLetters(text.substr(0, prefix.size())) == UpperLetters(prefix);
+         UpperAscii(text.substr(0, prefix.size())) == UpperAscii(prefix);
 }
 
 void ReadCommandLine() {
@@ -86,7 +88,7 @@ void WorkOutPlace() {
     windows = Narrow(std::wstring(buffer, n));
   }
   OnWindowsDrive = !windows.empty() && !ProgramPath.empty() &&
-                   UpperLetters(windows.substr(0, 1)) == UpperLetters(ProgramPath.substr(0, 1));
+                   UpperAscii(windows.substr(0, 1)) == UpperAscii(ProgramPath.substr(0, 1));
   OnRemovableDrive = false;
   if (ProgramPath.size() >= 3 && ProgramPath[1] == ':') {
     std::string root = ProgramPath.substr(0, 3);
@@ -158,7 +160,7 @@ void RunStartupSequence() {
     DrawLogo(dc, 0);
     ReleaseDC(MainWindow, dc);
     ShellSleep(2000);
-    ShowBanner("You now have the 31 August 2013 Quibbet!");
+    ShowBanner("You now have the " QB_RELEASE_TEXT " Quibbet!");
     ShellSleep(2000);
   }
   // 12.
@@ -242,7 +244,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // Opened-file check.
   MainWindow = GetDesktopWindow();
   if (!Arguments.empty()) {
-    std::string a = UpperLetters(Arguments[0]);
+    std::string a = UpperAscii(Arguments[0]);
     if (a.find("NAME.QB") != std::string::npos) return 0;
     if (a.find("\\SCORE.QB") != std::string::npos) {
       DataFolder = a.substr(0, a.size() >= 8 ? a.size() - 8 : 0);

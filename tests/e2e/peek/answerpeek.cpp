@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "tutor/win/wintext.h"
+#include "shared/win/wintext.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/demo.h"

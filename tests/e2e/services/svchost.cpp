@@ -24,11 +24,11 @@ const wchar_t* Section = L"Quibbet";
 
 std::string Read(const std::string& key, const std::string& def) {
   wchar_t buf[300];
-  GetPrivateProfileStringW(Section, ToWide(key).c_str(), ToWide(def).c_str(), buf, 300, IniPath.c_str());
-  return ToBytes(buf);
+  GetPrivateProfileStringW(Section, Wide(key).c_str(), Wide(def).c_str(), buf, 300, IniPath.c_str());
+  return Narrow(buf);
 }
 void Write(const std::string& key, const std::string& value) {
-  WritePrivateProfileStringW(Section, ToWide(key).c_str(), ToWide(value).c_str(), IniPath.c_str());
+  WritePrivateProfileStringW(Section, Wide(key).c_str(), Wide(value).c_str(), IniPath.c_str());
 }
 
 LRESULT CALLBACK MainProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
@@ -65,8 +65,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (data.back() != L'\\') data += L'\\';
   bool keeper = argc > 3 && std::wstring(argv[3]) == L"keeper";
   int nameAt = keeper ? 4 : 3;
-  std::string first = argc > nameAt ? ToBytes(argv[nameAt]) : "Anna";
-  std::string last = argc > nameAt + 1 ? ToBytes(argv[nameAt + 1]) : "Green";
+  std::string first = argc > nameAt ? Narrow(argv[nameAt]) : "Anna";
+  std::string last = argc > nameAt + 1 ? Narrow(argv[nameAt + 1]) : "Green";
   Section = keeper ? L"Tallybet" : L"Quibbet";
   IniPath = data + (keeper ? L"Tallybet.ini" : L"QB.ini");
 
@@ -96,7 +96,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   host.ReadSetting = Read;
   host.WriteSetting = Write;
   host.ShowBanner = [](const std::string& text) {
-    SetWindowTextW(Services.Main, ToWide(text.empty() ? "Quibbet services host" : "Banner: " + text).c_str());
+    SetWindowTextW(Services.Main, Wide(text.empty() ? "Quibbet services host" : "Banner: " + text).c_str());
   };
   host.RestoreCaption = [] { SetWindowTextW(Services.Main, L" Quibbet services host"); };
   host.DataOnFlashDrive = Read("OnFlash", "0") == "1";

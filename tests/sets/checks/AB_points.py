@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""Sets A and B: fair points.  A careful student who slips on about one answer in ten completes
+"""Sets A and B: fair points, and the argument still on the page when a problem ends.  A careful student who slips on about one answer in ten completes
 each exercise at levels 5 and 9 within a reasonable number of problems (20 and 30).  The wrong
 answers are the prepared ones; for a valid-or-invalid question qbtool draws the wrong key from
 "VI", which is the right one half the time, so those exercises are played with --wrong 20.
 The circle and star exercises (BC, BH) are answered by clicking and are left to the plays that
 click.  Three seeds each; prints "FAIL ..." per failure; exit 1 on any."""
 import os
+import re
 import subprocess
 import sys
 
@@ -16,8 +17,35 @@ LIMIT = {"5": 20, "9": 30}
 CODES = {"AEM": 10, "AET": 10, "AHM": 10, "AHT": 10, "BD": 10, "BE": 20, "BF": 10, "BI": 20, "BS": 20}
 
 
-def main():
+# Where each exercise of set B shows its argument: after the problem, those lines still hold
+# the three forms (nothing the script stores later may overwrite what the page shows).
+ARGUMENT_LINES = {"BC": (2, 3, 4), "BD": (3, 4, 5), "BH": (4, 5, 6), "BS": (3, 4, 5)}
+FORM = re.compile(r"(all|no|some) [A-Z]\*? is (not )?[A-Z]|(?<![A-Za-z])[a-z] is (not )?[A-Z]")
+
+
+def argument_stays():
     failures = 0
+    for code, lines in ARGUMENT_LINES.items():
+        cmd = [QBTOOL, "play", "--sources", SOURCES, "--set", "B", "--exercise", code, "--demo", "8", "--seed", "3",
+               "--max", "8", "--show"]
+        out = subprocess.run(cmd, capture_output=True, timeout=300).stdout.decode("latin-1")
+        page = {}
+        for row in out.split("\n"):
+            if row.startswith("page "):
+                page = {}
+            elif len(row) > 3 and row[2] == "|" and row[:2].isdigit():
+                page[int(row[:2])] = row[3:]
+            elif row.startswith("problem="):
+                bad = [n for n in lines if not FORM.search(page.get(n, ""))]
+                if bad:
+                    failures += 1
+                    print(f"FAIL {code}: after {row.split()[0]} page line {bad[0]} no longer shows the argument: "
+                          f"{page.get(bad[0], '')!r}")
+    return failures
+
+
+def main():
+    failures = argument_stays() if os.path.exists(os.path.join(SOURCES, "B.qbs")) else 0
     for code, wrong in CODES.items():
         if not os.path.exists(os.path.join(SOURCES, code[0] + ".qbs")):
             continue

@@ -162,7 +162,7 @@ def check_pool(lines):
                 fail(f"{where}: line {j + 1} expects click {fl[av][i]}, the stars give {code}")
             if (fl[lv][i], fl[rv][i]) != args[j][1:]:
                 fail(f"{where}: line {j + 1} letters {fl[lv][i]}, {fl[rv][i]}")
-            spans = re.findall(r"¦ (\w) ¦", fl["EFG"[j]][i])
+            spans = re.findall(r"¦ (\w)_ ¦", fl["EFG"[j]][i])
             if spans != list(args[j][1:]):
                 fail(f"{where}: line {j + 1} clickable letters {spans}")
         for j, (e, d) in enumerate(zip("PQR", "IJK")):

@@ -61,7 +61,8 @@ def test_copy(lines, harder, number):
         elif line.startswith('*Y '):
             out.append('c:8$8Y')
             marks['*Y'] += 1
-        elif line == 'a:.9':
+        elif line == 'a:.9' and not marks['a:.9']:
+            # The first is the typed answer's judging; the others are in the reason section.
             out += ['c:8$8N', 'j:V']
             marks['a:.9'] += 1
     missing = [k for k, n in marks.items() if n != 1]

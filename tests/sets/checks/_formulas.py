@@ -1,47 +1,38 @@
-"""Propositional formulas in the sets' notation (every binary connective in its own parentheses),
-and the variants of a translation a logic teacher accepts.
+"""Propositional formulas as small tuples (read through the shared library tests/sets/logic),
+and what the set checks need beyond it: operand orders, the variants of a translation a logic
+teacher accepts, and a canonical text for comparing arguments.
 
 A formula is a letter, ('~', f) or (op, left, right) with op one of '&', '|', '>', '#'.
 """
 import itertools
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import logic as L  # noqa: E402
 
 SIGN_TO_ASCII = {'\u223c': '~', '\u22c5': '&', '\u2228': '|', '\u2283': '>', '\u2261': '#'}
 ASCII_TO_SIGN = {v: k for k, v in SIGN_TO_ASCII.items()}
 
 
+OPS = {'and': '&', 'or': '|', 'imp': '>', 'iff': '#'}
+
+
 def parse(text):
-    s = ''.join(SIGN_TO_ASCII.get(c, c) for c in text).replace(' ', '')
-    pos = 0
-
-    def formula():
-        nonlocal pos
-        if pos >= len(s):
-            raise ValueError('unexpected end in %r' % text)
-        c = s[pos]
-        if c == '~':
-            pos += 1
-            return ('~', formula())
-        if c == '(':
-            pos += 1
-            left = formula()
-            if pos >= len(s) or s[pos] not in '&|>#':
-                raise ValueError('connective expected in %r' % text)
-            op = s[pos]
-            pos += 1
-            right = formula()
-            if pos >= len(s) or s[pos] != ')':
-                raise ValueError('")" expected in %r' % text)
-            pos += 1
-            return (op, left, right)
-        if c.isalpha() and c.isupper():
-            pos += 1
-            return c
-        raise ValueError('unexpected %r in %r' % (c, text))
-
-    tree = formula()
-    if pos != len(s):
-        raise ValueError('text after the formula in %r' % text)
-    return tree
+    """The propositional formula of a text in any spelling the shared library reads (readable
+    signs, symbol bytes or typed keys), as this module's tuples."""
+    def convert(t):
+        if t[0] == 'atom' and not t[2]:
+            return t[1]
+        if t[0] == 'not':
+            return ('~', convert(t[1]))
+        if t[0] in OPS:
+            return (OPS[t[0]], convert(t[1]), convert(t[2]))
+        raise ValueError('not a propositional formula: %r' % text)
+    try:
+        return convert(L.parse(text))
+    except L.ParseError as e:
+        raise ValueError('%s in %r' % (e, text))
 
 
 def show(f, signs=False, outer=True):

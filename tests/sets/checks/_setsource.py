@@ -7,7 +7,11 @@ guide) and expands `@include` lines.
 """
 import os
 import subprocess
+import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import logic as L  # noqa: E402
 
 SIGNS = {
     '\u223c': 0xC0, '\u2234': 0xC1, '\u22c5': 0xC2, '\u2228': 0xC3, '\u2283': 0xC4, '\u2261': 0xC5,
@@ -35,18 +39,7 @@ def read_lines(letter):
     path = os.path.join(sources_dir(), letter + '.qbs')
     if not os.path.exists(path):
         return None
-    return _lines(path)
-
-
-def _lines(path):
-    out = []
-    with open(path, encoding='utf-8') as f:
-        for line in f.read().split('\n'):
-            if line.startswith('@include '):
-                out.extend(_lines(os.path.join(os.path.dirname(path), line[9:].strip())))
-            else:
-                out.append(line)
-    return out
+    return [text for _, _, text in L.read_source(path) if not text.startswith('@include ')]
 
 
 def to_bytes(text):

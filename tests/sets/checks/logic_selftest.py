@@ -6,7 +6,9 @@
 3. The model search against plain truth tables on random propositional arguments.
 4. The proof checks catch faults: a proof page from `qbtool prove` with a line changed, a
    refutation box with a fact flipped and a verdict turned round must each fail.
-5. Engine verdicts on generated arguments whose verdict the library knows. An argument in
+5. proofs_semantic.py on a small set source of its own finds its arguments and catches the
+   issue 16 argument while the engine gets it wrong.
+6. Engine verdicts on generated arguments whose verdict the library knows. An argument in
    KNOWN_ENGINE_FAULTS that the engine still gets wrong prints a "KNOWN" line (the fault is
    reported in its issue and fixed elsewhere); once the engine gets it right it prints
    "FIXED" and the entry should go. Any other wrong verdict fails.
@@ -95,7 +97,11 @@ CASES = [
     (['u_:A'], '~u_:~A', True, 'S5'),                     # a belief world always exists
     (['u:A'], 'u:(A|B)', False, 'S5'),                    # what one believes is a bare fact
     (['u:A', '~u:A'], 'B', True, 'S5'),
-    (['O~(u:A&~u:B)', '~u:B'], 'O~u:A', True, 'S5'),      # consistency as a rational demand
+    # "u:A" (you believe A) is an indicative: deontic worlds share it with their base, so an
+    # ought on descriptive beliefs binds the actual ones (the imperative u_:A is what may differ).
+    (['O~(u:A&~u:B)', '~u:B'], 'O~u:A', True, 'S5'),
+    (['O~(u_:A&~u_:B)', '~u_:B'], '~u_:A', True, 'S5'),   # the actual world is a deontic world
+    (['O~(u_:A&~u_:B)', 'u_:A'], 'Ou_:B', False, 'S5'),   # ... and its own imperatives may differ
 ]
 
 # Same formula, three spellings.
@@ -121,8 +127,11 @@ def issue16_shapes():
     return out
 
 
-for shape in issue16_shapes():
-    KNOWN_ENGINE_FAULTS[shape] = 'issue 16'
+# Fixed engine faults, kept as checks: every one must pass the verdict, refutation and line
+# checks. (∃x)(y)Lxy with (y)Lyy: (y)Lyy was taken for an instance of the existential.
+FIXED_ENGINE_FAULTS = {shape: 'renamed body taken for an instance' for shape in issue16_shapes()}
+FIXED_ENGINE_FAULTS['(!x)(Fx&(y)(Fy>y=x)).Fa.Fb.a=b.'] = 'uniqueness flooded by switched identicals'
+FIXED_ENGINE_FAULTS['(x)x=a.(x)(y)x=y.'] = 'identity proof past line 17'
 
 
 class Result:
@@ -196,6 +205,31 @@ def test_random_propositional(r):
     return agree
 
 
+def random_modal(rng, depth):
+    if depth == 0 or rng.random() < 0.3:
+        return rng.choice(['A', 'B', '~A', '~B'])
+    r = rng.random()
+    if r < 0.45:
+        return rng.choice('[<') + random_modal(rng, depth - 1)
+    if r < 0.55:
+        return '~' + random_modal(rng, depth - 1)
+    return '(%s%s%s)' % (random_modal(rng, depth - 1), rng.choice('&|>'), random_modal(rng, depth - 1))
+
+
+def test_systems(r):
+    """What is valid with less travel stays valid with more: K within T, T within B and S4,
+    B and S4 within S5."""
+    rng = random.Random(5)
+    order = [('K', 'T'), ('T', 'B'), ('T', 'S4'), ('B', 'S5'), ('S4', 'S5')]
+    for _ in range(40):
+        prem = [random_modal(rng, 2)]
+        concl = random_modal(rng, 3)
+        got = L.systems_valid(prem, concl)
+        for weak, strong in order:
+            r.check(not got[weak] or got[strong], 'systems: %s ∴ %s is valid in %s but not in %s' % (
+                prem[0], concl, weak, strong))
+
+
 def tamper_page(out, old, new):
     return out.replace(old, new, 1)
 
@@ -239,7 +273,10 @@ def test_proof_checks(r, qbtool):
     # Modal and quantificational pages read back and pass.
     for set_letter, problem in [('K', '[(A>B).<A.<B.'), ('K', '<A.<B.<(A&B).'),
                                 ('I', '(x)(Fx>Gx).(!x)Fx.(!x)Gx.'), ('I', '(!x)Fx.(!x)Gx.(!x)(Fx&Gx).'),
-                                ('M', 'O(A>B_).A.OB_.'), ('O', 'u_:(A&B).u_:A.')]:
+                                ('M', 'O(A>B_).A.OB_.'), ('O', 'u_:(A&B).u_:A.'),
+                                # Invalid with four individuals, one more than the search tries:
+                                # the refutation box is the countermodel.
+                                ('I', '~a=b.~a=c.~b=c.(x)(x=a|(x=b|x=c)).')]:
         proof = proofs.read_output(run(set_letter, problem))
         fails = proofs.check_verdict(proof) + proofs.check_refutation(proof) + proofs.check_lines(proof)
         r.check(not fails, 'proof checks: %s (%s): %s' % (problem, proof.result, '; '.join(fails)))
@@ -259,7 +296,43 @@ def test_engine(r, qbtool):
                 note, problem, want, proof.result, '; '.join(fails) or '-'))
         else:
             print('FIXED %s: %s now passes every check; drop it from KNOWN_ENGINE_FAULTS' % (note, problem))
+    for problem, note in sorted(FIXED_ENGINE_FAULTS.items()):
+        prem, concl = L.parse_argument(problem)
+        want = 'VALID' if L.valid(prem, concl) else 'INVALID'
+        out = subprocess.run([qbtool, 'prove', '--set', 'I', problem], capture_output=True, text=True,
+                             errors='replace').stdout
+        proof = proofs.read_output(out)
+        fails = proofs.check_verdict(proof) + proofs.check_refutation(proof) + proofs.check_lines(proof)
+        r.check(proof.result == want and not fails, 'engine fault (%s) is back: %s is %s in the models; '
+                'the engine says %s: %s' % (note, problem, want, proof.result, '; '.join(fails) or '-'))
         r.passed += 1
+
+
+def test_checker_finds_arguments(r, qbtool):
+    """proofs_semantic.py on a small set of its own: it finds the arguments of any set letter
+    that includes the proof driver, skips templates, passes a good argument and fails the
+    issue 16 argument exactly while the engine gets that one wrong."""
+    import shutil
+    import subprocess
+    import tempfile
+    good = '(A ⊃ B).(B ⊃ C).(A ⊃ C).'
+    bad = '(∃x)(y)Lxy.(y)Lyy.(∃x)(Lxa ⋅ Lxb).'
+    with tempfile.TemporaryDirectory() as folder:
+        shutil.copy(os.path.join(ROOT, 'resources', 'sets', 'proof-driver.qbs'), folder)
+        with open(os.path.join(folder, 'I.qbs'), 'w', encoding='utf-8') as f:
+            f.write('*P p(p=0):%s\np(p=1):%s\np:$a.$b.\n@include proof-driver.qbs\n' % (good, bad))
+        with open(os.path.join(folder, 'Q.qbs'), 'w', encoding='utf-8') as f:
+            f.write('p:(A ⊃ B).A.B.\n')   # no proof driver: not a proof set
+        out = subprocess.run([os.path.join(HERE, 'proofs_semantic.py')], capture_output=True, text=True,
+                             env=dict(os.environ, QBTOOL=qbtool, SOURCES=folder)).stdout
+    engine = subprocess.run([qbtool, 'prove', '--set', 'I', L.normal(bad)], capture_output=True,
+                            text=True).stdout
+    wrong = 'result=VALID' not in engine
+    r.check('2 arguments' in out and '1 skipped' in out, 'checker: did not find the 2 arguments and 1 template: ' + out[-300:])
+    r.check(not any(good in line for line in out.splitlines() if line.startswith('FAIL')),
+            'checker: the good argument failed: ' + out[-300:])
+    r.check(any(bad in line for line in out.splitlines() if line.startswith('FAIL')) == wrong,
+            'checker: the issue 16 argument %s' % ('was not caught' if wrong else 'fails though the engine proves it'))
 
 
 def main():
@@ -267,11 +340,13 @@ def main():
     test_notation(r)
     test_cases(r)
     test_random_propositional(r)
+    test_systems(r)
     qbtool = os.environ.get('QBTOOL') or os.path.join(ROOT, 'build', 'native', 'qbtool')
     if not os.path.isabs(qbtool) and os.path.exists(os.path.join(ROOT, qbtool)):
         qbtool = os.path.join(ROOT, qbtool)
     if os.access(qbtool, os.X_OK):
         test_proof_checks(r, qbtool)
+        test_checker_finds_arguments(r, qbtool)
         test_engine(r, qbtool)
     else:
         print('logic_selftest: no qbtool at %s; proof checks skipped' % qbtool)

@@ -11,6 +11,8 @@ QBTOOL) and the finished page is checked with the shared library tests/sets/logi
   lines       every line follows from the premises and the lines live at that point (new
               letters and new worlds are accepted as witnesses), the first assumption is the
               contradictory of the conclusion and a VALID proof ends with the conclusion.
+An argument on which the strategy gets stuck is proved again with the endless-loop watch armed
+as its set arms it (qbtool prove --number) and judged by that run.
 Arguments written with templates ($ or #) are counted as skipped. A question the model search
 gives up on (logic.models.Bounds.nodes steps) prints an "UNDECIDED ..." line: it is no failure,
 but a set author should prefer arguments that can be checked.
@@ -24,8 +26,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
+import logic as L  # noqa: E402
 from logic import proofs, sources  # noqa: E402
 
+# Problem numbers at which a set's run arms the endless-loop watch.
+LOOP_NUMBER = {'I': 23, 'K': 26}
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
 
 
@@ -58,7 +63,11 @@ def main(argv):
             counts['arguments'] += 1
             where = '%s %s' % (arg.where(), arg.text)
             try:
-                proof = proofs.prove(qbtool, letter, arg.text, arg.number)
+                proof = proofs.prove(qbtool, letter, arg.text)
+                if proof.result == 'STUCK' and letter in LOOP_NUMBER:
+                    # The set arms the endless-loop watch for the arguments that loop: prove it
+                    # again as such a problem.
+                    proof = proofs.prove(qbtool, letter, arg.text, LOOP_NUMBER[letter])
             except (RuntimeError, OSError) as e:
                 print('FAIL %s: %s' % (where, e))
                 counts['failed'] += 1
@@ -79,6 +88,13 @@ def main(argv):
                     failed = True
                 elif verbose:
                     print('PASS %s [%s, %s]' % (where, proof.result, name))
+            if verbose and proof.result == 'VALID' and 'modal' in proofs.features_of(proof):
+                # Which travel rules the argument needs (galactic travel): valid in which systems.
+                try:
+                    got = L.systems_valid([l.tree for l in proof.premises], proof.conclusion.tree)
+                    print('SYSTEMS %s: valid in %s' % (where, ' '.join(k for k in L.SYSTEMS if got[k]) or 'none'))
+                except L.SearchLimit:
+                    print('SYSTEMS %s: undecided' % where)
             for u in proof.undecided:
                 print('UNDECIDED %s [%s]: %s' % (where, proof.result, u))
             counts['undecided'] += bool(proof.undecided)

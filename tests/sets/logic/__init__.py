@@ -2,7 +2,7 @@
 from .formula import (ParseError, parse, parse_argument, normal, show, readable, negate,
                       constants, features, substitute, remove_underscores, to_bytes_form)
 from .models import (SearchLimit, Bounds, DEFAULT, SYSTEMS, Model, Structure, World, Goal, Evaluator,
-                     satisfy, countermodel, valid, consistent, equivalent, entails,
+                     satisfy, countermodel, valid, systems_valid, consistent, equivalent, entails,
                      truth_table_valid, domains)
 from .proofs import (Proof, Line, Refutation, prove, read_output, check_verdict, check_refutation,
                      check_lines, refutation_model)

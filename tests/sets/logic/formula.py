@@ -257,7 +257,7 @@ def features(t, acc=None):
 def count(t, kinds):
     """Number of nodes of the given kinds in a tree."""
     n = 1 if t[0] in kinds else 0
-    if t[0] in ('atom', 'eq'):
+    if t[0] in ('atom', 'eq', 'reach'):
         return n
     for part in t[1:]:
         if isinstance(part, tuple):

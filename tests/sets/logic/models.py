@@ -135,6 +135,17 @@ class Evaluator:
             raise ValueError('constant %r has no individual' % c)
         return self.s.consts[c]
 
+    def key(self, t, w, env):
+        """The fact an atom or a descriptive belief stands for at world w."""
+        if t[0] == 'atom':
+            ids = tuple(self.term(c, env) for c in t[2])
+            world = w if t[3] else self.s.fact_world(w)
+            return ('a', world.id, t[1], ids, t[3])
+        inner = t[2]
+        for var, i in env.items():
+            inner = fm.substitute(inner, var, '#%d' % i)
+        return ('b', self.s.fact_world(w).id, t[1], fm.show(inner))
+
     def reach(self, w):
         """(world, reach value) pairs for the worlds that w may reach."""
         if self.s.system == 'S5':
@@ -151,11 +162,18 @@ class Evaluator:
         env = env or {}
         k = t[0]
         if k == 'atom':
-            ids = tuple(self.term(c, env) for c in t[2])
-            world = w if t[3] else self.s.fact_world(w)
-            return self._fact(('a', world.id, t[1], ids, t[3]))
+            return self._fact(self.key(t, w, env))
         if k == 'eq':
             return self.term(t[1], env) == self.term(t[2], env)
+        if k == 'reach':
+            a, b = t[1], t[2]
+            if self.s.system == 'S5':
+                return True
+            if self.s.system == 'B':
+                a, b = min(a, b), max(a, b)
+            return self._fact(('r', a, b))
+        if k == 'at':
+            return self.eval(t[2], self.s.worlds[t[1]], env)
         if k == 'not':
             r = self.eval(t[1], w, env)
             return None if r is None else not r
@@ -184,10 +202,7 @@ class Evaluator:
         if k == 'bel':
             person = t[1]
             if not t[3]:
-                inner = t[2]
-                for var, i in env.items():
-                    inner = fm.substitute(inner, var, '#%d' % i)
-                return self._fact(('b', self.s.fact_world(w).id, person, fm.show(inner)))
+                return self._fact(self.key(t, w, env))
             return self._many((t[2], v, env) for v in self.s.belief_alts(w, person))(True)
         raise ValueError('not a formula tree: %r' % (t,))
 
@@ -224,10 +239,59 @@ class Evaluator:
 
 
 class Goal:
-    """A formula wanted true (or false) at a world."""
+    """A formula wanted true (or false) at a world (with values for free variables)."""
 
-    def __init__(self, tree, world, want=True):
-        self.tree, self.world, self.want = tree, world, want
+    def __init__(self, tree, world, want=True, env=None):
+        self.tree, self.world, self.want, self.env = tree, world, want, env or {}
+        self.size = fm.count(tree, ('atom', 'eq', 'bel'))
+
+
+def _split(ev, goals):
+    """Goals broken into their parts where a part must have a fixed value (a conjunction
+    wanted true, a disjunction wanted false, every instance of a universal wanted true...),
+    and the facts that this forces, set in ev.v. False when two forced values clash."""
+    out = []
+    todo = list(goals)
+    s = ev.s
+    while todo:
+        g = todo.pop()
+        t, w, want, env = g.tree, g.world, g.want, g.env
+        k = t[0]
+        parts = None
+        if k == 'not':
+            parts = [(t[1], w, not want, env)]
+        elif (k == 'and' and want) or (k == 'or' and not want):
+            parts = [(t[1], w, want, env), (t[2], w, want, env)]
+        elif k == 'imp' and not want:
+            parts = [(t[1], w, True, env), (t[2], w, False, env)]
+        elif (k == 'all' and want) or (k == 'some' and not want):
+            parts = [(t[2], w, want, dict(env, **{t[1]: i})) for i in range(s.n)]
+        elif ((k == 'box' and want) or (k == 'dia' and not want)) and s.system == 'S5':
+            parts = [(t[1], v, want, env) for v in s.worlds]
+        elif (k == 'box' and want) or (k == 'dia' and not want):
+            # Every world reached has the part: "reaches v ⊃ the part at v", one goal each.
+            part = t[1] if want else ('not', t[1])
+            parts = [(('imp', ('reach', w.id, v.id), ('at', v.id, part)), w, True, env) for v in s.worlds]
+        elif (k == 'O' and want) or (k == 'R' and not want):
+            parts = [(t[1], v, want, env) for v in s.deontic_alts(w)]
+        elif k == 'bel' and t[3] and want:
+            parts = [(t[2], v, True, env) for v in s.belief_alts(w, t[1])]
+        elif k == 'atom' or (k == 'bel' and not t[3]):
+            key = ev.key(t, w, env)
+            if ev.v.get(key, want) != want:
+                return None
+            ev.v[key] = want
+            continue
+        elif k == 'eq':
+            if ev.eval(t, w, env) != want:
+                return None
+            continue
+        if parts is None:
+            out.append(g)
+        else:
+            todo.extend(Goal(*p) for p in parts)
+    out.sort(key=lambda g: g.size)
+    return out
 
 
 def _system_check(ev):
@@ -255,35 +319,70 @@ def _system_check(ev):
 
 def satisfy(structure, goals, valuation=None, limit=DEFAULT_NODES):
     """A valuation (dict) of `structure` under which every goal has its wanted value, or None.
-    `valuation` fixes facts beforehand. Raises SearchLimit past `limit` search steps."""
+    `valuation` fixes facts beforehand. Raises SearchLimit past `limit` search steps.
+    The goals are first split into parts with forced values; the search then branches on an
+    undecided fact of the smallest undecided goal."""
     ev = Evaluator(structure, dict(valuation or {}))
+    goals = _split(ev, goals)
+    if goals is None:
+        return None
     nodes = [0]
+
+    def wrong(g, key, value):
+        """Whether goal g comes out with the unwanted value once key has value."""
+        ev.v[key] = value
+        ev.pending = None
+        r = ev.eval(g.tree, g.world, g.env)
+        del ev.v[key]
+        return r is not None and r != g.want
+
+    def propagate(forced):
+        """Sets the facts whose one value would spoil a goal; returns (ok, branch fact)."""
+        while True:
+            branch = None
+            again = False
+            for g in goals:
+                ev.pending = None
+                r = ev.eval(g.tree, g.world, g.env)
+                if r is None:
+                    key = ev.pending
+                    bad_true, bad_false = wrong(g, key, True), wrong(g, key, False)
+                    if bad_true and bad_false:
+                        return False, None
+                    if bad_true or bad_false:
+                        ev.v[key] = bad_false
+                        forced.append(key)
+                        again = True
+                        break
+                    branch = branch or key
+                elif r != g.want:
+                    return False, None
+            if not again:
+                return True, branch
 
     def step():
         nodes[0] += 1
         if nodes[0] > limit:
             raise SearchLimit('gave up after %d search steps' % limit)
-        branch = None
-        for g in goals:
+        forced = []
+        ok, branch = propagate(forced)
+        if ok:
             ev.pending = None
-            r = ev.eval(g.tree, g.world)
-            if r is None:
+            r = _system_check(ev)
+            if r is False:
+                ok = False
+            elif r is None:
                 branch = branch or ev.pending
-            elif r != g.want:
-                return False
-        ev.pending = None
-        r = _system_check(ev)
-        if r is False:
-            return False
-        if r is None:
-            branch = branch or ev.pending
-        if branch is None:
+        if ok and branch is None:
             return True
-        for value in (True, False):
-            ev.v[branch] = value
-            if step():
-                return True
-        del ev.v[branch]
+        if ok:
+            for value in (True, False):
+                ev.v[branch] = value
+                if step():
+                    return True
+            del ev.v[branch]
+        for key in forced:
+            del ev.v[key]
         return False
 
     return dict(ev.v) if step() else None
@@ -505,11 +604,26 @@ def _r_opposite_parts(trees):
     return out
 
 
+LOGICS = ('propositional', 'quantificational', 'modal', 'deontic', 'belief')
+
+
+def _system(system):
+    """The modal system to use. The logic itself is read from the formulas, so the names of
+    the logics are accepted too and mean the proof rules' system, S5."""
+    if system in SYSTEMS:
+        return system
+    if system in LOGICS or system is None:
+        return 'S5'
+    raise ValueError('unknown system %r (one of %s, or a logic %s)' % (system, SYSTEMS, LOGICS))
+
+
 def countermodel(premises, conclusion, system='S5', bounds=DEFAULT, kant=True,
                  reflexive_deontic=True):
     """A Model making every premise true and the conclusion false at the actual world, within
     the bounds, or None when there is none there. Formulas may be texts or trees; conclusion
-    None looks for a model of the premises alone."""
+    None looks for a model of the premises alone. Which logic applies follows from the
+    formulas (quantifiers, □/◇, O/R, beliefs); `system` names the modal system."""
+    system = _system(system)
     prem = [_as_tree(p) for p in premises]
     concl = _as_tree(conclusion) if conclusion is not None else None
     trees = prem + ([concl] if concl is not None else [])
@@ -531,6 +645,11 @@ def countermodel(premises, conclusion, system='S5', bounds=DEFAULT, kant=True,
 def valid(premises, conclusion, system='S5', bounds=DEFAULT, **kw):
     """True when no model within the bounds makes the premises true and the conclusion false."""
     return countermodel(premises, conclusion, system, bounds, **kw) is None
+
+
+def systems_valid(premises, conclusion, bounds=DEFAULT, **kw):
+    """{system: valid?} for S5, S4, B, T and K: which travel rules an argument needs."""
+    return {system: valid(premises, conclusion, system, bounds, **kw) for system in SYSTEMS}
 
 
 def consistent(formulas, system='S5', bounds=DEFAULT, **kw):
@@ -603,9 +722,6 @@ def named_structure(prefixes, trees, n, consts, system='S5', bounds=DEFAULT, ext
         prefix_world(worlds, by_name, p)
     if extra:
         _add_worlds(worlds, trees, _persons(trees), bounds, kant)
-    else:
-        # Belief and deontic operators need their worlds even in a closed model: at least one.
-        pass
     return Structure(n, consts, worlds, system, reflexive_deontic), by_name
 
 
@@ -613,6 +729,7 @@ def entails(hypotheses, goal, system='S5', bounds=DEFAULT, kant=True, reflexive_
     """None when goal follows from the hypotheses in every model within the bounds, else a
     countermodel. hypotheses and goal are (world prefix, formula) pairs: a prefix names one
     world for all of them (as the lines of one proof do), constants name individuals rigidly."""
+    system = _system(system)
     hyps = [(p, _as_tree(f)) for p, f in hypotheses]
     gp, gf = goal[0], _as_tree(goal[1])
     trees = [f for _, f in hyps] + [gf]

@@ -10,14 +10,17 @@ Three checks, each returning a list of failure texts (empty when all is well):
     INVALID only when a countermodel exists there;
   - `check_refutation`: the box read as a model makes every premise true and the conclusion
     false, whatever value the facts it leaves out take (a fact the box does not list is open);
-  - `check_lines`: every line follows, in the models, from the premises and the lines live at
-    that point (assumptions included; lines of a closed assumption block are dead once the
-    block is closed, and an RAA line must follow from what is live outside its block). A line
-    that drops an existential with a new letter, or a diamond, R or B- (and B+ with no old
-    belief world) into a new world, is accepted as a witness when its letter or world is new
-    to the live lines and it is the instance of the line it cites; the lines after it may use
-    it. The first assumption must be the contradictory of the conclusion, and a VALID proof
-    must end with the conclusion.
+  - `check_lines`: every line follows, in the models, from the live lines it cites, and so
+    from the premises and the lines live at that point (assumptions included; lines of a
+    closed assumption block are dead once the block is closed). A line not shown to follow
+    from what it cites is searched against everything live, and an RAA line must follow from
+    what is live outside its block. A line that drops an existential with a new letter, or a
+    diamond, R or B- (and B+ with no old belief world) into a new world, is accepted as a
+    witness when its letter or world is new to the live lines and it is the instance of the
+    line it cites; the lines after it may use it. The first assumption must be the
+    contradictory of the conclusion, and a VALID proof must end with the conclusion. (In a
+    valid proof everything follows from the live lines once they contradict each other, so
+    the cited lines are what makes the check bite.)
 """
 import itertools
 import re
@@ -35,7 +38,7 @@ def decode_line(text):
     out, i = [], 0
     while i < len(text):
         c = text[i]
-        if c == '\\' and text[i + 1:i + 2] == 'x' and i + 3 < len(text) + 0:
+        if c == '\\' and text[i + 1:i + 2] == 'x' and i + 4 <= len(text):
             out.append(chr(int(text[i + 2:i + 4], 16)))
             i += 4
         elif c == '\\' and text[i + 1:i + 2] == '\\':
@@ -179,15 +182,12 @@ def read_page(proof):
         right.append((page_no, rest))
         text = left.strip(' ')
         if not text:
-            if conclusion_page is not None and not lines[-1:] == []:
-                pass
             continue
         if 'REFUTE' in text or 'This proof shows' in text or 'argument is valid' in text:
             continue
         ln = Line(page_no)
         s = left
         # Star and number columns.
-        head = re.match(r'^([* \u00aa]*?)(\d+)?([ \u00aa]*)', s)
         stars = s[:6].count('*')
         ln.stars = stars
         s2 = s.lstrip('* \u00aa')
@@ -267,18 +267,26 @@ def read_refutation(right):
 # ---------------------------------------------------------------------------------------------
 # Checks
 
-def system_of(proof):
-    return 'S5'
+def features_of(proof):
+    """The logics the premises and conclusion use (formula.features)."""
+    acc = set()
+    for l in proof.premises + ([proof.conclusion] if proof.conclusion else []):
+        if l.tree is not None:
+            fm.features(l.tree, acc)
+    return acc
 
 
 def trees_ok(proof):
     bad = [l for l in proof.lines if l.tree is None]
-    return ['page line %d does not parse: %s' % (l.page, l.error) for l in bad]
+    return ['page line %d does not parse: %s; the page shows %r' % (
+        l.page, l.error, proof.page[l.page - 1].replace('\u00be', '').strip()) for l in bad]
 
 
 def check_verdict(proof, system='S5', bounds=md.DEFAULT):
-    if proof.conclusion is None or proof.conclusion.tree is None:
+    if proof.conclusion is None:
         return ['no conclusion on the page']
+    if any(l.tree is None for l in proof.premises + [proof.conclusion]):
+        return trees_ok(proof)
     prem = [l.tree for l in proof.premises]
     try:
         model = md.countermodel(prem, proof.conclusion.tree, system, bounds)
@@ -288,6 +296,10 @@ def check_verdict(proof, system='S5', bounds=md.DEFAULT):
     if proof.result == 'VALID' and model is not None:
         return ['the engine says VALID, but this model makes the premises true and the conclusion '
                 'false: ' + model.describe()]
+    if proof.result == 'INVALID' and model is None and proof.refutation is not None \
+            and any(proof.refutation.worlds.values()) and not check_refutation(proof):
+        # The refutation box is a countermodel itself, larger than the bounds search.
+        return []
     if proof.result == 'INVALID' and model is None:
         return ['the engine says INVALID, but the argument is valid in every model within the '
                 'bounds%s' % (' (the strategy looped: a countermodel may need more individuals or '
@@ -366,8 +378,10 @@ def refutation_model(proof):
 def check_refutation(proof):
     if proof.result != 'INVALID' or proof.refutation is None:
         return []
-    if proof.conclusion is None or proof.conclusion.tree is None:
+    if proof.conclusion is None:
         return ['no conclusion on the page']
+    if any(l.tree is None for l in proof.premises + [proof.conclusion]):
+        return trees_ok(proof)
     failures = list(proof.refutation.errors)
     for l in proof.premises:
         if proof.refutation.marks.get(l.page) != '1':
@@ -589,6 +603,7 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
                 failures.append('%s: cites a line that is not live {%s}' % (where, line.just))
                 sources = [s for s in sources if s is not None]
         witness = (len(sources) == 1 and sources[0] in live and _witness(sources[0], line, live))
+        follows_cited = False
         if cited is not None and not witness:
             model, err = _follows(sources, line, system, bounds)
             if err:
@@ -596,7 +611,11 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
             elif model is not None:
                 failures.append('%s: does not follow from the lines it cites {%s} (%s)' %
                                 (where, line.just, model.describe()))
-        if not witness:
+            else:
+                follows_cited = True
+        # What follows from live lines it cites follows from all live lines: only the other
+        # lines need the (larger) search over everything live.
+        if not witness and not follows_cited:
             model, err = _follows(live, line, system, bounds)
             if err:
                 _undecided(proof, failures, where, err)

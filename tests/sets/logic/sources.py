@@ -52,11 +52,21 @@ def proof_arguments(lines):
     non-empty TEXT, with the label of the line when it has one. Arguments built from
     templates ($ or # in the text) are marked so (`template`); they cannot be proved as
     written."""
+    # A set that switches the endless-loop watch on with v = 0 (set I) marks those problems
+    # with a line "C(p=N):v0" and runs every other problem with v = 1: only the marked
+    # arguments are then proved with their number, the others with the watch off.
+    watched = set()
+    for _, _, text in lines:
+        w = re.match(r'^C\(p=(\d+)\):v0\s*$', text)
+        if w:
+            watched.add(int(w.group(1)))
     out = []
     for source, number, text in lines:
         m = re.match(r'^(?:\*(\S+)\s+)?p(\([^)]*\))?:(.*\S.*)$', text)
         if m:
             n = re.match(r'^\(p=(\d+)\)$', m.group(2) or '')
-            out.append(Argument(source, number, m.group(1), m.group(3).strip(),
-                                int(n.group(1)) if n else None))
+            n = int(n.group(1)) if n else None
+            if watched and n not in watched:
+                n = None
+            out.append(Argument(source, number, m.group(1), m.group(3).strip(), n))
     return out

@@ -1,4 +1,5 @@
-// Text at the Win32 boundary: the tutor's byte strings <-> UTF-16 through the fixed table.
+// Text at the Win32 boundary: byte strings <-> UTF-16 through the fixed table (charset.h), the
+// one conversion every program uses for the W calls.
 #pragma once
 #include <windows.h>
 
