@@ -123,13 +123,13 @@ T:Your translation:~
 k:Z$a
 k:Y$b
 a:9
-*U C:\1
+*U C:\3
 m:,
 jy:W
 m:$o
 jy:Y
-c:7($9)
-a:.7
+c:y($9)
+a:.y
 m:$o
 jy:Y
 a:.9
@@ -207,7 +207,7 @@ q:
 *e0 c:x$A $S and $B $S.
 c:X
 c:a($K ⋅ $L)
-c:o($K⋅$L),($L⋅$K)
+c:o($K⋅$L)
 c:b($K ∨ $L)
 c:c∼($K ⋅ $L)
 c:d($K ⊃ $L)
@@ -217,7 +217,7 @@ j:G
 *e1 c:x$A and $B both $U.
 c:X
 c:a($K ⋅ $L)
-c:o($K⋅$L),($L⋅$K)
+c:o($K⋅$L)
 c:b($K ∨ $L)
 c:c($K ⊃ $L)
 c:d(∼$K ⋅ ∼$L)
@@ -227,7 +227,7 @@ j:G
 *e2 c:x$A $S or $B $S.
 c:X
 c:a($K ∨ $L)
-c:o($K∨$L),($L∨$K),(∼$K⊃$L),(∼$L⊃$K)
+c:o($K∨$L),(∼$K⊃$L),(∼$L⊃$K)
 c:b($K ⋅ $L)
 c:c∼($K ∨ $L)
 c:d($K ⊃ $L)
@@ -237,7 +237,7 @@ j:G
 *e3 c:xEither $A or $B $S.
 c:X
 c:a($K ∨ $L)
-c:o($K∨$L),($L∨$K),(∼$K⊃$L),(∼$L⊃$K)
+c:o($K∨$L),(∼$K⊃$L),(∼$L⊃$K)
 c:b($K ⋅ $L)
 c:c(∼$K ∨ ∼$L)
 c:d($K ≡ $L)
@@ -247,7 +247,7 @@ j:G
 *e4 c:xAt least one of $A and $B $S.
 c:X
 c:a($K ∨ $L)
-c:o($K∨$L),($L∨$K),(∼$K⊃$L),(∼$L⊃$K)
+c:o($K∨$L),(∼$K⊃$L),(∼$L⊃$K)
 c:b($K ⋅ $L)
 c:c∼($K ⋅ $L)
 c:d(∼$K ∨ ∼$L)
@@ -267,7 +267,7 @@ j:G
 *e6 c:x$A $T, and $B $T.
 c:X
 c:a(∼$K ⋅ ∼$L)
-c:o(∼$K⋅∼$L),(∼$L⋅∼$K),∼($K∨$L),∼($L∨$K)
+c:o(∼$K⋅∼$L),∼($K∨$L),∼(∼$K⊃$L),∼(∼$L⊃$K)
 c:b∼($K ⋅ $L)
 c:c(∼$K ∨ ∼$L)
 c:d($K ⋅ $L)
@@ -277,7 +277,7 @@ j:G
 *e7 c:xIf $A $S, then $B $S.
 c:X
 c:a($K ⊃ $L)
-c:o($K⊃$L),(∼$L⊃∼$K),(∼$K∨$L),($L∨∼$K),∼($K⋅∼$L),∼(∼$L⋅$K)
+c:o($K⊃$L),(∼$L⊃∼$K),(∼$K∨$L),∼($K⋅∼$L)
 c:b($L ⊃ $K)
 c:c($K ⋅ $L)
 c:d($K ≡ $L)
@@ -287,7 +287,7 @@ j:G
 *e8 c:x$A $S if $B $S.
 c:X
 c:a($L ⊃ $K)
-c:o($L⊃$K),(∼$K⊃∼$L),(∼$L∨$K),($K∨∼$L),∼($L⋅∼$K),∼(∼$K⋅$L)
+c:o($L⊃$K),(∼$K⊃∼$L),(∼$L∨$K),∼($L⋅∼$K)
 c:b($K ⊃ $L)
 c:c($K ⋅ $L)
 c:d($K ≡ $L)
@@ -297,7 +297,7 @@ j:G
 *e9 c:x$A $S only if $B $S.
 c:X
 c:a($K ⊃ $L)
-c:o($K⊃$L),(∼$L⊃∼$K),(∼$K∨$L),($L∨∼$K),∼($K⋅∼$L),∼(∼$L⋅$K)
+c:o($K⊃$L),(∼$L⊃∼$K),(∼$K∨$L),∼($K⋅∼$L)
 c:b($L ⊃ $K)
 c:c($K ≡ $L)
 c:d(∼$K ⊃ ∼$L)
@@ -307,7 +307,7 @@ j:G
 *eA c:x$A $S if and only if $B $S.
 c:X
 c:a($K ≡ $L)
-c:o($K≡$L),($L≡$K),(($K⊃$L)⋅($L⊃$K)),(($L⊃$K)⋅($K⊃$L)),(∼$K≡∼$L),(∼$L≡∼$K)
+c:o($K≡$L),(($K⊃$L)⋅($L⊃$K)),(∼$K≡∼$L)
 c:b($K ⊃ $L)
 c:c($L ⊃ $K)
 c:d($K ⋅ $L)
@@ -317,7 +317,7 @@ j:G
 *eB c:xNot both $A and $B $U.
 c:X
 c:a∼($K ⋅ $L)
-c:o∼($K⋅$L),∼($L⋅$K),(∼$K∨∼$L),(∼$L∨∼$K),($K⊃∼$L),($L⊃∼$K)
+c:o∼($K⋅$L),(∼$K∨∼$L),($K⊃∼$L),($L⊃∼$K)
 c:b(∼$K ⋅ ∼$L)
 c:c(∼$K ⋅ $L)
 c:d($K ⋅ $L)
@@ -327,7 +327,7 @@ j:G
 *eC c:x$A and $B don’t both $U.
 c:X
 c:a∼($K ⋅ $L)
-c:o∼($K⋅$L),∼($L⋅$K),(∼$K∨∼$L),(∼$L∨∼$K),($K⊃∼$L),($L⊃∼$K)
+c:o∼($K⋅$L),(∼$K∨∼$L),($K⊃∼$L),($L⊃∼$K)
 c:b(∼$K ⋅ ∼$L)
 c:c∼($K ∨ $L)
 c:d($K ⋅ ∼$L)
@@ -337,7 +337,7 @@ j:G
 *eD c:xNeither $A nor $B $S.
 c:X
 c:a(∼$K ⋅ ∼$L)
-c:o(∼$K⋅∼$L),(∼$L⋅∼$K),∼($K∨$L),∼($L∨$K)
+c:o(∼$K⋅∼$L),∼($K∨$L),∼(∼$K⊃$L),∼(∼$L⊃$K)
 c:b∼($K ⋅ $L)
 c:c(∼$K ∨ ∼$L)
 c:d($K ∨ $L)
@@ -347,7 +347,7 @@ j:G
 *eE c:x$A $S, but $B $T.
 c:X
 c:a($K ⋅ ∼$L)
-c:o($K⋅∼$L),(∼$L⋅$K),∼($K⊃$L),∼(∼$K∨$L),∼($L∨∼$K)
+c:o($K⋅∼$L),∼($K⊃$L),∼(∼$K∨$L)
 c:b($K ⊃ ∼$L)
 c:c∼($K ⋅ $L)
 c:d($K ∨ ∼$L)
@@ -357,7 +357,7 @@ j:G
 *eF c:x$A $T, but $B $S.
 c:X
 c:a(∼$K ⋅ $L)
-c:o(∼$K⋅$L),($L⋅∼$K),∼($L⊃$K),∼($K∨∼$L),∼(∼$L∨$K)
+c:o(∼$K⋅$L),∼($L⊃$K),∼($K∨∼$L)
 c:b(∼$K ⊃ $L)
 c:c∼($K ⋅ $L)
 c:d(∼$K ∨ $L)
@@ -367,7 +367,7 @@ j:G
 *eG c:xEither $A $T or $B $T.
 c:X
 c:a(∼$K ∨ ∼$L)
-c:o(∼$K∨∼$L),∼($L⋅$K),(∼$K∨∼$L),(∼$L∨∼$K),($K⊃∼$L),($L⊃∼$K)
+c:o(∼$K∨∼$L),∼($L⋅$K),($K⊃∼$L),($L⊃∼$K)
 c:b∼($K ∨ $L)
 c:c(∼$K ⋅ ∼$L)
 c:d($K ∨ $L)
@@ -377,7 +377,7 @@ j:G
 *eH c:x$A $S unless $B $S.
 c:X
 c:a($K ∨ $L)
-c:o($K∨$L),($L∨$K),(∼$K⊃$L),(∼$L⊃$K)
+c:o($K∨$L),(∼$K⊃$L),(∼$L⊃$K)
 c:b($K ⋅ ∼$L)
 c:c($L ⊃ $K)
 c:d($K ⊃ ∼$L)
@@ -387,7 +387,7 @@ j:G
 *eI c:xUnless $A $S, $B $S.
 c:X
 c:a($K ∨ $L)
-c:o($K∨$L),($L∨$K),(∼$K⊃$L),(∼$L⊃$K)
+c:o($K∨$L),(∼$K⊃$L),(∼$L⊃$K)
 c:b(∼$K ⋅ $L)
 c:c($K ⊃ $L)
 c:d($K ⊃ ∼$L)
@@ -397,7 +397,7 @@ j:G
 *eJ c:xIf $A $T, then $B $S.
 c:X
 c:a(∼$K ⊃ $L)
-c:o(∼$K⊃$L),(∼$L⊃$K),($K∨$L),($L∨$K)
+c:o(∼$K⊃$L),(∼$L⊃$K),($K∨$L)
 c:b($K ⊃ $L)
 c:c(∼$K ⋅ $L)
 c:d(∼$L ⊃ ∼$K)
@@ -407,7 +407,7 @@ j:G
 *eK c:xIf $A $S, then $B $T.
 c:X
 c:a($K ⊃ ∼$L)
-c:o($K⊃∼$L),∼($L⋅$K),(∼$K∨∼$L),(∼$L∨∼$K),($K⊃∼$L),($L⊃∼$K)
+c:o($K⊃∼$L),∼($L⋅$K),(∼$K∨∼$L),($L⊃∼$K)
 c:b(∼$L ⊃ $K)
 c:c($K ⋅ ∼$L)
 c:d∼($K ⊃ $L)
@@ -417,7 +417,7 @@ j:G
 *eL c:x$A $S provided that $B $S.
 c:X
 c:a($L ⊃ $K)
-c:o($L⊃$K),(∼$K⊃∼$L),(∼$L∨$K),($K∨∼$L),∼($L⋅∼$K),∼(∼$K⋅$L)
+c:o($L⊃$K),(∼$K⊃∼$L),(∼$L∨$K),∼($L⋅∼$K)
 c:b($K ⊃ $L)
 c:c($K ⋅ $L)
 c:d($K ≡ $L)
@@ -427,7 +427,7 @@ j:G
 *eM c:x$A $S whenever $B $S.
 c:X
 c:a($L ⊃ $K)
-c:o($L⊃$K),(∼$K⊃∼$L),(∼$L∨$K),($K∨∼$L),∼($L⋅∼$K),∼(∼$K⋅$L)
+c:o($L⊃$K),(∼$K⊃∼$L),(∼$L∨$K),∼($L⋅∼$K)
 c:b($K ⊃ $L)
 c:c($K ⋅ $L)
 c:d($K ≡ $L)
@@ -437,7 +437,7 @@ j:G
 *eN c:xAssuming that $A $S, $B $S.
 c:X
 c:a($K ⊃ $L)
-c:o($K⊃$L),(∼$L⊃∼$K),(∼$K∨$L),($L∨∼$K),∼($K⋅∼$L),∼(∼$L⋅$K)
+c:o($K⊃$L),(∼$L⊃∼$K),(∼$K∨$L),∼($K⋅∼$L)
 c:b($L ⊃ $K)
 c:c($K ⋅ $L)
 c:d(∼$K ⊃ ∼$L)
@@ -447,7 +447,7 @@ j:G
 *eO c:x$A $S only if $B $T.
 c:X
 c:a($K ⊃ ∼$L)
-c:o($K⊃∼$L),∼($L⋅$K),(∼$K∨∼$L),(∼$L∨∼$K),($K⊃∼$L),($L⊃∼$K)
+c:o($K⊃∼$L),∼($L⋅$K),(∼$K∨∼$L),($L⊃∼$K)
 c:b(∼$L ⊃ $K)
 c:c(∼$K ⊃ $L)
 c:d($K ⋅ ∼$L)
@@ -457,7 +457,7 @@ j:G
 *eP c:x$A $S if $B $T.
 c:X
 c:a(∼$L ⊃ $K)
-c:o(∼$L⊃$K),(∼$K⊃$L),($L∨$K),($K∨$L)
+c:o(∼$L⊃$K),(∼$K⊃$L),($L∨$K)
 c:b($K ⊃ ∼$L)
 c:c(∼$L ⋅ $K)
 c:d($L ⊃ $K)
@@ -467,7 +467,7 @@ j:G
 *eQ c:xIt’s false that $A $S or $B $S.
 c:X
 c:a∼($K ∨ $L)
-c:o∼($K∨$L),(∼$L⋅∼$K),∼($K∨$L),∼($L∨$K)
+c:o∼($K∨$L),(∼$L⋅∼$K),∼(∼$K⊃$L),∼(∼$L⊃$K)
 c:b(∼$K ∨ ∼$L)
 c:c(∼$K ∨ $L)
 c:d∼($K ⋅ $L)
@@ -477,7 +477,7 @@ j:G
 *eR c:xIt’s not true that $A and $B both $U.
 c:X
 c:a∼($K ⋅ $L)
-c:o∼($K⋅$L),∼($L⋅$K),(∼$K∨∼$L),(∼$L∨∼$K),($K⊃∼$L),($L⊃∼$K)
+c:o∼($K⋅$L),(∼$K∨∼$L),($K⊃∼$L),($L⊃∼$K)
 c:b(∼$K ⋅ ∼$L)
 c:c(∼$K ⋅ $L)
 c:d∼($K ∨ $L)
@@ -487,7 +487,7 @@ j:G
 *eS c:x$A $S, and so does $B.
 c:X
 c:a($K ⋅ $L)
-c:o($K⋅$L),($L⋅$K)
+c:o($K⋅$L)
 c:b($K ⊃ $L)
 c:c($K ∨ $L)
 c:d($K ≡ $L)
@@ -497,7 +497,7 @@ j:G
 *eT c:x$A $T, and neither does $B.
 c:X
 c:a(∼$K ⋅ ∼$L)
-c:o(∼$K⋅∼$L),(∼$L⋅∼$K),∼($K∨$L),∼($L∨$K)
+c:o(∼$K⋅∼$L),∼($K∨$L),∼(∼$K⊃$L),∼(∼$L⊃$K)
 c:b∼($K ⋅ $L)
 c:c(∼$K ⋅ $L)
 c:d(∼$K ∨ ∼$L)
@@ -507,7 +507,7 @@ j:G
 *eU c:x$A $S, although $B $T.
 c:X
 c:a($K ⋅ ∼$L)
-c:o($K⋅∼$L),(∼$L⋅$K),∼($K⊃$L)
+c:o($K⋅∼$L),∼($K⊃$L)
 c:b($K ⊃ ∼$L)
 c:c(∼$K ⋅ ∼$L)
 c:d(∼$L ⊃ $K)
@@ -517,7 +517,7 @@ j:G
 *eV c:x$A $S exactly if $B $S.
 c:X
 c:a($K ≡ $L)
-c:o($K≡$L),($L≡$K),(($K⊃$L)⋅($L⊃$K)),(($L⊃$K)⋅($K⊃$L)),(∼$K≡∼$L)
+c:o($K≡$L),(($K⊃$L)⋅($L⊃$K)),(∼$K≡∼$L)
 c:b($L ⊃ $K)
 c:c($K ⊃ $L)
 c:d($K ⋅ $L)
@@ -527,7 +527,7 @@ j:G
 *eW c:xOnly if $B $S does $A $U.
 c:X
 c:a($K ⊃ $L)
-c:o($K⊃$L),(∼$L⊃∼$K),(∼$K∨$L),($L∨∼$K),∼($K⋅∼$L),∼(∼$L⋅$K)
+c:o($K⊃$L),(∼$L⊃∼$K),(∼$K∨$L),∼($K⋅∼$L)
 c:b($L ⊃ $K)
 c:c($K ⋅ $L)
 c:d(∼$L ⋅ $K)
@@ -537,7 +537,7 @@ j:G
 *eX c:x$A $S, or else $B $S.
 c:X
 c:a($K ∨ $L)
-c:o($K∨$L),($L∨$K),(∼$K⊃$L),(∼$L⊃$K)
+c:o($K∨$L),(∼$K⊃$L),(∼$L⊃$K)
 c:b($K ⋅ $L)
 c:c($K ⊃ $L)
 c:d($K ≡ $L)
@@ -547,7 +547,7 @@ j:G
 *h0 c:xIf $A $S, then $B and $C both $U.
 c:X
 c:a($K ⊃ ($L ⋅ $M))
-c:o($K⊃($L⋅$M)),($K⊃($M⋅$L)),(($K⊃$L)⋅($K⊃$M)),(($K⊃$M)⋅($K⊃$L))
+c:o($K⊃($L⋅$M)),(($K⊃$L)⋅($K⊃$M))
 c:b(($K ⊃ $L) ⋅ $M)
 c:c(($K ⋅ $L) ⊃ $M)
 c:d($K ⊃ ($L ∨ $M))
@@ -557,7 +557,7 @@ j:G
 *h1 c:xIf $A and $B both $U, then $C $S.
 c:X
 c:a(($K ⋅ $L) ⊃ $M)
-c:o(($K⋅$L)⊃$M),(($L⋅$K)⊃$M),($K⊃($L⊃$M)),($L⊃($K⊃$M))
+c:o(($K⋅$L)⊃$M),($K⊃($L⊃$M)),($L⊃($K⊃$M))
 c:b($K ⋅ ($L ⊃ $M))
 c:c($K ⊃ ($L ⋅ $M))
 c:d(($K ∨ $L) ⊃ $M)
@@ -567,7 +567,7 @@ j:G
 *h2 c:x$A $S, and either $B or $C $S.
 c:X
 c:a($K ⋅ ($L ∨ $M))
-c:o($K⋅($L∨$M)),(($L∨$M)⋅$K),($K⋅($M∨$L)),(($M∨$L)⋅$K)
+c:o($K⋅($L∨$M)),($K⋅(∼$L⊃$M)),($K⋅(∼$M⊃$L))
 c:b(($K ⋅ $L) ∨ $M)
 c:c($K ∨ ($L ⋅ $M))
 c:d($K ⋅ ($L ⋅ $M))
@@ -577,7 +577,7 @@ j:G
 *h3 c:xEither both $A and $B $U, or $C $S.
 c:X
 c:a(($K ⋅ $L) ∨ $M)
-c:o(($K⋅$L)∨$M),($M∨($K⋅$L)),(($L⋅$K)∨$M),($M∨($L⋅$K))
+c:o(($K⋅$L)∨$M),(∼($K⋅$L)⊃$M),(∼$M⊃($K⋅$L)),((∼$K∨∼$L)⊃$M)
 c:b($K ⋅ ($L ∨ $M))
 c:c(($K ∨ $L) ⋅ $M)
 c:d(($K ⋅ $L) ⋅ $M)
@@ -587,7 +587,7 @@ j:G
 *h4 c:x$A $S only if both $B and $C $U.
 c:X
 c:a($K ⊃ ($L ⋅ $M))
-c:o($K⊃($L⋅$M)),($K⊃($M⋅$L)),(($K⊃$L)⋅($K⊃$M)),(($K⊃$M)⋅($K⊃$L))
+c:o($K⊃($L⋅$M)),(($K⊃$L)⋅($K⊃$M))
 c:b(($L ⋅ $M) ⊃ $K)
 c:c(($K ⊃ $L) ⋅ $M)
 c:d($K ⋅ ($L ⋅ $M))
@@ -597,7 +597,7 @@ j:G
 *h5 c:x$A $S if either $B or $C $S.
 c:X
 c:a(($L ∨ $M) ⊃ $K)
-c:o(($L∨$M)⊃$K),(($M∨$L)⊃$K),(($L⊃$K)⋅($M⊃$K)),(($M⊃$K)⋅($L⊃$K))
+c:o(($L∨$M)⊃$K),(($L⊃$K)⋅($M⊃$K)),((∼$L⊃$M)⊃$K),((∼$M⊃$L)⊃$K)
 c:b($K ⊃ ($L ∨ $M))
 c:c(($L ⋅ $M) ⊃ $K)
 c:d($L ∨ ($M ⊃ $K))
@@ -607,7 +607,7 @@ j:G
 *h6 c:xNot both $A and $B $U, but $C $S.
 c:X
 c:a(∼($K ⋅ $L) ⋅ $M)
-c:o(∼($K⋅$L)⋅$M),($M⋅∼($K⋅$L)),(∼($L⋅$K)⋅$M),($M⋅∼($L⋅$K)),((∼$K∨∼$L)⋅$M),($M⋅(∼$K∨∼$L))
+c:o(∼($K⋅$L)⋅$M),((∼$K∨∼$L)⋅$M)
 c:b((∼$K ⋅ ∼$L) ⋅ $M)
 c:c∼(($K ⋅ $L) ⋅ $M)
 c:d(∼($K ⋅ $L) ∨ $M)
@@ -617,7 +617,7 @@ j:G
 *h7 c:xUnless $C $S, neither $A nor $B $S.
 c:X
 c:a(∼$M ⊃ (∼$K ⋅ ∼$L))
-c:o(∼$M⊃(∼$K⋅∼$L)),($M∨(∼$K⋅∼$L)),((∼$K⋅∼$L)∨$M),(∼$M⊃∼($K∨$L)),($M∨∼($K∨$L)),(∼($K∨$L)∨$M)
+c:o(∼$M⊃(∼$K⋅∼$L)),($M∨(∼$K⋅∼$L)),(∼$M⊃∼($K∨$L)),($M∨∼($K∨$L)),(∼$M⊃∼(∼$K⊃$L)),(∼$M⊃∼(∼$L⊃$K)),($M∨∼(∼$L⊃$K)),($M∨∼(∼$K⊃$L)),(∼(∼$K⋅∼$L)⊃$M)
 c:b($M ⊃ (∼$K ⋅ ∼$L))
 c:c(∼$M ⊃ ∼($K ⋅ $L))
 c:d(∼$M ⋅ (∼$K ⋅ ∼$L))
@@ -627,7 +627,7 @@ j:G
 *h8 c:xIf $A $S, then if $B $S, $C $S.
 c:X
 c:a($K ⊃ ($L ⊃ $M))
-c:o($K⊃($L⊃$M)),(($K⋅$L)⊃$M),(($L⋅$K)⊃$M),($L⊃($K⊃$M))
+c:o($K⊃($L⊃$M)),(($K⋅$L)⊃$M),($L⊃($K⊃$M))
 c:b(($K ⊃ $L) ⊃ $M)
 c:c(($K ⊃ $L) ⋅ $M)
 c:d($K ⊃ ($L ⋅ $M))
@@ -637,7 +637,7 @@ j:G
 *h9 c:x$A $S if $B $S, and $B $S if $C $S.
 c:X
 c:a(($L ⊃ $K) ⋅ ($M ⊃ $L))
-c:o(($L⊃$K)⋅($M⊃$L)),(($M⊃$L)⋅($L⊃$K))
+c:o(($L⊃$K)⋅($M⊃$L))
 c:b(($K ⊃ $L) ⋅ ($L ⊃ $M))
 c:c($K ⊃ ($L ⊃ $M))
 c:d(($L ⋅ $M) ⊃ $K)
@@ -647,7 +647,7 @@ j:G
 *hA c:xEither $A $S or both $B and $C $U.
 c:X
 c:a($K ∨ ($L ⋅ $M))
-c:o($K∨($L⋅$M)),(($L⋅$M)∨$K),($K∨($M⋅$L)),(($M⋅$L)∨$K)
+c:o($K∨($L⋅$M)),(∼$K⊃($L⋅$M)),(∼($L⋅$M)⊃$K),((∼$L∨∼$M)⊃$K)
 c:b(($K ∨ $L) ⋅ $M)
 c:c($K ⋅ ($L ∨ $M))
 c:d(($K ⋅ $L) ∨ $M)
@@ -657,7 +657,7 @@ j:G
 *hB c:xEither $A or $B $S, but not both.
 c:X
 c:a(($K ∨ $L) ⋅ ∼($K ⋅ $L))
-c:o(($K∨$L)⋅∼($K⋅$L)),(∼($K⋅$L)⋅($K∨$L)),(($L∨$K)⋅∼($L⋅$K)),(∼($L⋅$K)⋅($L∨$K)),(($K∨$L)⋅∼($L⋅$K)),(($L∨$K)⋅∼($K⋅$L)),∼($K≡$L),∼($L≡$K)
+c:o(($K∨$L)⋅∼($K⋅$L)),∼($K≡$L),((∼$K⊃$L)⋅∼($K⋅$L)),((∼$L⊃$K)⋅∼($K⋅$L)),(($K∨$L)⋅(∼$K∨∼$L)),((∼$K⊃$L)⋅(∼$K∨∼$L)),((∼$L⊃$K)⋅(∼$K∨∼$L))
 c:b($K ∨ $L)
 c:c(($K ∨ $L) ⋅ (∼$K ⋅ ∼$L))
 c:d($K ≡ $L)
@@ -667,7 +667,7 @@ j:G
 *hC c:x$A $S unless both $B and $C $U.
 c:X
 c:a($K ∨ ($L ⋅ $M))
-c:o($K∨($L⋅$M)),(($L⋅$M)∨$K),(∼($L⋅$M)⊃$K),(∼$K⊃($L⋅$M))
+c:o($K∨($L⋅$M)),(∼($L⋅$M)⊃$K),(∼$K⊃($L⋅$M)),((∼$L∨∼$M)⊃$K)
 c:b($K ⋅ ∼($L ⋅ $M))
 c:c(($L ⋅ $M) ⊃ $K)
 c:d($K ∨ ($L ∨ $M))
@@ -677,7 +677,7 @@ j:G
 *hD c:xIf $A $T, then either $B or $C $S.
 c:X
 c:a(∼$K ⊃ ($L ∨ $M))
-c:o(∼$K⊃($L∨$M)),(∼$K⊃($M∨$L)),($K∨($L∨$M)),(($K∨$L)∨$M)
+c:o(∼$K⊃($L∨$M)),($K∨($L∨$M)),(($K∨$L)∨$M),(∼$K⊃(∼$L⊃$M)),(∼$K⊃(∼$M⊃$L)),($K∨(∼$M⊃$L)),(∼(∼$M⊃$L)⊃$K),(∼($M∨$L)⊃$K),((∼$M⋅∼$L)⊃$K),(∼(∼$L⊃$M)⊃$K),((∼$L⊃$M)∨$K)
 c:b($K ⊃ ($L ∨ $M))
 c:c(∼$K ⊃ ($L ⋅ $M))
 c:d(∼$K ⋅ ($L ∨ $M))
@@ -687,7 +687,7 @@ j:G
 *hE c:x$A $S, but if $B $S then $C $T.
 c:X
 c:a($K ⋅ ($L ⊃ ∼$M))
-c:o($K⋅($L⊃∼$M)),(($L⊃∼$M)⋅$K),($K⋅($M⊃∼$L)),($K⋅∼($L⋅$M))
+c:o($K⋅($L⊃∼$M)),($K⋅($M⊃∼$L)),($K⋅∼($L⋅$M))
 c:b(($K ⋅ $L) ⊃ ∼$M)
 c:c($K ⋅ ($L ⊃ $M))
 c:d($K ⊃ ($L ⊃ ∼$M))
@@ -697,7 +697,7 @@ j:G
 *hF c:xIf neither $A nor $B $S, then $C $S.
 c:X
 c:a((∼$K ⋅ ∼$L) ⊃ $M)
-c:o((∼$K⋅∼$L)⊃$M),((∼$L⋅∼$K)⊃$M),(∼($K∨$L)⊃$M),(∼($L∨$K)⊃$M),(($K∨$L)∨$M),($M∨($K∨$L))
+c:o((∼$K⋅∼$L)⊃$M),(∼($K∨$L)⊃$M),(($K∨$L)∨$M),(∼(∼$K⊃$L)⊃$M),(∼(∼$L⊃$K)⊃$M),((∼$L⊃$K)∨$M),(∼$M⊃(∼$L⊃$K)),(∼$M⊃($L∨$K)),(∼$M⊃(∼$K⊃$L)),($M∨(∼$K⊃$L))
 c:b(∼($K ⋅ $L) ⊃ $M)
 c:c((∼$K ∨ ∼$L) ⊃ $M)
 c:d(∼$K ⋅ (∼$L ⊃ $M))
@@ -707,7 +707,7 @@ j:G
 *hG c:x$A $S if and only if $B and $C both $U.
 c:X
 c:a($K ≡ ($L ⋅ $M))
-c:o($K≡($L⋅$M)),(($L⋅$M)≡$K),($K≡($M⋅$L)),(($M⋅$L)≡$K)
+c:o($K≡($L⋅$M))
 c:b(($K ≡ $L) ⋅ $M)
 c:c($K ⊃ ($L ⋅ $M))
 c:d(($L ⋅ $M) ⊃ $K)
@@ -717,7 +717,7 @@ j:G
 *hH c:x$A $S, provided that $B $S and $C $T.
 c:X
 c:a(($L ⋅ ∼$M) ⊃ $K)
-c:o(($L⋅∼$M)⊃$K),((∼$M⋅$L)⊃$K),($L⊃(∼$M⊃$K))
+c:o(($L⋅∼$M)⊃$K),($L⊃(∼$M⊃$K))
 c:b($K ⊃ ($L ⋅ ∼$M))
 c:c(($L ⋅ ∼$M) ⋅ $K)
 c:d(($L ⋅ $M) ⊃ $K)
@@ -727,7 +727,7 @@ j:G
 *hI c:xIt’s not the case that if $A $S, then $B $S.
 c:X
 c:a∼($K ⊃ $L)
-c:o∼($K⊃$L),($K⋅∼$L),(∼$L⋅$K)
+c:o∼($K⊃$L),($K⋅∼$L)
 c:b(∼$K ⊃ ∼$L)
 c:c($K ⊃ ∼$L)
 c:d(∼$K ⊃ $L)
@@ -737,7 +737,7 @@ j:G
 *hJ c:xUnless $C $S, if $A $S then $B $S.
 c:X
 c:a(∼$M ⊃ ($K ⊃ $L))
-c:o(∼$M⊃($K⊃$L)),($M∨($K⊃$L)),(($K⊃$L)∨$M),((∼$M⋅$K)⊃$L),(($K⋅∼$M)⊃$L)
+c:o(∼$M⊃($K⊃$L)),($M∨($K⊃$L)),((∼$M⋅$K)⊃$L),(∼($K⊃$L)⊃$M)
 c:b($M ⊃ ($K ⊃ $L))
 c:c(∼$M ⋅ ($K ⊃ $L))
 c:d((∼$M ⊃ $K) ⊃ $L)
@@ -747,7 +747,7 @@ j:G
 *hK c:x$A and $B don’t both $U, and $C $T.
 c:X
 c:a(∼($K ⋅ $L) ⋅ ∼$M)
-c:o(∼($K⋅$L)⋅∼$M),(∼$M⋅∼($K⋅$L)),(∼($L⋅$K)⋅∼$M),((∼$K∨∼$L)⋅∼$M)
+c:o(∼($K⋅$L)⋅∼$M),((∼$K∨∼$L)⋅∼$M),∼(($K⋅$L)∨$M),∼(∼($K⋅$L)⊃$M),∼(∼$M⊃($K⋅$L)),∼((∼$K∨∼$L)⊃$M)
 c:b((∼$K ⋅ ∼$L) ⋅ ∼$M)
 c:c∼(($K ⋅ $L) ⋅ $M)
 c:d(∼($K ⋅ $L) ∨ ∼$M)
@@ -757,7 +757,7 @@ j:G
 *hL c:xIf $A $S, then $B $S; otherwise $C $S.
 c:X
 c:a(($K ⊃ $L) ⋅ (∼$K ⊃ $M))
-c:o(($K⊃$L)⋅(∼$K⊃$M)),((∼$K⊃$M)⋅($K⊃$L)),(($K⊃$L)⋅($K∨$M)),(($K∨$M)⋅($K⊃$L)),(($K⊃$L)⋅(∼$M⊃$K))
+c:o(($K⊃$L)⋅(∼$K⊃$M)),(($K⊃$L)⋅($K∨$M)),(($K⊃$L)⋅(∼$M⊃$K))
 c:b(($K ⊃ $L) ∨ $M)
 c:c($K ⊃ ($L ⋅ $M))
 c:d(($K ⊃ $L) ⋅ ($K ⊃ $M))
@@ -767,7 +767,7 @@ j:G
 *hM c:x$A $S only if $B or $C $T.
 c:X
 c:a($K ⊃ (∼$L ∨ ∼$M))
-c:o($K⊃(∼$L∨∼$M)),($K⊃∼($L⋅$M)),($K⊃(∼$M∨∼$L)),(($L⋅$M)⊃∼$K)
+c:o($K⊃(∼$L∨∼$M)),($K⊃∼($L⋅$M)),(($L⋅$M)⊃∼$K)
 c:b((∼$L ∨ ∼$M) ⊃ $K)
 c:c($K ⊃ ∼($L ∨ $M))
 c:d($K ⋅ (∼$L ∨ ∼$M))
@@ -777,7 +777,7 @@ j:G
 *hN c:xBoth $A and $B $U, if $C $S.
 c:X
 c:a($M ⊃ ($K ⋅ $L))
-c:o($M⊃($K⋅$L)),($M⊃($L⋅$K)),(($M⊃$K)⋅($M⊃$L))
+c:o($M⊃($K⋅$L)),(($M⊃$K)⋅($M⊃$L))
 c:b(($K ⋅ $L) ⊃ $M)
 c:c(($K ⋅ $L) ⋅ $M)
 c:d($K ⋅ ($M ⊃ $L))
@@ -787,7 +787,7 @@ j:G
 *hO c:xIf $A $S, then $B $S if $C $S.
 c:X
 c:a($K ⊃ ($M ⊃ $L))
-c:o($K⊃($M⊃$L)),(($K⋅$M)⊃$L),(($M⋅$K)⊃$L),($M⊃($K⊃$L))
+c:o($K⊃($M⊃$L)),(($K⋅$M)⊃$L),($M⊃($K⊃$L))
 c:b($K ⊃ ($L ⊃ $M))
 c:c(($K ⊃ $L) ⊃ $M)
 c:d(($K ⊃ $L) ⋅ $M)
@@ -797,7 +797,7 @@ j:G
 *hP c:xWhether or not $A $S, $B $S.
 c:X
 c:a(($K ⊃ $L) ⋅ (∼$K ⊃ $L))
-c:o(($K⊃$L)⋅(∼$K⊃$L)),((∼$K⊃$L)⋅($K⊃$L)),$L
+c:o(($K⊃$L)⋅(∼$K⊃$L)),$L,(($K⊃$L)⋅($K∨$L)),(($K⊃$L)⋅(∼$L⊃$K))
 c:b($K ⊃ $L)
 c:c($K ≡ $L)
 c:d($K ⋅ $L)
@@ -807,7 +807,7 @@ j:G
 *hQ c:xNeither $A nor $B $S, but $C $S.
 c:X
 c:a((∼$K ⋅ ∼$L) ⋅ $M)
-c:o((∼$K⋅∼$L)⋅$M),($M⋅(∼$K⋅∼$L)),(∼($K∨$L)⋅$M),($M⋅∼($K∨$L)),(∼$K⋅(∼$L⋅$M))
+c:o((∼$K⋅∼$L)⋅$M),(∼($K∨$L)⋅$M),(∼$K⋅(∼$L⋅$M)),(∼(∼$K⊃$L)⋅$M),(∼(∼$L⊃$K)⋅$M)
 c:b(∼($K ⋅ $L) ⋅ $M)
 c:c((∼$K ∨ ∼$L) ⋅ $M)
 c:d(∼($K ∨ $L) ∨ $M)
@@ -817,7 +817,7 @@ j:G
 *hR c:x$A $S only if $B $S,
 c:Xand $B $S only if $C $S.
 c:a(($K ⊃ $L) ⋅ ($L ⊃ $M))
-c:o(($K⊃$L)⋅($L⊃$M)),(($L⊃$M)⋅($K⊃$L))
+c:o(($K⊃$L)⋅($L⊃$M))
 c:b(($L ⊃ $K) ⋅ ($M ⊃ $L))
 c:c($K ⊃ ($L ⊃ $M))
 c:d(($K ⋅ $L) ⊃ $M)
@@ -827,7 +827,7 @@ j:G
 *hS c:xUnless $A $S, $B $S and $C $T.
 c:X
 c:a(∼$K ⊃ ($L ⋅ ∼$M))
-c:o(∼$K⊃($L⋅∼$M)),($K∨($L⋅∼$M)),(($L⋅∼$M)∨$K),(∼$K⊃(∼$M⋅$L))
+c:o(∼$K⊃($L⋅∼$M)),($K∨($L⋅∼$M)),(∼($L⋅∼$M)⊃$K)
 c:b(∼$K ⋅ ($L ⋅ ∼$M))
 c:c($K ⊃ ($L ⋅ ∼$M))
 c:d((∼$K ⊃ $L) ⋅ ∼$M)
@@ -837,7 +837,7 @@ j:G
 *hT c:x$A $S or $B $S, and $C $S.
 c:X
 c:a(($K ∨ $L) ⋅ $M)
-c:o(($K∨$L)⋅$M),($M⋅($K∨$L)),(($L∨$K)⋅$M),($M⋅($L∨$K))
+c:o(($K∨$L)⋅$M),((∼$K⊃$L)⋅$M),((∼$L⊃$K)⋅$M)
 c:b($K ∨ ($L ⋅ $M))
 c:c(($K ⋅ $L) ∨ $M)
 c:d(($K ∨ $L) ∨ $M)
@@ -847,7 +847,7 @@ j:G
 *hU c:x$A $S, or $B $S and $C $S.
 c:X
 c:a($K ∨ ($L ⋅ $M))
-c:o($K∨($L⋅$M)),(($L⋅$M)∨$K),($K∨($M⋅$L))
+c:o($K∨($L⋅$M)),(∼$K⊃($L⋅$M)),(∼($L⋅$M)⊃$K),((∼$L∨∼$M)⊃$K)
 c:b(($K ∨ $L) ⋅ $M)
 c:c($K ⋅ ($L ∨ $M))
 c:d(($K ⋅ $L) ∨ $M)
@@ -857,7 +857,7 @@ j:G
 *hV c:xIf $A $S or $B $S, then $C $T.
 c:X
 c:a(($K ∨ $L) ⊃ ∼$M)
-c:o(($K∨$L)⊃∼$M),(($L∨$K)⊃∼$M),(($K⊃∼$M)⋅($L⊃∼$M)),($M⊃∼($K∨$L)),($M⊃(∼$K⋅∼$L))
+c:o(($K∨$L)⊃∼$M),(($K⊃∼$M)⋅($L⊃∼$M)),($M⊃∼($K∨$L)),($M⊃(∼$K⋅∼$L)),((∼$K⊃$L)⊃∼$M),((∼$L⊃$K)⊃∼$M)
 c:b($K ∨ ($L ⊃ ∼$M))
 c:c(($K ∨ $L) ⊃ $M)
 c:d(($K ⋅ $L) ⊃ ∼$M)
@@ -867,7 +867,7 @@ j:G
 *hW c:x$A $S if and only if $B $T.
 c:X
 c:a($K ≡ ∼$L)
-c:o($K≡∼$L),(∼$L≡$K),(∼$K≡$L),($L≡∼$K),∼($K≡$L),∼($L≡$K)
+c:o($K≡∼$L),(∼$K≡$L),∼($K≡$L)
 c:b∼($K ⋅ $L)
 c:c($K ⊃ ∼$L)
 c:d(∼$K ≡ ∼$L)

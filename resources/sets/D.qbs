@@ -30,6 +30,7 @@ c:_
 k:oIRGD
 q:
 *P k:oIRGD
+C:{0
 C:\1
 C:[0
 v:0
@@ -60,8 +61,23 @@ C:gg%3
 C(f=1&g=0):a2
 C(f=1&g=1):b2
 *S R(f=0):Fw.(A ⊃ B).(A ⋅ ∼B).∼(A ∨ B).(∼A ∨ B).(A ≡ ∼B).∼(A ⋅ B).(∼A ⋅ ∼B).(A ∨ ∼B).(∼A ⊃ B).(B ⊃ ∼A).∼(A ⊃ B).(∼B ≡ A).((A ⋅ B) ⊃ A).(A ⊃ (A ∨ B)).∼(∼A ⋅ B).(∼A ⋅ B).∼(B ≡ A).((B ⊃ A) ⋅ A).(A ⊃ (A ⊃ B)).(B ∨ (B ⊃ A)).(A ⋅ (A ⊃ B)).(A ≡ B).(A ∨ B).(∼B ∨ A).(B ⊃ (A ≡ B)).((B ⊃ A) ∨ A).((A ∨ B) ≡ B).(A ⋅ B).∼(B ⊃ A).(B ≡ (B ⊃ A)).((A ⋅ B) ⋅ A).(B ∨ A).((A ≡ B) ⋅ B)
+R(f=0):Ow...(A ∨ B)...(A ⋅ B).....(A ⊃ B)..(A ⋅ B).(A ∨ B).(∼A ⋅ B)..(B ≡ A).(B ⊃ A).(A ⊃ B).(B ⊃ A).(A ⊃ B)....(A ≡ B).(B ⊃ A).(A ∨ B)..(B ⊃ A).(B ⊃ A).(A ⋅ B)..(A ≡ B)
+R(f=0):Pw.................................
+R(f=0):Qw.................................
+R(f=0):Sw.................................
+R(f=0):Tw.0.0.1.0.0.1.0.0.0.0.1.0.1.1.1.0.1.1.1.1.1.0.0.0.1.1.1.0.1.1.1.0.1
 R(f=1):Fw.(∼((C ⋅ A) ⊃ A) ⊃ B).((A ≡ C) ≡ ((B ⋅ A) ⋅ ∼C)).(∼(((B ∨ C) ≡ A) ∨ C) ⋅ B).((B ⊃ ∼(B ⋅ C)) ∨ ∼A).((B ≡ A) ∨ ((C ∨ ∼B) ⊃ C)).((∼C ≡ (C ⊃ A)) ≡ (B ∨ A)).(((B ∨ A) ∨ ∼C) ⊃ ∼A).(∼B ≡ ∼(C ⊃ A)).((C ⊃ ∼B) ⋅ (B ⊃ A)).((C ∨ ∼B) ∨ ∼A).((A ⊃ B) ∨ ((C ⋅ (B ⋅ A)) ⋅ C)).(∼B ∨ (B ≡ (A ⊃ ∼C))).∼((C ⋅ (C ≡ A)) ⊃ B).(((B ⊃ C) ∨ A) ⋅ ∼(B ⊃ C)).∼(∼(B ∨ C) ∨ (C ≡ A)).(∼C ⋅ ∼(∼A ⋅ B)).(∼(((B ⋅ A) ∨ C) ⋅ B) ∨ C).∼((∼A ⊃ B) ∨ C).((C ⋅ A) ⊃ (A ⊃ (B ⋅ C))).(A ⊃ (∼C ∨ (B ∨ A))).∼(A ⊃ (B ≡ ((B ∨ C) ⊃ C))).((∼(B ⊃ C) ⋅ A) ∨ A).((B ≡ C) ⋅ (A ⊃ (C ⋅ B))).(((A ∨ (C ⊃ B)) ⊃ (A ⊃ B)) ∨ C).∼(((C ∨ A) ⋅ (B ≡ C)) ⊃ A).(A ⋅ (∼C ≡ (B ∨ A))).((C ⋅ B) ≡ ((C ≡ A) ⊃ ∼A)).∼((C ∨ (B ⋅ A)) ⊃ (A ⊃ C)).(A ⊃ (C ⋅ (B ∨ ∼(A ⋅ B)))).∼((B ⊃ C) ≡ (B ⊃ A)).((B ≡ (A ∨ B)) ∨ ((C ∨ A) ⋅ C)).(∼A ⋅ ((B ⊃ C) ∨ C)).∼(B ≡ ((C ≡ B) ⊃ A))
+R(f=1):Ow.(C ⋅ A).(A ≡ C).(B ∨ C).(B ⋅ C).(B ≡ A).(C ⊃ A).(B ∨ A).(C ⊃ A).(C ⊃ ∼B).(C ∨ ∼B).(A ⊃ B).(A ⊃ ∼C).(C ≡ A).(B ⊃ C).(B ∨ C).(∼A ⋅ B).(B ⋅ A).(∼A ⊃ B).(C ⋅ A).(B ∨ A).(B ∨ C).(B ⊃ C).(B ≡ C).(C ⊃ B).(C ∨ A).(B ∨ A).(C ⋅ B).(B ⋅ A).(A ⋅ B).(B ⊃ C).(A ∨ B).(B ⊃ C).(C ≡ B)
+R(f=1):Pw.((C ⋅ A) ⊃ A).(B ⋅ A).((B ∨ C) ≡ A).∼(B ⋅ C).(C ∨ ∼B).(∼C ≡ (C ⊃ A)).((B ∨ A) ∨ ∼C).∼(C ⊃ A).(B ⊃ A)..(B ⋅ A).(B ≡ (A ⊃ ∼C)).(C ⋅ (C ≡ A)).((B ⊃ C) ∨ A).∼(B ∨ C).∼(∼A ⋅ B).((B ⋅ A) ∨ C).((∼A ⊃ B) ∨ C).(B ⋅ C).(∼C ∨ (B ∨ A)).((B ∨ C) ⊃ C).∼(B ⊃ C).(C ⋅ B).(A ∨ (C ⊃ B)).(B ≡ C).(∼C ≡ (B ∨ A)).(C ≡ A).(C ∨ (B ⋅ A)).∼(A ⋅ B).(B ⊃ A).(B ≡ (A ∨ B)).((B ⊃ C) ∨ C).((C ≡ B) ⊃ A)
+R(f=1):Qw.∼((C ⋅ A) ⊃ A).((B ⋅ A) ⋅ ∼C).(((B ∨ C) ≡ A) ∨ C).(B ⊃ ∼(B ⋅ C)).((C ∨ ∼B) ⊃ C).(B ∨ A).....(C ⋅ (B ⋅ A))..((C ⋅ (C ≡ A)) ⊃ B).(B ⊃ C).(C ≡ A)..(((B ⋅ A) ∨ C) ⋅ B)..(A ⊃ (B ⋅ C))..(B ≡ ((B ∨ C) ⊃ C)).(∼(B ⊃ C) ⋅ A).(A ⊃ (C ⋅ B)).(A ⊃ B).((C ∨ A) ⋅ (B ≡ C))..((C ≡ A) ⊃ ∼A).(A ⊃ C).(B ∨ ∼(A ⋅ B)).((B ⊃ C) ≡ (B ⊃ A)).(C ∨ A)..(B ≡ ((C ≡ B) ⊃ A))
+R(f=1):Sw...∼(((B ∨ C) ≡ A) ∨ C)........((C ⋅ (B ⋅ A)) ⋅ C)...∼(B ⊃ C).(∼(B ∨ C) ∨ (C ≡ A))..∼(((B ⋅ A) ∨ C) ⋅ B)....(A ⊃ (B ≡ ((B ∨ C) ⊃ C)))...((A ∨ (C ⊃ B)) ⊃ (A ⊃ B)).(((C ∨ A) ⋅ (B ≡ C)) ⊃ A)...((C ∨ (B ⋅ A)) ⊃ (A ⊃ C)).(C ⋅ (B ∨ ∼(A ⋅ B)))..((C ∨ A) ⋅ C)..
+R(f=1):Tw.3.3.4.3.3.3.2.2.2.1.4.2.3.4.4.2.4.2.3.2.4.3.3.4.4.2.3.4.4.3.4.2.3
 R(f=2):Fw.((C ⊃ B) ≡ A).∼((C ⋅ B) ⋅ A).(((C ⊃ B) ⊃ C) ⊃ A).((B ∨ C) ⊃ A).(A ∨ (∼C ⋅ B)).(C ⊃ ∼(B ⋅ A)).(B ≡ (C ⊃ A)).((B ⋅ (C ⋅ A)) ⊃ C).((A ⊃ C) ∨ B).((C ⊃ A) ⋅ B).(A ⋅ (C ∨ (C ≡ B))).((B ≡ C) ⋅ (A ⊃ C)).((C ⋅ ∼B) ⋅ A).((C ∨ A) ⋅ B).((C ∨ B) ⊃ (C ⊃ A)).(C ∨ (B ∨ A)).(A ⊃ (B ⋅ C)).((A ⊃ (C ⊃ A)) ≡ B).(((A ⋅ C) ⋅ B) ⊃ C).(C ⋅ ∼(B ⊃ A)).∼((B ⋅ A) ∨ C).(((C ⋅ A) ⊃ A) ⋅ B).(C ∨ (A ∨ ∼B)).(∼(B ⊃ A) ≡ C).(∼B ⋅ (C ∨ A)).((C ∨ B) ≡ A).((C ∨ A) ∨ B).(A ⊃ (C ⋅ (C ≡ B))).((A ⋅ B) ⋅ C).(A ⋅ (∼C ⊃ B)).(C ⊃ ((B ⊃ A) ∨ A)).((A ≡ C) ⊃ B).((B ∨ A) ⋅ (A ⊃ C))
+R(f=2):Ow.(C ⊃ B).(C ⋅ B).(C ⊃ B).(B ∨ C).(∼C ⋅ B).(B ⋅ A).(C ⊃ A).(C ⋅ A).(A ⊃ C).(C ⊃ A).(C ≡ B).(B ≡ C).(C ⋅ ∼B).(C ∨ A).(C ∨ B).(B ∨ A).(B ⋅ C).(C ⊃ A).(A ⋅ C).(B ⊃ A).(B ⋅ A).(C ⋅ A).(A ∨ ∼B).(B ⊃ A).(C ∨ A).(C ∨ B).(C ∨ A).(C ≡ B).(A ⋅ B).(∼C ⊃ B).(B ⊃ A).(A ≡ C).(B ∨ A)
+R(f=2):Pw..((C ⋅ B) ⋅ A).((C ⊃ B) ⊃ C)...∼(B ⋅ A)..(B ⋅ (C ⋅ A))...(C ∨ (C ≡ B)).(A ⊃ C)...(C ⊃ A)...(A ⊃ (C ⊃ A)).((A ⋅ C) ⋅ B).∼(B ⊃ A).((B ⋅ A) ∨ C).((C ⋅ A) ⊃ A)..∼(B ⊃ A)....(C ⋅ (C ≡ B))...((B ⊃ A) ∨ A)..(A ⊃ C)
+R(f=2):Qw.................................
+R(f=2):Sw.................................
+R(f=2):Tw.1.2.2.1.1.2.1.2.1.1.2.2.1.1.2.1.1.2.2.2.2.2.1.2.1.1.1.2.1.1.2.1.2
 R(f=0):9w.3.3.0.4.3.0.4.3.4.3.0.4.9.3.0.4.0.9.3.3.3.3.3.4.3.9.9.3.0.3.9.3.9
 R(f=1):9w.16.9.22.16.9.16.16.4.10.10.9.4.0.15.0.4.22.0.9.3.0.16.9.27.0.3.9.0.3.0.15.4.0
 R(f=2):9w.9.0.15.9.3.3.3.15.9.9.3.9.10.9.9.3.3.15.15.3.0.15.3.10.4.9.9.3.9.3.3.9.9
@@ -108,11 +124,8 @@ d:14
 b:14,21
 g:No, it’s $R.
 k:-2*$s
-d:16
-c:h$F
-k:ex
-t:µWith the values put in:  $h
-t:µthe formula is $K.
+d:15
+u:ST
 t(e=3&g=1&j=1):µIt is true for one value of the unknown and false for another.
 m:?
 ty(e=3):µIt comes out the same whatever values the unknown letters have.
@@ -129,13 +142,31 @@ q:
 j:P
 *TW d:14
 b:14,21
-c:h$F
-k:ex
-t:µWith the values put in:  $h
-t:µthe formula is $K.
+u:ST
 k:l
 q:
 j:P
+*ST c:h$F
+k:ex
+t:µWith the values put in:  $h
+c:E$F
+k:k{T
+c({>0):F$O
+u({>0):EV
+t({>0):µ$O  is $K,
+c({>1):F$P
+u({>1):EV
+t({>1):µ$P  is $K,
+c({>2):F$Q
+u({>2):EV
+t({>2):µ$Q  is $K,
+c({>3):F$S
+u({>3):EV
+t({>3):µ$S  is $K,
+c:F$E
+u:EV
+t:µso the formula is $K.
+e:
 *EV C:oa
 C:pb
 C:rc
@@ -203,8 +234,9 @@ m:,
 jy:FW
 m:$R
 jy:FN
-k:-$s
+k:-1+$s/5
 C:hh+1
+C:{1
 b:17,21
 f:17,28
 C:dk+1
@@ -220,15 +252,15 @@ C:zz+v
 C:kk+1
 j(k<u):FR
 k:q
-d:17
-b:17,21
+d:17+{
+b:17+{,21
 c:Kcontingent:  true in some rows and false in others
 c(z=u):Ka tautology:  true in every row
 c(z=0):Kself-contradictory:  false in every row
 t:µThe formula is $K.
 v:6r
 t(h=0&j=0):µ$r  Every row is right.
-k(h=0&j=0):+25-2*$s
+k(j=0):+25-2*$s
 k:l
 q:
 j:P
@@ -338,8 +370,9 @@ m:,
 jy:AW
 m:$R
 jy:AN
-k:-$s
+k:-1+$s/5
 C:hh+1
+C:{1
 b:17,21
 f:17,28
 C:dk+1
@@ -357,8 +390,8 @@ j(i<=t):AF
 C:kk+1
 j(k<u):AR
 k:q
-d:17
-b:17,21
+d:17+{
+b:17+{,21
 T:Is the argument valid or invalid (V or I)?~
 c:9V
 c(g>0):9I
@@ -372,20 +405,20 @@ m:,
 jy:AX
 m:$9
 jy:AY
-d:18
+d:18+{
 g:No.
 k:-2*$s
 C:hh+1
 j:AX
-*AY d:18
+*AY d:18+{
 v:6r
 t:µ$r
-*AX d:19
+*AX d:19+{
 t(g=0):µNo row has all its premises true and its conclusion false,
 t(g=0):µso the argument is valid.
 t(g>0):µRow #g has all its premises true and its conclusion false,
 t(g>0):µso the argument is invalid.
-k(h=0&j=0):+25-2*$s
+k(j=0):+25-$s
 k:l
 q:
 j:P

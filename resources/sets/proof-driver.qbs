@@ -50,7 +50,8 @@ j:p1
 d:l+1,9
 t:This proof shows that the argument is valid.
 k:+20
-k:l
+x:Y
+*rq k:l
 c:VVALID
 q:
 j:nx

@@ -3,6 +3,7 @@
 #pragma once
 
 #define IDC_ANSWERBOX 90
+#define IDC_WORKBOX 91
 #define IDC_ACTIONBUTTON 1
 
 // File

@@ -1,59 +1,7 @@
 #!/usr/bin/env python3
-"""Page checks of typed-answer exercises played with wrong answers (qbtool play --show).
-
-A problem that ends with praise for a second try must show the answer it praises: the
-student's right answer stays on the page, and no earlier wrong answer stands alone beside
-"That's right". Prints FAIL lines; exit 1 on a failure.
-"""
+# Moved to tests/sets/checks/check_pages.py; this stub keeps the old runner line working until
+# tests/sets/run.sh runs every script under checks/. Remove it then.
 import os
-import subprocess
-import sys
-
-QBTOOL = os.environ.get("QBTOOL", "build/native/qbtool")
-CASES = [("C", code, seed) for code in ("CET", "CHT") for seed in (3, 4, 5, 6)]
-
-
-def blocks(output):
-    """(answers given, final page lines) for each problem."""
-    answers, page, mode = [], [], None
-    for line in output.splitlines():
-        if line.startswith("answer "):
-            answers.append(line[len("answer "):].split(" box [")[0])
-        elif line == "page after problem":
-            mode, page = "after", []
-        elif line.startswith("page "):
-            mode = None
-        elif line.startswith("problem="):
-            yield answers, page
-            answers, page, mode = [], [], None
-        elif mode == "after" and len(line) > 3 and line[2] == "|":
-            page.append(line[3:])
-
-
-def main():
-    failures = checked = 0
-    for letter, code, seed in CASES:
-        out = subprocess.run([QBTOOL, "play", "--set", letter, "--exercise", code, "--wrong", "60",
-                              "--max", "12", "--seed", str(seed), "--show"],
-                             capture_output=True, text=True, errors="replace")
-        if out.returncode != 0:
-            print(f"FAIL {code} seed {seed}: qbtool play failed: {out.stderr.strip()}")
-            failures += 1
-            continue
-        for answers, page in blocks(out.stdout):
-            if not any("second try" in line for line in page) or not answers:
-                continue
-            checked += 1
-            text = "".join(page).replace(" ", "")
-            if answers[-1].replace(" ", "") not in text:
-                print(f"FAIL {code} seed {seed}: the praised answer {answers[-1]} is not on the page")
-                failures += 1
-    if checked == 0:
-        print("FAIL no second-try problem was played")
-        failures += 1
-    print(f"check_pages: {checked} second tries checked, {failures} failures")
-    return 1 if failures else 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+import runpy
+runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'checks', 'check_pages.py'),
+               run_name='__main__')

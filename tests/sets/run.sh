@@ -1,31 +1,95 @@
 #!/usr/bin/env bash
-# Set tests: every exercise of every shipped set, played headlessly through the engine with
-# qbtool play, plus lint and the truth-table checks of the set contents.
+# Set tests: every exercise of every set source present, played headlessly through the engine
+# with qbtool, plus the content checks. Driven by data: the sets are the files X.qbs in SOURCES
+# (resources/sets unless SOURCES names another folder), each set's exercise codes come from the
+# catalogue and its options (the choices of its third settings row) from the set itself, both
+# through `qbtool codes`; adding a set needs no edit here.
+# For each set:
 #   - lint is clean;
+# For each exercise, with the default options and again with each other choice of the options row:
+#   - qbtool play --every: every listed problem's prepared right answers are accepted and its
+#     prepared wrong answers refused, without stalls, overflow or text under the side box;
 #   - at level 9 with right answers the exercise is completed within 40 problems, and every
 #     wait had a prepared answer that the answer box accepts and no text under the side box;
 #   - with 40 % wrong answers it never stalls and stays within the page;
 #   - 20 problems in demo mode at speeds 9 and 5 never stall;
-#   - DOPROB finishes every problem;
-#   - the same again with each listed choice of a set's options row;
-#   - a translation right on the second try shows that answer beside the praise.
-# Ends with "N passed, N failed"; exit 1 on a failure.
+#   - DOPROB finishes every problem.
+# Then every executable tests/sets/checks/*.py (env QBTOOL, SOURCES; exit 0 = pass, "FAIL ..."
+# lines), the older tests/sets/check_*.py scripts while they exist, and the tests of qbtool itself
+# (tests/sets/qbtool_test.sh).
+# Exercises run JOBS at a time (2 unless set). Prints "FAIL ..." per failure, the time per
+# exercise, and ends with "N passed, N failed"; exit 1 on a failure.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 QBTOOL=${QBTOOL:-build/native/qbtool}
-SOURCES=resources/sets
+SOURCES=${SOURCES:-resources/sets}
+JOBS=${JOBS:-2}
+export QBTOOL SOURCES
+
+# One exercise (set, code, option or "-"): prints "PASS what" or "FAIL what: why" lines.
+one_exercise() {
+  local set=$1 code=$2 option=$3 out what opt=()
+  what=$code
+  if [ "$option" != "-" ]; then
+    opt=(--option "$option")
+    what="$code with option $option"
+  fi
+  play() { out=$("$QBTOOL" play --sources "$SOURCES" --set "$set" --exercise "$code" "${opt[@]}" "$@" 2>&1); }
+  local start=$SECONDS
+  # Every listed problem once.
+  if play --every; then
+    echo "PASS $what every"
+  else
+    echo "FAIL $what --every: $(grep -E '^FAULT|^qbtool' <<<"$out" | head -5 | tr '\n' ' ')"
+  fi
+  # Right answers at level 9: completes within 40 problems, nothing unprepared or refused.
+  if ! play --level 9 --max 40 --seed 7; then
+    echo "FAIL $what right: $out"
+  elif grep -q '^completed=yes' <<<"$out" && ! grep -qE 'stalled|unprepared|untypable|hidden|overflow' <<<"$out"; then
+    echo "PASS $what right"
+  else
+    echo "FAIL $what right answers at level 9: $(grep -E 'stalled|unprepared|untypable|hidden|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
+  fi
+  # 40 % wrong answers, two seeds: never stalls, stays within the page.
+  for seed in 3 11; do
+    if ! play --level 9 --wrong 40 --max 25 --seed $seed; then
+      echo "FAIL $what wrong: $out"
+    elif ! grep -qE 'stalled|unprepared|untypable|hidden|overflow' <<<"$out" && grep -q '^completed=' <<<"$out"; then
+      echo "PASS $what wrong $seed"
+    else
+      echo "FAIL $what with 40% wrong (seed $seed): $(grep -E 'stalled|unprepared|untypable|hidden|overflow' <<<"$out" | head -3 | tr '\n' ' ')"
+    fi
+  done
+  # Demo mode at speeds 9 and 5.
+  for speed in 9 5; do
+    if ! play --demo $speed --max 20 --seed 5; then
+      echo "FAIL $what demo: $out"
+    elif ! grep -qE 'stalled|overflow' <<<"$out" && grep -q 'problems=20' <<<"$out"; then
+      echo "PASS $what demo $speed"
+    else
+      echo "FAIL $what demo at speed $speed: $(grep -E 'stalled|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
+    fi
+  done
+  # DOPROB finishes every problem.
+  if ! play --doprob --max 12 --seed 9; then
+    echo "FAIL $what doprob: $out"
+  elif ! grep -qE 'stalled|overflow' <<<"$out" && grep -q 'problems=12' <<<"$out"; then
+    echo "PASS $what doprob"
+  else
+    echo "FAIL $what DOPROB: $(grep -E 'stalled|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
+  fi
+  echo "TIME $what $((SECONDS - start))"
+}
+
+if [ "${1:-}" = "--one" ]; then
+  one_exercise "$2" "$3" "$4"
+  exit 0
+fi
+
 passed=0
 failed=0
-
 pass() { passed=$((passed + 1)); }
 fail() { failed=$((failed + 1)); echo "FAIL $*"; }
-
-# Exercise codes of each set, as the catalogue lists them.
-declare -A CODES=(
-  [C]="CEM CET CHM CHT"
-  [D]="DAE DAH DAM DFE DFH DFM DTE DTH DTM DUE DUH DUM"
-  [G]="GEC GEI GEV GHC GHI GHV GMC GMI GMV"
-)
 
 if [ ! -x "$QBTOOL" ]; then
   echo "tests/sets/run.sh: $QBTOOL is missing (make qbtool)"
@@ -33,89 +97,57 @@ if [ ! -x "$QBTOOL" ]; then
   exit 1
 fi
 
-# One qbtool play run; $1 = what is checked, then the play arguments. Sets $out.
-play() {
-  local what=$1
-  shift
-  if ! out=$("$QBTOOL" play --sources "$SOURCES" "$@" 2>&1); then
-    fail "$what: qbtool play $*: $out"
-    return 1
-  fi
-  return 0
-}
-
-# Choices of the third settings row (the options row) to play besides the default: in set G
-# the first one turns on the starred-line question after every derived line.
-declare -A OPTIONS=(
-  [G]="0"
-)
-
-for set in C D G; do
-  src=$SOURCES/$set.qbs
+begin=$SECONDS
+jobs_file=$(mktemp)
+trap 'rm -f "$jobs_file"' EXIT
+sets=0
+for src in "$SOURCES"/[A-R].qbs; do
   [ -f "$src" ] || continue
-  if lint=$("$QBTOOL" lint "$src" 2>&1); then pass; else fail "lint $set: $lint"; fi
-  for code in ${CODES[$set]}; do
-    for option in "" ${OPTIONS[$set]:-}; do
-      opt=()
-      what=$code
-      if [ -n "$option" ]; then
-        opt=(--option "$option")
-        what="$code with option $option"
-      fi
-      # Right answers at level 9: completes within 40 problems, nothing unprepared or refused.
-      if play "$what right" --set "$set" --exercise "$code" "${opt[@]}" --level 9 --max 40 --seed 7; then
-        if grep -q '^completed=yes' <<<"$out" && ! grep -qE 'stalled|unprepared|untypable|hidden|overflow' <<<"$out"; then
-          pass
-        else
-          fail "$what right answers at level 9: $(grep -E 'stalled|unprepared|untypable|hidden|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
-        fi
-      fi
-      # 40 % wrong answers, two seeds: never stalls, stays within the page.
-      for seed in 3 11; do
-        if play "$what wrong" --set "$set" --exercise "$code" "${opt[@]}" --level 9 --wrong 40 --max 25 --seed $seed; then
-          if ! grep -qE 'stalled|unprepared|untypable|hidden|overflow' <<<"$out" && grep -q '^completed=' <<<"$out"; then
-            pass
-          else
-            fail "$what with 40% wrong (seed $seed): $(grep -E 'stalled|unprepared|untypable|hidden|overflow' <<<"$out" | head -3 | tr '\n' ' ')"
-          fi
-        fi
-      done
-      # Demo mode at speeds 9 and 5.
-      for speed in 9 5; do
-        if play "$what demo" --set "$set" --exercise "$code" "${opt[@]}" --demo $speed --max 20 --seed 5; then
-          if ! grep -qE 'stalled|overflow' <<<"$out" && grep -q 'problems=20' <<<"$out"; then
-            pass
-          else
-            fail "$what demo at speed $speed: $(grep -E 'stalled|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
-          fi
-        fi
-      done
-      # DOPROB finishes every problem.
-      if play "$what doprob" --set "$set" --exercise "$code" "${opt[@]}" --doprob --max 12 --seed 9; then
-        if ! grep -qE 'stalled|overflow' <<<"$out" && grep -q 'problems=12' <<<"$out"; then
-          pass
-        else
-          fail "$what DOPROB: $(grep -E 'stalled|overflow|completed' <<<"$out" | head -3 | tr '\n' ' ')"
-        fi
-      fi
-    done
+  set=$(basename "$src" .qbs)
+  sets=$((sets + 1))
+  if lint=$("$QBTOOL" lint "$src" 2>&1); then pass; else fail "lint $set: $(grep -v 'findings=' <<<"$lint" | head -10 | tr '\n' ' ')"; fi
+  if ! codes=$("$QBTOOL" codes --sources "$SOURCES" "$set" 2>&1); then
+    fail "codes $set: $codes"
+    continue
+  fi
+  options=$(awk '$1 == "option" { print $2 }' <<<"$codes")
+  for code in $(awk '$1 == "exercise" { print $2 }' <<<"$codes"); do
+    for option in - $options; do echo "$set $code $option" >>"$jobs_file"; done
   done
 done
-
-# Truth-table checks of the contents (translations, truth-table formulas, proof arguments;
-# the proof arguments are also proved with qbtool prove).
-if logic=$(QBTOOL="$QBTOOL" python3 tests/sets/check_logic.py 2>&1); then
-  pass
-else
-  fail "content logic: $(grep -E '^FAIL|check_logic' <<<"$logic" | head -10 | tr '\n' ' ')"
+if [ "$sets" -eq 0 ]; then
+  fail "no set sources in $SOURCES"
 fi
 
-# Second tries in typed translations: the praised answer stands on the page.
-if pages=$(QBTOOL="$QBTOOL" python3 tests/sets/check_pages.py 2>&1); then
-  pass
-else
-  fail "pages: $(grep -E '^FAIL' <<<"$pages" | head -5 | tr '\n' ' ')"
-fi
+exercises=$(wc -l <"$jobs_file")
+results=$(xargs -P "$JOBS" -L 1 bash "$0" --one <"$jobs_file")
+while IFS= read -r line; do
+  case $line in
+    PASS*) pass ;;
+    FAIL*) failed=$((failed + 1)); echo "$line" ;;
+  esac
+done <<<"$results"
+play_seconds=$((SECONDS - begin))
+slowest=$(grep '^TIME' <<<"$results" | sort -k3 -n -r -t' ' | head -3 | cut -d' ' -f2- | tr '\n' ',')
+echo "played $exercises exercise runs of $sets sets in ${play_seconds}s with $JOBS jobs (slowest: ${slowest%,})"
+
+# Content checks of the sets: each executable checks/*.py, then the older scripts while they exist.
+for check in tests/sets/checks/*.py tests/sets/check_logic.py tests/sets/check_pages.py; do
+  [ -f "$check" ] || continue
+  case $check in tests/sets/checks/*) [ -x "$check" ] || continue ;; esac
+  case $check in
+    tests/sets/checks/*) run=("$check") ;;
+    *) run=(/usr/bin/python3 "$check") ;;
+  esac
+  if out=$("${run[@]}" 2>&1); then
+    pass
+  else
+    fail "$(basename "$check"): $(grep -E '^FAIL' <<<"$out" | head -10 | tr '\n' ' ')$(grep -qE '^FAIL' <<<"$out" || tail -3 <<<"$out" | tr '\n' ' ')"
+  fi
+done
+
+# qbtool's own behaviour, on small fixture sets.
+if out=$(bash tests/sets/qbtool_test.sh 2>&1); then pass; else fail "qbtool_test.sh: $(grep -E '^FAIL' <<<"$out" | head -10 | tr '\n' ' ')"; fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

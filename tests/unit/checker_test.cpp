@@ -61,6 +61,29 @@ TEST_F(CheckerTest, EqualsModeAndCaseHandling) {
     EXPECT_EQ(Match(1, c.alts, c.answer, c.caseMode), c.expect) << c.alts << " / " << c.answer;
 }
 
+// Mode 3 takes the two sides of the dot, wedge and triple bar in either order, at every level,
+// but never those of the horseshoe; what is not a formula must be equal as it stands.
+TEST_F(CheckerTest, OperandOrderMode) {
+  const std::string notK = "\xC0K", dot = "\xC2", wedge = "\xC3", hook = "\xC4", bar = "\xC5";
+  struct Case { std::string alts, answer; int expect; } cases[] = {
+      {"(K" + dot + "L)", "(L " + dot + " K)", 1},
+      {"x,\xC0(K" + dot + "L)", "\xC0(L" + dot + "K)", 2},
+      {"(" + notK + dot + "\xC0L)", "(\xC0L" + dot + notK + ")", 1},
+      {"((K" + wedge + "L)" + dot + "\xC0(K" + dot + "L))", "(\xC0(L" + dot + "K)" + dot + "(L" + wedge + "K))", 1},
+      {"(K" + bar + "(L" + dot + "M))", "((M" + dot + "L)" + bar + "K)", 1},
+      {"(K" + hook + "L)", "(L" + hook + "K)", 0},
+      {"(K" + hook + "(L" + wedge + "M))", "(K" + hook + "(M" + wedge + "L))", 1},
+      {"(K" + dot + "L)", "(K" + dot + "L", 0},
+      {"(K" + dot + "L)", "K" + dot + "L", 0},
+      {"(K" + dot + "L)", "(K" + dot + "L))", 0},
+      {"(K" + dot + "(L" + dot + "M))", "((K" + dot + "L)" + dot + "M)", 0},
+      {"abc", "abc", 1},
+      {",x", "", 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Match(3, c.alts, c.answer), c.expect) << c.alts << " / " << c.answer;
+}
+
 TEST_F(CheckerTest, PatternMode) {
   std::string capSkipX = "\xE1\xE3x\xE3";
   EXPECT_EQ(Match(2, capSkipX, "Abcxyz"), 1);

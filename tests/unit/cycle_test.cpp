@@ -216,6 +216,28 @@ TEST_F(CycleTest, ProblemChoiceWithoutRepetition) {
   qb::ChooseProblem();
 }
 
+TEST_F(CycleTest, ForcedProblemChoiceTakesEachNumberOnce) {
+  // A tool playing every problem forces the index; recent numbers do not block it, the force is
+  // used once, and the count and first number of the choice are noted.
+  qb::FillRecentProblems();
+  qb::IntVar['x'] = 5;
+  qb::IntVar['y'] = 40;
+  long before = qb::ProblemChoice.Choices;
+  for (int i = 0; i < 7; ++i) {
+    qb::ProblemChoice.ForcedIndex = i;
+    qb::IntVar['w'] = 40;  // the script's own random draw, recent after the first pass
+    qb::ChooseProblem();
+    EXPECT_EQ(qb::IntVar['w'], 40 + i % 5) << i;
+    EXPECT_EQ(qb::ProblemChoice.ForcedIndex, -1);
+  }
+  EXPECT_EQ(qb::ProblemChoice.Choices, before + 7);
+  EXPECT_EQ(qb::ProblemChoice.Count, 5);
+  EXPECT_EQ(qb::ProblemChoice.First, 40);
+  qb::IntVar['w'] = 41;  // not forced: a recent number (the last one) is drawn again
+  qb::ChooseProblem();
+  EXPECT_NE(qb::IntVar['w'], 41);
+}
+
 TEST_F(CycleTest, RecallRecentProblem) {
   qb::FillRecentProblems();
   qb::IntVar['x'] = 10;

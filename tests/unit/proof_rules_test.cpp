@@ -129,7 +129,7 @@ TEST_F(ProofRules, EachTrapFamilyExplainsItsWrongLine) {
       {'K', "<A.C", {"asm: ~C", "W ; A"}, "WWA", "We can ignore step 1, since it\x92s already in a world in 3."},
       {'K', "[A.<B.[C", {"asm: ~[C", "W ; B"}, "A", "Do this only if the premises or conclusion have an unmodalized letter."},
       {'K', "[A.[C", {"asm: ~[C"}, "WA", "First drop \x93\xC7\x94 into NEW worlds, then drop \x93\xC8\x94 into OLD worlds."},
-      {'M', "OA_.(B&E).C", {"asm: ~C"}, "A_", "Drop into the current world only if it contains imperatives."},
+      {'M', "OA_.RB_.C", {"asm: ~C", "D ; B_"}, "A_", "Drop into the current world only if it contains imperatives."},
       {'M', "RA_.C", {"asm: ~C", "D ; u:B"}, "u:B", "Using the indicative transfer rule on 3 won\x92t help:"},
       {'M', "[OA_.C", {"asm: ~C", "D ; B_"}, "DOA_", "Dropping \x93\xC8\x94 from 1 here won\x92t help:"},
   };
@@ -309,6 +309,54 @@ TEST_F(ProofRules, EndlessLoopWatchWarnsAndOffersRefute) {
   EXPECT_NE(qb::ScreenLines[17].find("Fm"), std::string::npos);  // proof lines are never cleared
   std::string r = FragmentText(StepLabel("REFUTE"));
   EXPECT_EQ(r.find("Fa"), std::string::npos) << r;  // state 3: the student lists the worlds
+}
+
+// Whole model proofs of short deontic arguments: the page they end with.
+std::string ModelProofPage(const std::string& typed) {
+  qb::ProofRun run = qb::ProveArgument(S(typed) + ".", 'M', ReadDriver());
+  std::string page;
+  for (int k = 1; k <= 21; ++k) page += qb::ScreenLines[k - 1] + "\n";
+  return run.Result + "\n" + page;
+}
+
+TEST_F(ProofRules, DroppingAnOughtIntoTheActualWorldIsNoBadStrategyWhenTheModelProofDoesIt) {
+  // With no deontic world in the proof, the model proof drops "O" into the actual world;
+  // the same step typed earlier is accepted, not called bad strategy.
+  qb::CurrentSet = 'M';
+  Problem("OA_.RA_");
+  Line(3, "asm: ~RA_");
+  Line(4, "; O~A_");
+  Step();
+  EXPECT_TRUE(Offers("A_")) << qb::SymbolsToTyped(qb::AcceptedList);
+  EXPECT_TRUE(Offers("~A_"));
+  EXPECT_EQ(TrapLabel("A_"), "");
+  EXPECT_EQ(TrapLabel("~A_"), "");
+  std::string page = ModelProofPage("OA_.RA_");
+  EXPECT_NE(page.find(S("; ~A_   {from 3}")), std::string::npos) << qb::SymbolsToTyped(page);
+  // Once a deontic world exists, the actual world is the wrong target and the trap stays.
+  SetUp();
+  qb::CurrentSet = 'M';
+  Problem("OA_.RB_.C");
+  Line(4, "asm: ~C");
+  Line(5, "D ; B_");
+  Step();
+  EXPECT_FALSE(Offers("A_"));
+  EXPECT_NE(TrapLabel("A_"), "");
+  EXPECT_TRUE(Offers("DA_"));
+}
+
+TEST_F(ProofRules, ADirectDeonticStepComesBeforeTheKantFallback) {
+  // "Ought A, therefore all right A": two drops into the actual world contradict at once.
+  std::string page = ModelProofPage("OA_.RA_");
+  EXPECT_EQ(page.rfind("VALID\n", 0), 0u) << qb::SymbolsToTyped(page);
+  EXPECT_EQ(page.find("Kant"), std::string::npos) << qb::SymbolsToTyped(page);
+  EXPECT_NE(page.find(S("; A_   {from 1}")), std::string::npos) << qb::SymbolsToTyped(page);
+  // The fallback still gives every ought its possibility before a refutation.
+  page = ModelProofPage("O(A_&B_).~<B.C");
+  EXPECT_EQ(page.rfind("VALID\n", 0), 0u) << qb::SymbolsToTyped(page);
+  page = ModelProofPage("OA_.B");
+  EXPECT_EQ(page.rfind("INVALID\n", 0), 0u) << qb::SymbolsToTyped(page);
+  EXPECT_NE(page.find("Kant"), std::string::npos) << qb::SymbolsToTyped(page);
 }
 
 }  // namespace

@@ -232,6 +232,56 @@ TEST_F(ScriptTest, ConnectiveForms) {
   EXPECT_EQ(qb::StrVar['r'], "(p'\xC4q')");
 }
 
+// All 24 built-in connective forms: the text each one expands to, and its truth function read
+// by the engine's own truth-value reduction. "$2" and "$4" hold the denials of "$1" and "$3", so
+// every form of AND says (A . B), every form of OR says (A v B), and the first six forms of
+// IF-THEN say (A > B) while the last two are triple bars (A = B), which also let one infer B from
+// A. Forms 7 and 8 of AND repeat forms 3 and 4, and forms 7 and 8 of OR repeat forms 5 and 6.
+TEST_F(ScriptTest, AllConnectiveForms) {
+  qb::StrVar['p'] = "A";
+  qb::StrVar['P'] = "\xC0" "A";
+  qb::StrVar['q'] = "B";
+  qb::StrVar['Q'] = "\xC0" "B";
+  const std::string N = "\xC0", K = "\xC2", V = "\xC3", I = "\xC4", E = "\xC5";
+  struct Form { unsigned char conn; const char* name; std::string text[8]; } forms[] = {
+      {0xC2, "and", {N + "(A" + I + N + "B)", N + "(B" + I + N + "A)", "(A" + K + "B)", "(B" + K + "A)",
+                     N + "(" + N + "A" + V + N + "B)", N + "(" + N + "B" + V + N + "A)", "(A" + K + "B)",
+                     "(B" + K + "A)"}},
+      {0xC3, "or", {"(" + N + "A" + I + "B)", "(" + N + "B" + I + "A)", N + "(" + N + "A" + K + N + "B)",
+                    N + "(" + N + "B" + K + N + "A)", "(A" + V + "B)", "(B" + V + "A)", "(A" + V + "B)",
+                    "(B" + V + "A)"}},
+      {0xC4, "if-then", {"(A" + I + "B)", "(" + N + "B" + I + N + "A)", N + "(A" + K + N + "B)",
+                         N + "(" + N + "B" + K + "A)", "(" + N + "A" + V + "B)", "(B" + V + N + "A)",
+                         "(A" + E + "B)", N + "(B" + E + N + "A)"}},
+  };
+  for (const auto& f : forms) {
+    for (int index = 0; index < 8; ++index) {
+      qb::IntVar['v'] = index;
+      Exec(std::string("R:rv.") + static_cast<char>(f.conn) + "pq");
+      const std::string text = qb::StrVar['r'];
+      EXPECT_EQ(text, f.text[index]) << f.name << " form " << index + 1;
+      for (int a = 0; a <= 1; ++a) {
+        for (int b = 0; b <= 1; ++b) {
+          qb::IntVar['a'] = a;
+          qb::IntVar['b'] = b;
+          qb::IntVar['c'] = 0;
+          qb::StrVar['f'] = text;
+          Exec("k:e");
+          bool want = f.conn == 0xC2 ? (a && b) : f.conn == 0xC3 ? (a || b) : index < 6 ? (!a || b) : a == b;
+          EXPECT_EQ(qb::StrVar['h'], want ? "1" : "0") << f.name << " form " << index + 1 << " A=" << a << " B=" << b;
+        }
+      }
+    }
+    // Which forms coincide: exactly the repeats named above.
+    for (int i = 0; i < 8; ++i)
+      for (int j = i + 1; j < 8; ++j) {
+        bool repeat = f.conn == 0xC2 ? (i == 2 && j == 6) || (i == 3 && j == 7)
+                      : f.conn == 0xC3 ? (i == 4 && j == 6) || (i == 5 && j == 7) : false;
+        EXPECT_EQ(f.text[i] == f.text[j], repeat) << f.name << " forms " << i + 1 << " and " << j + 1;
+      }
+  }
+}
+
 TEST_F(ScriptTest, StringSubCommands) {
   qb::StrVar['a'] = "hello";
   Exec("k:Cba");

@@ -1,6 +1,9 @@
-// qbtool play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N]
-//             [--option N] [--demo SPEED | --doprob] [--show] [--sources DIR]
-// Plays an exercise of a set source through the real engine, as a student would: loads the set,
+// qbtool play [--set L] --exercise CODE [--level D] [--wrong P] [--seed S] [--max N]
+//             [--option N] [--demo SPEED | --doprob | --every [--draws N]] [--show]
+//             [--sources DIR | FILE.qbs]
+// Plays an exercise of a set source (DIR/L.qbs, resources/sets by default, or the source file
+// given, built with its includes as pack builds it; the set letter defaults to the code's first)
+// through the real engine, as a student would: loads the set,
 // chooses the exercise through the exercise menu, and at every wait answers with the answer the
 // script prepared for demo mode: the right one, or with probability P percent the wrong one.
 // Points are scored at the level; the run ends when the exercise is completed or after N problems.
@@ -8,11 +11,35 @@
 //   --doprob      finishes every problem as the DOPROB button does
 //   --option N    also chooses choice N (from 0) of the third settings row, the options row
 //   --show        prints the page ("NN|text" lines) before every answer and after every problem
+// Answers are given as a student gives them: typed into the answer box through its key map,
+// pressed as a key, or clicked where the wait lists its answers (layouts 9 to 13: answers in a
+// column or a row, the spans of the star tests, the fallacy grid); a circle diagram has its
+// regions clicked to the script's answer diagram (StrVar "m") before the answer is given.
 // One line per problem: "problem=N waits=W wrong=K points=P" with "unprepared=U" (waits
 // without a prepared right answer), "untypable=U" (answers the answer box refused),
-// "hidden=H" (waits, and the page after the problem, with text under the shown side box) and "overflow=1" (a write lost text
-// at the page edge) when they occur; the last line is
+// "unclickable=U" (listed answers a click would not find: the cells the window hit-tests for
+// them are blank or off the page, or fewer star-test spans are marked than answers listed),
+// "hidden=H" (waits, and the page after the problem, with text under the shown side box) and
+// "overflow=1" (a write lost text at the page edge) when they occur; the last line is
 // "completed=yes|no problems=N points=N", preceded by "stalled=1" when the script stalled.
+//
+// --every plays each listed problem of the exercise once instead: the problem numbers that
+// "k:w" chooses from (y to y+x-1, as the script sets x and y) are forced one after the other.
+// An exercise whose first problem is posed without "k:w" is generated; it gets N draws
+// (--draws, default 20). Each problem is played twice: with the prepared right answer at every
+// wait, and again with the prepared wrong answer first wherever one is prepared (one character
+// of a "." list; at a circle diagram one region clicked once more), then the right one. An answer counts as refused when the script asks for a
+// point penalty after it ("k:-" with an amount above 0), so --every needs a level of 1 or more;
+// a wrong answer also counts as refused when the same question comes again with nothing awarded.
+// The starred-line question is answered but not judged (the engine poses and judges it).
+// One line per problem:
+//   "ok|FAULT problem=N number=W|draw=K waits=R+W wrong=K" and, for a FAULT, any of
+//   "right-refused=K answer=TEXT" (a prepared right answer drew a penalty; the first one shown),
+//   "wrong-accepted=K answer=TEXT" (a prepared wrong answer drew none), "unprepared=K",
+//   "untypable=K", "unclickable=K", "hidden=K", "overflow=1", "stalled=1" (the problem did not end within
+//   300 waits, or the script stalled).
+// The last line is "every problems=N faults=K"; exit 2 when K > 0 (with a message on stderr).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,18 +50,22 @@
 #include "shared/core/files.h"
 #include "tools/headless/headless.h"
 #include "tools/headless/points_headless.h"
+#include "tools/qbtool/answering.h"
 #include "tools/qbtool/qbtool.h"
+#include "tools/qbtool/setsource.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/catalogue.h"
 #include "tutor/engine/checker.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/demo.h"
 #include "tutor/engine/page.h"
+#include "tutor/engine/points.h"
 #include "tutor/engine/script.h"
 #include "tutor/engine/setcode.h"
 #include "tutor/engine/sets.h"
 #include "tutor/engine/shell.h"
 #include "tutor/engine/words.h"
+#include "tutor/proof/proof.h"
 
 namespace fs = std::filesystem;
 
@@ -51,24 +82,6 @@ bool PageOverflows() {
   return cut;
 }
 
-// Type a text key by key at the end of what the answer box holds, through its filter, as a
-// student does.
-std::string TypeIntoBox(std::string box, const std::string& typed) {
-  for (char ch : typed) {
-    std::string next = box + ch;
-    int caret = static_cast<int>(next.size());
-    box = qb::FilterAnswerText(box, next, qb::AnswerFromMap, qb::AnswerToMap, caret);
-  }
-  return box;
-}
-
-std::string WithoutBlanks(const std::string& s) {
-  std::string out;
-  for (char c : s)
-    if (c != ' ') out += c;
-  return out;
-}
-
 bool ShowPages = false;
 
 void PrintPage(const char* when) {
@@ -83,7 +96,7 @@ void PrintPage(const char* when) {
 }
 
 struct Problem {
-  int Waits = 0, Wrong = 0, Unprepared = 0, Untypable = 0, Hidden = 0;
+  int Waits = 0, Wrong = 0, Unprepared = 0, Untypable = 0, Unclickable = 0, Hidden = 0;
   bool Overflow = false;
 };
 
@@ -120,44 +133,22 @@ bool TextUnderSideBox() {
   return false;
 }
 
-// Give one answer at the current wait. The answer box keeps its text as the window's box
-// does: what the tutor leaves in it is typed after, unless the last answer was wrong (then
-// the student clears the box to try again).
-void Answer(const std::string& answer, bool clearBox, Problem& p) {
-  if (qb::WaitingState == qb::kWaitTyped) {
-    std::string typed = qb::SymbolsToTyped(answer);
-    std::string box = TypeIntoBox(clearBox ? std::string() : qb::ShellGetAnswerBoxText(), typed);
-    if (WithoutBlanks(box) != WithoutBlanks(typed)) ++p.Untypable;
-    qb::ShellSetAnswerBoxText(box);
-    if (!qb::SubmitAnswer(box)) {
-      // Nothing typed: the script shows the answer, as with GETANS.
-      qb::AnswerText.clear();
-      char c = qb::AnswerTarget();
-      if (c) qb::StrVar[static_cast<unsigned char>(c)].clear();
-      qb::RunScript();
-    }
-  } else if (qb::WaitingState == qb::kWaitOneKey) {
-    bool taken = false;
-    for (char ch : answer)
-      if ((taken = qb::OneKeyAnswer(static_cast<unsigned char>(ch)))) break;
-    if (!taken) {
-      ++p.Untypable;
-      qb::AnswerText.clear();
-      qb::RunScript();
-    }
-  }
-}
+struct PlayOptions {
+  char Letter = 0;
+  std::string Code, Sources = "resources/sets";
+  std::string File;  // a source file given directly (X.qbs), instead of the one in Sources
+  char Level = '9';
+  int WrongPercent = 0, MaxProblems = 40, DemoSpeed = 0, Option = -1, Draws = 20;
+  unsigned Seed = 1;
+  bool DoProb = false, Every = false;
+};
 
-int CmdPlay(const std::vector<std::string>& args) {
-  const char* usage =
-      "usage: qbtool play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] "
-      "[--option N] [--demo SPEED | --doprob] [--show] [--sources DIR]";
-  char letter = 0;
-  std::string code, sources = "resources/sets";
-  char level = '9';
-  int wrongPercent = 0, maxProblems = 40, demoSpeed = 0, option = -1;
-  unsigned seed = 1;
-  bool doprob = false;
+const char* const kUsage =
+    "usage: qbtool play [--set L] --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] "
+    "[--option N] [--demo SPEED | --doprob | --every [--draws N]] [--show] [--sources DIR | FILE.qbs]";
+
+// Reads the options; an empty string on success, else the message.
+std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& o) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     bool hasValue = i + 1 < args.size();
@@ -169,72 +160,55 @@ int CmdPlay(const std::vector<std::string>& args) {
       out = static_cast<int>(n);
       return true;
     };
+    int seed = 0;
     if (a == "--set" && hasValue && v.size() == 1 && v[0] >= 'A' && v[0] <= 'R') {
-      letter = v[0];
+      o.Letter = v[0];
     } else if (a == "--exercise" && hasValue) {
-      code = v;
+      o.Code = v;
     } else if (a == "--level" && hasValue && v.size() == 1 && v[0] >= '0' && v[0] <= '9') {
-      level = v[0];
-    } else if (a == "--wrong" && hasValue && number(0, 100, wrongPercent)) {
-    } else if (a == "--seed" && hasValue) {
-      int s = 0;
-      if (!number(0, 2000000000, s)) return qbtool::Fail(usage);
-      seed = static_cast<unsigned>(s);
-    } else if (a == "--max" && hasValue && number(1, 100000, maxProblems)) {
-    } else if (a == "--demo" && hasValue && number(1, 9, demoSpeed)) {
-    } else if (a == "--option" && hasValue && number(0, 9, option)) {
+      o.Level = v[0];
+    } else if (a == "--wrong" && hasValue && number(0, 100, o.WrongPercent)) {
+    } else if (a == "--seed" && hasValue && number(0, 2000000000, seed)) {
+      o.Seed = static_cast<unsigned>(seed);
+    } else if (a == "--max" && hasValue && number(1, 100000, o.MaxProblems)) {
+    } else if (a == "--demo" && hasValue && number(1, 9, o.DemoSpeed)) {
+    } else if (a == "--option" && hasValue && number(0, 9, o.Option)) {
+    } else if (a == "--draws" && hasValue && number(1, 10000, o.Draws)) {
     } else if (a == "--sources" && hasValue) {
-      sources = v;
-    } else if (a == "--doprob") {
-      doprob = true;
+      o.Sources = v;
+    } else if (a == "--doprob" || a == "--show" || a == "--every") {
+      if (a == "--doprob") o.DoProb = true;
+      if (a == "--show") ShowPages = true;
+      if (a == "--every") o.Every = true;
       continue;
-    } else if (a == "--show") {
-      ShowPages = true;
+    } else if (o.File.empty() && !a.empty() && a[0] != '-') {
+      o.File = a;
       continue;
     } else {
-      return qbtool::Fail(usage);
+      return kUsage;
     }
     ++i;
   }
-  if (!letter || code.empty() || code[0] != letter) return qbtool::Fail(usage);
-  if (demoSpeed && doprob) return qbtool::Fail("--demo and --doprob exclude each other");
+  // A source file named "X.qbs" gives the set letter; the exercise code gives it too.
+  std::string name = fs::path(o.File).filename().string();
+  if (!o.Letter && name.size() == 5 && name.substr(1) == ".qbs" && name[0] >= 'A' && name[0] <= 'R') o.Letter = name[0];
+  if (!o.Letter && !o.Code.empty() && o.Code[0] >= 'A' && o.Code[0] <= 'R') o.Letter = o.Code[0];
+  if (!o.Letter || o.Code.empty() || o.Code[0] != o.Letter) return kUsage;
+  if ((o.DemoSpeed != 0) + o.DoProb + o.Every > 1) return "--demo, --doprob and --every exclude each other";
+  if (o.Every && o.Level == '0') return "--every judges answers by their points: choose a level of 1 to 9";
+  return "";
+}
 
-  fs::path folder(sources);
-  qb::ReadSourceFn read = [&](const std::string& name, std::string& contents) {
-    return qb::ReadFileBytes((folder / name).string(), contents);
-  };
-  std::string text, error;
-  if (!qb::BuildSetText(std::string(1, letter) + ".qbs", read, text, error))
-    return qbtool::Fail(qbtool::Escape(error));
-
-  // A private data folder for the score file the completion writes.
-  std::string tmpl = (fs::temp_directory_path() / "qbplay.XXXXXX").string();
-  std::vector<char> buffer(tmpl.begin(), tmpl.end());
-  buffer.push_back('\0');
-  if (!mkdtemp(buffer.data())) return qbtool::Fail("cannot create a temporary folder");
-  fs::path dataFolder(buffer.data());
-
-  qb::HeadlessReset();
-  qb::HeadlessPointsReset();
+// Loads the set source and chooses the exercise as the exercise menu does. An empty string on
+// success, else the message.
+std::string LoadExercise(const PlayOptions& o, const fs::path& dataFolder) {
+  std::string path = o.File.empty() ? qbtool::SetSourcePath(o.Sources, o.Letter) : o.File;
+  qbtool::SetSource source;
+  std::string error;
+  if (!qbtool::ReadSetSource(path, source, error)) return qbtool::Escape(error);
+  qbtool::StartSetHeadless(o.Letter, source.Text, o.Level, o.Seed);
   qb::HeadlessPoints.DataFolder = dataFolder.string() + "/";
-  qb::ResetScript();
-  qb::ResetPage();
-  qb::ResetCycle();
-  qb::ResetChecker();
-  qb::ResetWords();
-  qb::ResetDemo();
-  qb::SeedRandom(seed);
-  std::mt19937 rng(seed * 7919u + 13u);
-  qb::StrVar['n'] = "Pat";
-  qb::StrVar['l'] = "Tester";
-  qb::StrVar['s'] = std::string(1, level);
-  qb::LoadPlainSet(letter, text);
-  qb::StrVar['n'] = "Pat";
-  qb::StrVar['l'] = "Tester";
-  qb::StrVar['s'] = std::string(1, level);
-  bool stalled = qb::ScriptStalled || !qb::SetLoaded;
 
-  // Choose the exercise as the exercise menu does.
   qb::BuildExerciseMenu();
   // The index-th choice of settings row r, clicked in the exercise menu.
   auto choose = [](size_t r, size_t index) {
@@ -250,51 +224,57 @@ int CmdPlay(const std::vector<std::string>& args) {
     }
     return false;
   };
+  const std::string& code = o.Code;
   for (size_t r = 0; r < 2 && r + 1 < code.size(); ++r) {
     const std::string& row = qb::StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
     size_t index = qb::RowLetters(row).find(code[r + 1]);
-    if (row.empty() || index == std::string::npos)
-      return qbtool::Fail("the set has no exercise " + qbtool::Escape(code));
-    if (!choose(r, index)) return qbtool::Fail("no menu item for " + qbtool::Escape(code));
+    if (row.empty() || index == std::string::npos) return "the set has no exercise " + qbtool::Escape(code);
+    if (!choose(r, index)) return "no menu item for " + qbtool::Escape(code);
   }
-  if (option >= 0 && !choose(2, static_cast<size_t>(option)))
-    return qbtool::Fail("the set has no option " + std::to_string(option) + " in its third settings row");
+  if (o.Option >= 0 && !choose(2, static_cast<size_t>(o.Option)))
+    return "the set has no option " + std::to_string(o.Option) + " in its third settings row";
   if (qb::CurrentExerciseCode() != code)
-    return qbtool::Fail("exercise " + qbtool::Escape(code) + " could not be chosen (got " +
-                        qbtool::Escape(qb::CurrentExerciseCode()) + ")");
+    return "exercise " + qbtool::Escape(code) + " could not be chosen (got " +
+           qbtool::Escape(qb::CurrentExerciseCode()) + ")";
+  return "";
+}
 
-  if (demoSpeed) {
+// The random play: right answers, or wrong ones with the given chance, until completion.
+int PlayRandom(const PlayOptions& o) {
+  std::mt19937 rng(o.Seed * 7919u + 13u);
+  bool stalled = qb::ScriptStalled || !qb::SetLoaded;
+  if (o.DemoSpeed) {
     qb::RunMode = 1;
-    qb::DemoSpeed = demoSpeed;
+    qb::DemoSpeed = o.DemoSpeed;
   }
   int problems = 0;
   bool completed = false;
   int celebrations = 0;
-  while (!stalled && !completed && problems < maxProblems) {
+  while (!stalled && !completed && problems < o.MaxProblems) {
     ++problems;
     Problem p;
     qb::DemoRightAnswer.clear();
     qb::DemoWrongAnswer.clear();
-    if (demoSpeed) {
+    if (o.DemoSpeed) {
       // Demo mode: the demo's own choice of answers, with empty answers at speed 9.
       qb::RunScript();
       while (!qb::ScriptStalled && qb::WaitingState != qb::kWaitNoProblem && p.Waits < kMaxWaitsPerProblem) {
         ++p.Waits;
-        if (qb::DemoRightAnswer.empty() && demoSpeed != 9) ++p.Unprepared;
+        if (qb::DemoRightAnswer.empty() && o.DemoSpeed != 9) ++p.Unprepared;
         qb::AnswerText = qb::ChooseDemoAnswer();
         char c = qb::AnswerTarget();
         if (c) qb::StrVar[static_cast<unsigned char>(c)] = qb::AnswerText;
         qb::RunScript();
-        p.Overflow = p.Overflow || PageOverflows();
+        p.Overflow = PageOverflows() || p.Overflow;
         qb::RunMode = 1;
       }
     } else {
       qb::NextProblem();
       p.Overflow = PageOverflows();
-      if (doprob && qb::WaitingState != qb::kWaitNoProblem) {
+      if (o.DoProb && qb::WaitingState != qb::kWaitNoProblem) {
         ++p.Waits;
         qb::FinishProblem();
-        p.Overflow = p.Overflow || PageOverflows();
+        p.Overflow = PageOverflows() || p.Overflow;
       }
       int wrongInARow = 0;
       bool lastWrong = false;
@@ -305,12 +285,19 @@ int CmdPlay(const std::vector<std::string>& args) {
         qb::DemoWrongAnswer.clear();
         if (right.empty()) ++p.Unprepared;
         std::string answer = right;
+        // A circle diagram is clicked first: the script's diagram, or a wrong one.
+        std::string diagram = qbtool::DiagramWaits() ? qbtool::DiagramTarget() : std::string();
         if (!wrong.empty() && wrong[0] == '.') {
           std::string list = wrong.substr(1);
           wrong = list.empty() ? std::string() : std::string(1, list[rng() % list.size()]);
         }
-        if (!right.empty() && !wrong.empty() && wrong != right && wrongInARow < 3 &&
-            static_cast<int>(rng() % 100) < wrongPercent) {
+        if (!diagram.empty() && wrongInARow < 3 && static_cast<int>(rng() % 100) < o.WrongPercent) {
+          diagram = qbtool::DiagramTarget(static_cast<int>(rng() % 7));
+          ++p.Wrong;
+          ++wrongInARow;
+          qb::DemoRightAnswer = right;
+        } else if (!right.empty() && !wrong.empty() && wrong != right && wrongInARow < 3 &&
+            static_cast<int>(rng() % 100) < o.WrongPercent) {
           answer = wrong;
           ++p.Wrong;
           ++wrongInARow;
@@ -323,13 +310,15 @@ int CmdPlay(const std::vector<std::string>& args) {
         if (TextUnderSideBox()) ++p.Hidden;
         PrintPage("before answer");
         if (ShowPages) std::printf("answer %s box [%s]\n", qbtool::Escape(answer).c_str(), qbtool::Escape(qb::ShellGetAnswerBoxText()).c_str());
-        Answer(answer, lastWrong, p);
+        qbtool::AnswerOutcome given = qbtool::GiveAnswer(answer, lastWrong, diagram);
+        p.Untypable += given.Untypable;
+        p.Unclickable += given.Unclickable;
         lastWrong = answer != right;
-        p.Overflow = p.Overflow || PageOverflows();
+        p.Overflow = PageOverflows() || p.Overflow;
       }
     }
     // The page the student reads before the next problem.
-    if (!demoSpeed && TextUnderSideBox()) ++p.Hidden;
+    if (!o.DemoSpeed && TextUnderSideBox()) ++p.Hidden;
     if (qb::ScriptStalled || qb::WaitingState != qb::kWaitNoProblem) stalled = true;
     if (qb::HeadlessPoints.Celebrations > celebrations) {
       celebrations = qb::HeadlessPoints.Celebrations;
@@ -339,6 +328,7 @@ int CmdPlay(const std::vector<std::string>& args) {
     std::printf("problem=%d waits=%d wrong=%d points=%d", problems, p.Waits, p.Wrong, qb::IntVar['s']);
     if (p.Unprepared) std::printf(" unprepared=%d", p.Unprepared);
     if (p.Untypable) std::printf(" untypable=%d", p.Untypable);
+    if (p.Unclickable) std::printf(" unclickable=%d", p.Unclickable);
     if (p.Hidden) std::printf(" hidden=%d", p.Hidden);
     if (p.Overflow) std::printf(" overflow=1");
     std::printf("\n");
@@ -346,11 +336,164 @@ int CmdPlay(const std::vector<std::string>& args) {
   qb::RunMode = 0;
   if (stalled) std::printf("stalled=1\n");
   std::printf("completed=%s problems=%d points=%d\n", completed ? "yes" : "no", problems, qb::IntVar['s']);
+  return 0;
+}
+
+// The proof engine prepares as a step's wrong answer the opposite of one of the lines it
+// accepts, which may itself be accepted (both sides of a case split, say): no wrong answer then.
+bool AcceptedByProofEngine(const std::string& answer) {
+  auto fold = [](const std::string& s) {
+    std::string out;
+    for (char c : s)
+      if (c != ' ') out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return out;
+  };
+  const std::string wanted = fold(answer);
+  size_t start = 0;
+  while (!qb::AcceptedList.empty() && start <= qb::AcceptedList.size()) {
+    size_t comma = qb::AcceptedList.find(',', start);
+    if (comma == std::string::npos) comma = qb::AcceptedList.size();
+    if (fold(qb::AcceptedList.substr(start, comma - start)) == wanted) return true;
+    start = comma + 1;
+  }
+  return false;
+}
+
+// What one problem showed when played with --every (both passes together).
+struct EveryResult {
+  int RightWaits = 0, WrongWaits = 0, Wrong = 0, Unprepared = 0, Untypable = 0, Unclickable = 0, Hidden = 0;
+  int RightRefused = 0, WrongAccepted = 0;
+  std::string RefusedAnswer, AcceptedAnswer;  // the first of each
+  bool Overflow = false, Stalled = false;
+  bool Faulty() const {
+    return RightRefused || WrongAccepted || Unprepared || Untypable || Unclickable || Hidden || Overflow || Stalled;
+  }
+};
+
+// Plays the next problem to its end. With wrongFirst, every wait that has a prepared wrong
+// answer (other than the right one) gets it first, and the retry after it the right one.
+// `variety` picks the character of a "." list of wrong answers. Returns the waits.
+int PlayEveryPass(bool wrongFirst, unsigned variety, EveryResult& r) {
+  qb::DemoRightAnswer.clear();
+  qb::DemoWrongAnswer.clear();
+  qb::NextProblem();
+  r.Overflow = PageOverflows() || r.Overflow;
+  int waits = 0;
+  bool lastWrong = false, lastRefused = false;  // a refused answer is cleared from the box
+  while (!qb::ScriptStalled && qb::WaitingState != qb::kWaitNoProblem && waits < kMaxWaitsPerProblem) {
+    ++waits;
+    std::string right = qb::DemoRightAnswer, wrong = qb::DemoWrongAnswer;
+    qb::DemoRightAnswer.clear();
+    qb::DemoWrongAnswer.clear();
+    if (right.empty()) ++r.Unprepared;
+    if (!wrong.empty() && wrong[0] == '.') {
+      std::string list = wrong.substr(1);
+      wrong = list.empty() ? std::string() : std::string(1, list[(variety + waits) % list.size()]);
+    }
+    // The starred-line question is the engine's own: answered, not judged.
+    bool judged = !right.empty() && qb::InputMode != 30;
+    // A circle diagram is clicked first; its wrong answer is a diagram with one region wrong.
+    bool diagramWaits = qbtool::DiagramWaits();
+    std::string diagram = diagramWaits ? qbtool::DiagramTarget() : std::string();
+    bool giveWrong = wrongFirst && !lastWrong && !right.empty() &&
+                     (diagramWaits || (!wrong.empty() && wrong != right && !AcceptedByProofEngine(wrong)));
+    std::string answer = giveWrong && !diagramWaits ? wrong : right;
+    if (giveWrong && diagramWaits) diagram = qbtool::DiagramTarget(static_cast<int>((variety + waits) % 7));
+    if (giveWrong) {
+      ++r.Wrong;
+      qb::DemoRightAnswer = right;  // kept for the retry unless the script prepares new answers
+    }
+    if (TextUnderSideBox()) ++r.Hidden;
+    PrintPage("before answer");
+    if (ShowPages) std::printf("answer %s box [%s]\n", qbtool::Escape(answer).c_str(), qbtool::Escape(qb::ShellGetAnswerBoxText()).c_str());
+    long penalties = qb::PenaltiesAsked, awards = qb::AwardsAsked;
+    qbtool::AnswerOutcome given = qbtool::GiveAnswer(answer, lastWrong || lastRefused, diagram);
+    r.Untypable += given.Untypable;
+    r.Unclickable += given.Unclickable;
+    bool refused = qb::PenaltiesAsked > penalties;
+    // A wrong answer may also be turned away without a penalty ("You already have that line"):
+    // the same question comes again, with nothing awarded.
+    if (giveWrong && !refused && qb::AwardsAsked == awards && qb::WaitingState != qb::kWaitNoProblem &&
+        qb::DemoRightAnswer == right)
+      refused = true;
+    if (ShowPages && judged) std::printf("judged %s\n", refused ? "refused" : "accepted");
+    if (judged && giveWrong && !refused && !r.WrongAccepted++) r.AcceptedAnswer = answer;
+    if (judged && !giveWrong && refused && !r.RightRefused++) r.RefusedAnswer = answer;
+    lastWrong = giveWrong;
+    lastRefused = refused;
+    r.Overflow = PageOverflows() || r.Overflow;
+  }
+  if (TextUnderSideBox()) ++r.Hidden;
+  if (qb::ScriptStalled || qb::WaitingState != qb::kWaitNoProblem) r.Stalled = true;
+  PrintPage("after problem");
+  return waits;
+}
+
+int PlayEvery(const PlayOptions& o) {
+  if (qb::ScriptStalled || !qb::SetLoaded) {
+    std::printf("FAULT problem=0 stalled=1\nevery problems=0 faults=1\n");
+    return qbtool::Fail("the set stalled before its first problem");
+  }
+  int total = -1;  // listed problems; -1 until the first problem shows whether there are any
+  bool generated = false;
+  int faults = 0, played = 0;
+  for (int i = 0; total < 0 || i < total; ++i) {
+    EveryResult r;
+    long choices = qb::ProblemChoice.Choices;
+    qb::ProblemChoice.ForcedIndex = generated ? -1 : i;
+    r.RightWaits = PlayEveryPass(false, static_cast<unsigned>(i), r);
+    if (total < 0) {
+      generated = qb::ProblemChoice.Choices == choices;
+      total = generated ? o.Draws : std::max<int32_t>(qb::ProblemChoice.Count, 1);
+    }
+    int32_t number = qb::IntVar['w'];
+    if (!r.Stalled) {
+      qb::ProblemChoice.ForcedIndex = generated ? -1 : i;
+      r.WrongWaits = PlayEveryPass(true, static_cast<unsigned>(i), r);
+    }
+    qb::ProblemChoice.ForcedIndex = -1;
+    ++played;
+    if (r.Faulty()) ++faults;
+    std::printf("%s problem=%d ", r.Faulty() ? "FAULT" : "ok", i + 1);
+    if (generated) std::printf("draw=%d", i + 1);
+    else std::printf("number=%d", number);
+    std::printf(" waits=%d+%d wrong=%d", r.RightWaits, r.WrongWaits, r.Wrong);
+    if (r.RightRefused)
+      std::printf(" right-refused=%d answer=%s", r.RightRefused, qbtool::Escape(qb::SymbolsToTyped(r.RefusedAnswer)).c_str());
+    if (r.WrongAccepted)
+      std::printf(" wrong-accepted=%d answer=%s", r.WrongAccepted, qbtool::Escape(qb::SymbolsToTyped(r.AcceptedAnswer)).c_str());
+    if (r.Unprepared) std::printf(" unprepared=%d", r.Unprepared);
+    if (r.Untypable) std::printf(" untypable=%d", r.Untypable);
+    if (r.Unclickable) std::printf(" unclickable=%d", r.Unclickable);
+    if (r.Hidden) std::printf(" hidden=%d", r.Hidden);
+    if (r.Overflow) std::printf(" overflow=1");
+    if (r.Stalled) std::printf(" stalled=1");
+    std::printf("\n");
+    if (r.Stalled) break;  // the engine is stuck in the middle of a problem: nothing after it counts
+  }
+  std::printf("every problems=%d faults=%d\n", played, faults);
+  if (faults) return qbtool::Fail(std::to_string(faults) + " problem(s) with faults in " + qbtool::Escape(o.Code));
+  return 0;
+}
+
+int CmdPlay(const std::vector<std::string>& args) {
+  PlayOptions o;
+  std::string error = ParseOptions(args, o);
+  if (!error.empty()) return qbtool::Fail(error);
+
+  // A private data folder for the score file the completion writes.
+  std::string tmpl = (fs::temp_directory_path() / "qbplay.XXXXXX").string();
+  std::vector<char> buffer(tmpl.begin(), tmpl.end());
+  buffer.push_back('\0');
+  if (!mkdtemp(buffer.data())) return qbtool::Fail("cannot create a temporary folder");
+  fs::path dataFolder(buffer.data());
+  error = LoadExercise(o, dataFolder);
+  int status = error.empty() ? (o.Every ? PlayEvery(o) : PlayRandom(o)) : qbtool::Fail(error);
   std::error_code ec;
   fs::remove_all(dataFolder, ec);
-  return 0;
+  return status;
 }
 
 }  // namespace
 
-QBTOOL_COMMAND(play, CmdPlay, "play --set L --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] [--option N] [--demo SPEED | --doprob] [--show] [--sources DIR]");
+QBTOOL_COMMAND(play, CmdPlay, "play [--set L] --exercise CODE [--level D] [--wrong P] [--seed S] [--max N] [--option N] [--demo SPEED | --doprob | --every [--draws N]] [--show] [--sources DIR | FILE.qbs]");

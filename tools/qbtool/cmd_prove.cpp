@@ -1,5 +1,10 @@
-// qbtool prove [--set L] PROBLEM: lay out PROBLEM (typed form; a final "." keeps the order)
-// with the proof driver, finish it the way DOPROB does, print the page and the verdict.
+// qbtool prove [--set L] [--number W] PROBLEM: lay out PROBLEM (typed form; a final "." keeps
+// the order) with the proof driver as set L (G unless given) runs it, as problem number W (0
+// unless given: the number arms the endless-loop watch as the set's own run does, in set I above
+// 22 and in set K at 26), finish it the way DOPROB does, and print the page ("NN|text"), then
+// the travel data that galactic-travel exercises show ("tickets=" StrVar "k", "note=" StrVar
+// "K", "note-line=" IntVar "k"), "loop-watch=" the watch's last state (0 off, 1 armed, 2 and 3
+// warned), "result=" VALID, INVALID or STUCK and "steps=" the engine's step requests.
 // qbtool prove-oracle [--count N] [--seed S] [--quantified]: random propositional arguments
 // checked against their truth tables (or monadic quantificational ones against every small
 // model); prints the counts.
@@ -13,6 +18,7 @@
 #include "tools/qbtool/qbtool.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/page.h"
+#include "tutor/engine/script.h"
 #include "tutor/proof/proof.h"
 
 namespace {
@@ -41,8 +47,9 @@ bool ParseCount(const std::string& text, long long low, long long high, long lon
 }
 
 int CmdProve(const std::vector<std::string>& args) {
-  const char* usage = "usage: qbtool prove [--set L] PROBLEM";
+  const char* usage = "usage: qbtool prove [--set L] [--number W] PROBLEM";
   char set = 'G';
+  long long number = 0;
   std::string problem;
   bool haveProblem = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -50,6 +57,10 @@ int CmdProve(const std::vector<std::string>& args) {
       if (i + 1 >= args.size() || args[i + 1].size() != 1 || args[i + 1][0] < 'A' || args[i + 1][0] > 'Z')
         return qbtool::Fail("--set needs a set letter A to Z");
       set = args[++i][0];
+    } else if (args[i] == "--number") {
+      if (i + 1 >= args.size() || !ParseCount(args[i + 1], 0, 999, number))
+        return qbtool::Fail("--number needs a problem number 0 to 999");
+      ++i;
     } else if (!haveProblem) {
       problem = args[i];
       haveProblem = true;
@@ -80,13 +91,17 @@ int CmdProve(const std::vector<std::string>& args) {
   const std::string driver = ReadDriver();
   if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_SETS_DIR)");
 
-  qb::ProofRun run = qb::ProveArgument(qb::TypedToSymbols(problem), set, driver);
+  qb::ProofRun run = qb::ProveArgument(qb::TypedToSymbols(problem), set, driver, static_cast<int>(number));
   for (int line = 1; line <= qb::kPageLines; ++line) {
     std::string s = qb::ScreenLines[line];
     size_t end = s.find_last_not_of(' ');
     s = end == std::string::npos ? std::string() : s.substr(0, end + 1);
     std::printf("%02d|%s\n", line, qbtool::Escape(s).c_str());
   }
+  std::printf("tickets=%s\n", qbtool::Escape(qb::StrVar['k']).c_str());
+  std::printf("note=%s\n", qbtool::Escape(qb::StrVar['K']).c_str());
+  std::printf("note-line=%d\n", qb::IntVar['k']);
+  std::printf("loop-watch=%d\n", qb::LoopWatch);
   std::printf("result=%s\n", run.Result.c_str());
   std::printf("steps=%d\n", run.Steps);
   return 0;
@@ -145,7 +160,7 @@ int CmdProveOracle(const std::vector<std::string>& args) {
 
 }  // namespace
 
-QBTOOL_COMMAND(prove, CmdProve, "prove [--set L] PROBLEM");
+QBTOOL_COMMAND(prove, CmdProve, "prove [--set L] [--number W] PROBLEM");
 // A name with a hyphen: registered directly.
 static ::qbtool::CommandRegistrar qbtool_registrar_prove_oracle("prove-oracle", CmdProveOracle,
                                                                "prove-oracle [--count N] [--seed S] [--quantified | --modal] [--verbose]");

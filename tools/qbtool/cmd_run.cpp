@@ -1,12 +1,21 @@
-// qbtool run [--set L] [--answer TEXT ...] FILE: load a plain set text the way the tutor loads a
-// set, run it until it first waits (or, with answers, feed one answer at each wait until they
-// are used up), then print the page, cursor, waiting state, variables and points.
+// qbtool run [--set L] [--answer TEXT ...] FILE: load a set the way the tutor loads it, run it
+// until it first waits (or, with answers, feed one answer at each wait until they are used up),
+// then print the page, cursor, waiting state, variables and points. An answer is typed into the
+// answer box (typed notation, "~" for not and so on), or pressed as a key, or, where the wait
+// lists its answers (layouts 9 to 13, the fallacy grid), clicked; at a circle diagram the
+// script's own answer diagram is clicked first. FILE is a set source
+// ("X.qbs": includes and character mapping as pack builds it; the letter is X unless --set
+// names one) or a plain set text in the tutor's bytes (set A unless --set names one).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "tools/headless/headless.h"
+#include "shared/core/files.h"
+#include "tools/qbtool/answering.h"
 #include "tools/qbtool/qbtool.h"
+#include "tools/qbtool/setsource.h"
+#include "tutor/engine/alphabet.h"
 #include "tutor/engine/checker.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/page.h"
@@ -16,44 +25,22 @@
 
 namespace {
 
-// Type the text into the answer box key by key, through the box's filter, as a student does.
-std::string TypeIntoBox(const std::string& typed) {
-  std::string box;
-  for (char ch : typed) {
-    std::string next = box + ch;
-    int caret = static_cast<int>(next.size());
-    box = qb::FilterAnswerText(box, next, qb::AnswerFromMap, qb::AnswerToMap, caret);
-  }
-  return box;
-}
-
+// One answer at the current wait, as a student gives it: the space bar at the next-problem
+// prompt, typed into the answer box, a key, or a click on a listed answer (a circle diagram is
+// first clicked to the script's own answer diagram).
 void Feed(const std::string& answer) {
-  switch (qb::WaitingState) {
-    case qb::kWaitNoProblem:
-      qb::NextProblem();
-      break;
-    case qb::kWaitTyped: {
-      std::string box = TypeIntoBox(answer);
-      if (!qb::SubmitAnswer(box)) {
-        // An empty answer: the script shows the right answer, as with GETANS.
-        qb::AnswerText.clear();
-        char c = qb::AnswerTarget();
-        if (c) qb::StrVar[static_cast<unsigned char>(c)].clear();
-        qb::RunScript();
-      }
-      break;
-    }
-    case qb::kWaitOneKey:
-      for (char ch : answer)
-        if (qb::OneKeyAnswer(static_cast<unsigned char>(ch))) break;
-      break;
-    default:
-      break;
+  if (qb::WaitingState == qb::kWaitNoProblem) {
+    qb::NextProblem();
+    return;
   }
+  // Typed answers are given in typed notation; a key is the key itself.
+  qbtool::GiveAnswer(qb::WaitingState == qb::kWaitTyped ? qb::TypedToSymbols(answer) : answer, true,
+                     qbtool::DiagramWaits() ? qbtool::DiagramTarget() : std::string());
 }
 
 int CmdRun(const std::vector<std::string>& args) {
   char letter = 'A';
+  bool letterGiven = false;
   std::vector<std::string> answers;
   std::string file;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -61,6 +48,7 @@ int CmdRun(const std::vector<std::string>& args) {
       if (i + 1 >= args.size() || args[i + 1].size() != 1 || args[i + 1][0] < 'A' || args[i + 1][0] > 'Z')
         return qbtool::Fail("--set needs a set letter A to Z");
       letter = args[++i][0];
+      letterGiven = true;
     } else if (args[i] == "--answer") {
       if (i + 1 >= args.size()) return qbtool::Fail("--answer needs a text");
       answers.push_back(args[++i]);
@@ -71,20 +59,18 @@ int CmdRun(const std::vector<std::string>& args) {
     }
   }
   if (file.empty()) return qbtool::Fail("usage: qbtool run [--set L] [--answer TEXT ...] FILE");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return qbtool::Fail("cannot read " + qbtool::Escape(file));
-  std::stringstream buf;
-  buf << in.rdbuf();
-  std::string text = buf.str();
-  if (text.size() > 65535) return qbtool::Fail("set text longer than 65535 bytes");
-
-  qb::HeadlessReset();
-  qb::ResetScript();
-  qb::ResetPage();
-  qb::ResetCycle();
-  qb::ResetChecker();
-  qb::ResetWords();
-  qb::LoadPlainSet(letter, text);
+  std::string text;
+  if (file.size() > 4 && file.substr(file.size() - 4) == ".qbs") {
+    qbtool::SetSource source;
+    std::string error;
+    if (!qbtool::ReadSetSource(file, source, error)) return qbtool::Fail(qbtool::Escape(error));
+    text = source.Text;
+    if (!letterGiven && source.Letter) letter = source.Letter;
+  } else {
+    if (!qb::ReadFileBytes(file, text)) return qbtool::Fail("cannot read " + qbtool::Escape(file));
+    if (text.size() > 65535) return qbtool::Fail("set text longer than 65535 bytes");
+  }
+  qbtool::StartSetHeadless(letter, text);
   for (const std::string& a : answers) {
     if (qb::ScriptStalled) break;
     Feed(a);

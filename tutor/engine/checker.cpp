@@ -44,6 +44,56 @@ std::vector<std::string> Alternatives(const std::string& list) {
   }
 }
 
+// Mode 3: a formula written with the dot, wedge and triple bar in any operand order reads as
+// one canonical text: the two sides of each of those connectives sorted, at every level.
+// Letters and anything else outside "~", "(", ")" and the connectives count as atoms. Returns
+// false when the text is not one well-formed formula.
+bool CanonicalFormula(const std::string& text, size_t& pos, std::string& out, int depth = 0) {
+  if (depth > 200 || pos >= text.size()) return false;
+  unsigned char c = static_cast<unsigned char>(text[pos]);
+  if (c == 0xC0) {
+    ++pos;
+    std::string inner;
+    if (!CanonicalFormula(text, pos, inner, depth + 1)) return false;
+    out = std::string(1, static_cast<char>(0xC0)) + inner;
+    return true;
+  }
+  auto isConnective = [](unsigned char b) { return b >= 0xC2 && b <= 0xC5; };
+  if (c == '(') {
+    ++pos;
+    std::string left, right;
+    if (!CanonicalFormula(text, pos, left, depth + 1)) return false;
+    if (pos >= text.size() || !isConnective(static_cast<unsigned char>(text[pos]))) return false;
+    unsigned char op = static_cast<unsigned char>(text[pos++]);
+    if (!CanonicalFormula(text, pos, right, depth + 1)) return false;
+    if (pos >= text.size() || text[pos] != ')') return false;
+    ++pos;
+    if (op != 0xC4 && right < left) std::swap(left, right);
+    out = "(" + left + static_cast<char>(op) + right + ")";
+    return true;
+  }
+  size_t start = pos;
+  while (pos < text.size()) {
+    unsigned char b = static_cast<unsigned char>(text[pos]);
+    if (b == '(' || b == ')' || b == 0xC0 || isConnective(b)) break;
+    ++pos;
+  }
+  if (pos == start) return false;
+  out = text.substr(start, pos - start);
+  return true;
+}
+
+// Equal as formulas up to the operand order of the dot, wedge and triple bar; texts that are
+// not formulas must be equal as they stand.
+bool EqualUpToOrder(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::string ca, cb;
+  size_t pa = 0, pb = 0;
+  if (!CanonicalFormula(a, pa, ca) || pa != a.size()) return false;
+  if (!CanonicalFormula(b, pb, cb) || pb != b.size()) return false;
+  return ca == cb;
+}
+
 bool IsSmall(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool IsCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 bool IsPatternStop(unsigned char c) { return c == 0xE0 || c == 0xE1 || c == 0xE3; }
@@ -399,6 +449,9 @@ void MatchAnswer(const std::string& argument) {
         }
         break;
       }
+      case 3:  // equality up to the operand order of the dot, wedge and triple bar
+        if (EqualUpToOrder(alt, answer)) found = number;
+        break;
       default:  // 1, and modes without a rule of their own: equality
         if (alt == answer) found = number;
         break;

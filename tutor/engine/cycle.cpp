@@ -29,6 +29,7 @@ bool FirstProblem = false;
 bool ScriptStalled = false;
 long ScriptStepLimit = 5000000;
 int RecentProblems[kRecentCount];
+ProblemChoiceTrace ProblemChoice;
 std::string ToolLetters;
 
 namespace {
@@ -89,6 +90,11 @@ SideBoxArea SideBoxPlace(char set) {
   if (set == 'D' || set == 'E') return {13, 25, 7};
   if (set == 'P') return {18, 40, 1};
   return {16, 25, 4};
+}
+
+SideBoxStyle SideBoxStyleFor(char set) {
+  if (set == 'P') return {false, 40};
+  return {true, 0};
 }
 
 void RunScript() {
@@ -177,6 +183,14 @@ void PauseScript() {
 void ChooseProblem() {
   int32_t x = IntVar['x'], y = IntVar['y'];
   if (x < 1) return;
+  ++ProblemChoice.Choices;
+  ProblemChoice.Count = x;
+  ProblemChoice.First = y;
+  bool forced = ProblemChoice.ForcedIndex >= 0;
+  if (forced) {
+    IntVar['w'] = y + ProblemChoice.ForcedIndex % x;
+    ProblemChoice.ForcedIndex = -1;
+  }
   int e = std::min<int32_t>((x - 1) * 2 / 3, kRecentCount);
   auto recent = [&](int32_t w) {
     for (int i = 0; i < e; ++i)
@@ -184,7 +198,7 @@ void ChooseProblem() {
     return false;
   };
   // A free number always exists (e < x); the bound only guards against a stuck generator.
-  for (int tries = 0; recent(IntVar['w']) && tries < 100000; ++tries) IntVar['w'] = DrawRandom() % x + y;
+  for (int tries = 0; !forced && recent(IntVar['w']) && tries < 100000; ++tries) IntVar['w'] = DrawRandom() % x + y;
   for (int i = e - 1; i >= 1; --i) RecentProblems[i] = RecentProblems[i - 1];
   RecentProblems[0] = IntVar['w'];
 }
@@ -419,6 +433,7 @@ void ResetCycle() {
   FirstProblem = false;
   ScriptStalled = false;
   FillRecentProblems();
+  ProblemChoice = ProblemChoiceTrace{};
   ToolLetters.clear();
 }
 

@@ -35,6 +35,14 @@ struct SideBoxArea {
   int Line, Cells, Lines;
 };
 SideBoxArea SideBoxPlace(char set);
+// How the side box of a set takes text: set P's calculator is one line of at most 40
+// characters; the other sets' boxes take several lines (Enter adds rows) without a limit.
+struct SideBoxStyle {
+  bool Multiline;
+  int Limit;  // 0 = no limit
+  bool operator==(const SideBoxStyle&) const = default;
+};
+SideBoxStyle SideBoxStyleFor(char set);
 
 // Recent-problem list, most recent first; 222 marks an empty slot.
 constexpr int kRecentCount = 40;
@@ -55,6 +63,14 @@ void PauseScript();                                 // sub-command "k:R"
 // Problem choice without repetition ("k:w") and going back to a recent problem ("k:xn").
 void ChooseProblem();
 void RecallProblem(int n);
+// How "k:w" chose, seen and steered from outside: a tool that plays every listed problem of an
+// exercise makes the next choice take the ForcedIndex-th number (y + ForcedIndex mod x), once.
+struct ProblemChoiceTrace {
+  int32_t ForcedIndex = -1;      // -1: choose as usual
+  long Choices = 0;              // times "k:w" ran
+  int32_t Count = 0, First = 0;  // x and y at the last "k:w"
+};
+extern ProblemChoiceTrace ProblemChoice;
 
 // ---- entry points for the window layer ----
 // Enter in the answer box: text in typed form. Converted, trimmed; empty is ignored.

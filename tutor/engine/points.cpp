@@ -21,6 +21,7 @@
 namespace qb {
 
 bool PointsChanged = false;
+long AwardsAsked = 0, PenaltiesAsked = 0;
 
 const char* const kScoreWriteFailed =
     "Sorry, but I couldn\x92t record your score. Your disk may be bad (or full).";
@@ -45,6 +46,7 @@ void SetPoints(int32_t value) {
 
 // A script amount that failed to evaluate (kExprError) changes nothing: it is no amount at all.
 void AddPoints(int32_t amount) {
+  if (amount > 0 && amount != kExprError) ++AwardsAsked;
   if (RunMode == 1) {
     IntVar['s'] = -99;
   } else if (IntVar['|'] != 0) {
@@ -56,6 +58,7 @@ void AddPoints(int32_t amount) {
 }
 
 void SubtractPoints(int32_t amount) {
+  if (amount > 0 && amount != kExprError) ++PenaltiesAsked;
   if (RunMode == 1 || ScoringOff() || !ScoringGateOpen || amount == kExprError) return;
   SetPoints(Saturate(static_cast<int64_t>(IntVar['s']) - amount));
 }

@@ -24,6 +24,10 @@ bool AwardDerivationLimit();
 void CompleteExercise();
 // True when the points changed since the title line was last composed.
 extern bool PointsChanged;
+// Point changes the script asked for ("k:+" and "k:-" with an amount above 0), counted whatever
+// the level, the gate or the run mode made of them: tools tell an accepted answer from a
+// refused one by them.
+extern long AwardsAsked, PenaltiesAsked;
 
 // ---- the student score file ----
 // Retry texts for a failed Temp.tmp probe, by kind: 150 write-protected, 152 not ready, other.

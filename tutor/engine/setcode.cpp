@@ -63,7 +63,7 @@ bool SafeIncludeName(const std::string& name) {
 }
 
 bool Expand(const std::string& name, const ReadSourceFn& read, int depth, std::string& text,
-            std::string& error) {
+            std::string& error, std::vector<SourcePlace>* places) {
   std::string source;
   if (!read(name, source)) {
     error = name + ": cannot be read";
@@ -88,7 +88,7 @@ bool Expand(const std::string& name, const ReadSourceFn& read, int depth, std::s
         error = where + "includes nested too deeply (a loop?)";
         return false;
       }
-      if (!Expand(inc, read, depth + 1, text, error)) return false;
+      if (!Expand(inc, read, depth + 1, text, error, places)) return false;
     } else {
       for (size_t k = 0; k < raw.size();) {
         unsigned char c = static_cast<unsigned char>(raw[k]);
@@ -120,7 +120,10 @@ bool Expand(const std::string& name, const ReadSourceFn& read, int depth, std::s
         }
         text += static_cast<char>(b);
       }
-      if (!lastLine || !raw.empty()) text += "\r\n";
+      if (!lastLine || !raw.empty()) {
+        text += "\r\n";
+        if (places) places->push_back(SourcePlace{name, line});
+      }
     }
     if (lastLine) break;
     i = eol + 1;
@@ -133,9 +136,16 @@ bool Expand(const std::string& name, const ReadSourceFn& read, int depth, std::s
 
 bool BuildSetText(const std::string& name, const ReadSourceFn& read, std::string& text,
                   std::string& error) {
+  std::vector<SourcePlace> places;
+  return BuildSetText(name, read, text, error, places);
+}
+
+bool BuildSetText(const std::string& name, const ReadSourceFn& read, std::string& text,
+                  std::string& error, std::vector<SourcePlace>& places) {
   text.clear();
   error.clear();
-  if (!Expand(name, read, 0, text, error)) return false;
+  places.clear();
+  if (!Expand(name, read, 0, text, error, &places)) return false;
   if (text.size() + 1 > static_cast<size_t>(kMaxSetTextBytes)) {
     error = name + ": set text of " + std::to_string(text.size()) + " bytes is over the limit of " +
             std::to_string(kMaxSetTextBytes - 1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace qb {
 
@@ -36,6 +37,15 @@ using ReadSourceFn = std::function<bool(const std::string& name, std::string& co
 // ("NAME:LINE: problem") on a bad character, a missing include, include loops or an oversize text.
 bool BuildSetText(const std::string& name, const ReadSourceFn& read, std::string& text,
                   std::string& error);
+// Where a line of a set text came from: the source name (as given to BuildSetText or named by
+// "@include") and its 1-based line there.
+struct SourcePlace {
+  std::string File;
+  int Line = 0;
+};
+// As above, and the place of every line of the text: line n (from 1) at places[n - 1].
+bool BuildSetText(const std::string& name, const ReadSourceFn& read, std::string& text,
+                  std::string& error, std::vector<SourcePlace>& places);
 // The bytes of a "QB" resource: the scrambled text and one end byte (0) after it.
 std::string PackSetResource(const std::string& text);
 // Inverse of PackSetResource as the tutor reads it: unscrambled bytes up to the first zero byte.

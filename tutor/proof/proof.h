@@ -94,12 +94,15 @@ std::string CopyProofText();
 
 // ---------------------------------------------------------------- proving headlessly
 // Runs PROBLEM (internal form) with the proof driver text as set `set`, finishing it the way
-// DOPROB does (every step takes the model answer). Result "VALID", "INVALID" or "STUCK".
+// DOPROB does (every step takes the model answer), as problem number `problemNumber` (IntVar
+// "w", which arms the endless-loop watch in some sets). Result "VALID", "INVALID" or "STUCK".
+// The travel data of the run stay in StrVar "k" and "K" and IntVar "k".
 struct ProofRun {
   std::string Result;
   int Steps = 0;
 };
-ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText);
+ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText,
+                       int problemNumber = 0);
 // The proof driver (resources/sets/proof-driver.qbs, a set source that proof sets include with
 // "@include proof-driver.qbs") as set text; empty when it cannot be read.
 std::string ProofDriverText(const std::string& setsFolder);

@@ -482,7 +482,14 @@ void RuleDropOught(int t) {
   bool imperatives = false;
   for (int k = 1; k <= LastLine; ++k)
     if (Live[k] && WorldPrefix[k] == own && HasOutsideScope(Wff[k], true, true)) imperatives = true;
-  if (!imperatives && !HaveIn(B, own)) {
+  // With no deontic world yet, the strategy itself drops an actual-world ought into the actual
+  // world (a fallback of the strategy); typed earlier, that step is accepted, not called bad.
+  bool anyDeontic = false;
+  for (int k = 1; k <= LastLine; ++k)
+    if (Live[k] && WorldPrefix[k].find('D') != std::string::npos) anyDeontic = true;
+  if (!imperatives && own.empty() && !anyDeontic) {
+    DropIntoActual(t, B);
+  } else if (!imperatives && !HaveIn(B, own)) {
     TrapBegin(own + B);
     Line("g:Bad strategy with " + n + ":  " + LQ + "$\\" + RQ);
     Line("b:");

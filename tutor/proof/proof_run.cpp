@@ -19,7 +19,7 @@ namespace {
 constexpr int kMaxWaits = 200;
 }  // namespace
 
-ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText) {
+ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText, int problemNumber) {
   ProofRun run;
   ResetScript();
   ResetPage();
@@ -28,8 +28,8 @@ ProofRun ProveArgument(const std::string& problem, char set, const std::string& 
   ResetWords();
   std::string text;
   for (int k = 0; k < kPageLines; ++k) text += "\r\n";  // an empty title screen
-  // Problem numbers mean nothing here: the endless-loop watch stays off.
-  text += "C:w0\r\np:" + problem + "\r\n";
+  // The problem number arms the endless-loop watch as it does in the set's own run.
+  text += "C:w" + std::to_string(problemNumber) + "\r\np:" + problem + "\r\n";
   text += driverText;
   if (!text.empty() && text.back() != '\n') text += "\r\n";
   text += "*nx q:\r\nj:nx\r\n";

@@ -157,10 +157,6 @@ static void Strategy() {
     }
   }
   if (!AnyOffer()) {
-    for (int t = 1; t <= LastLine; ++t)
-      if (Usable[t] && Kind[t] == 'o') RuleKant(t, false);
-  }
-  if (!AnyOffer()) {
     bool hinted = false;
     bool needed = false;
     for (int t = 1; t <= LastLine; ++t)
@@ -185,6 +181,13 @@ static void Strategy() {
       if (Kind[t] == 'n' && !anyPrefix) DropIntoActual(t, RightPart(t));
       if (Kind[t] == 'o' && !anyDeontic && WorldPrefix[t].empty()) DropIntoActual(t, RightPart(t));
     }
+  }
+  // Kant's law for every ought whose possibility is missing: after the direct steps above, but
+  // before a refutation, which must show each ought as possible or it could refute a valid
+  // argument (O(A & B) with ~<B, say).
+  if (!AnyOffer()) {
+    for (int t = 1; t <= LastLine; ++t)
+      if (Usable[t] && Kind[t] == 'o') RuleKant(t, false);
   }
   // 10, 11. endless-loop watch, refutation
   LoopWarning();

@@ -15,6 +15,7 @@
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
 #include "tutor/win/appstate.h"
+#include "tutor/win/fonts.h"
 #include "shared/win/wintext.h"
 
 namespace qb {
@@ -414,12 +415,24 @@ void ShowWorkBox(bool show) {
     if (WorkBox) ShowWindow(WorkBox, SW_HIDE);
     return;
   }
+  // The box takes the style of the set that shows it: a box made for another kind of set
+  // (one line for set P, several for the others) is made again.
+  static SideBoxStyle made{};
+  SideBoxStyle want = SideBoxStyleFor(CurrentSet);
+  if (WorkBox && !(made == want)) {
+    if (GetFocus() == WorkBox) SetFocus(MainWindow);
+    DestroyWindow(WorkBox);
+    WorkBox = nullptr;
+  }
   if (!WorkBox) {
     DWORD style = WS_CHILD | WS_BORDER | ES_AUTOHSCROLL;
-    if (CurrentSet != 'P') style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
-    WorkBox = CreateWindowExW(0, L"EDIT", L"", style, 0, 0, 10, 10, MainWindow, nullptr, Instance,
-                              nullptr);
-    if (CurrentSet == 'P') SendMessageW(WorkBox, EM_LIMITTEXT, 40, 0);
+    if (want.Multiline) style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
+    WorkBox = CreateWindowExW(0, L"EDIT", L"", style, 0, 0, 10, 10, MainWindow,
+                              reinterpret_cast<HMENU>(IDC_WORKBOX), Instance, nullptr);
+    if (!WorkBox) return;
+    made = want;
+    if (want.Limit > 0) SendMessageW(WorkBox, EM_LIMITTEXT, want.Limit, 0);
+    if (SymbolFont) SendMessageW(WorkBox, WM_SETFONT, reinterpret_cast<WPARAM>(SymbolFont), FALSE);
   }
   PlaceWorkBox();
   ShowWindow(WorkBox, SW_SHOWNA);

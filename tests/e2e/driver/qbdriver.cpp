@@ -149,7 +149,7 @@ bool ReadMenuItem(HWND w, UINT id, std::string& text, std::string& state) {
 int Usage() {
   Out("usage: qbdriver wait|gone|count|caption|waitcaption|text|visible|command|post|send|close|"
       "menuselect|rect|move|state|show|focus|settext|children|childrect|childrects|click|checked|"
-      "combo|comboselect|comboitems|menutext|menustate|childcenter|list|pid CLASS [ARGS]");
+      "combo|comboselect|comboitems|menutext|menustate|childcenter|list|pid|editstyle CLASS [ARGS]");
   Out("       qbdriver resmenu|resaccel PROGRAM.EXE");
   Out("       qbdriver resdialog PROGRAM.EXE NAME [MS]");
   Out("       qbdriver record FILE [ARGS...]   (append ARGS as one line to FILE: a stand-in handler)");
@@ -278,6 +278,13 @@ int wmain(int argc, wchar_t** argv) {
     if (!c) return Out("no control"), 1;
     std::wstring t = FromUtf8(arg(3, ""));
     SendMessageW(c, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.c_str()));
+  } else if (cmd == "editstyle") {
+    // How an edit control takes text: "multiline=0|1 limit=N" (N = its text limit).
+    HWND c = child(2);
+    if (!c) return Out("no control"), 1;
+    bool multi = (GetWindowLongW(c, GWL_STYLE) & ES_MULTILINE) != 0;
+    LRESULT limit = SendMessageW(c, EM_GETLIMITTEXT, 0, 0);
+    Out(std::string("multiline=") + (multi ? "1" : "0") + " limit=" + std::to_string(static_cast<long long>(limit)));
   } else if (cmd == "visible") {
     HWND c = child(2);
     if (!c) return Out("no control"), 1;

@@ -9,6 +9,8 @@
 //   line 3: a hash of the page, by which a test tells whether its last answer was taken
 //   line 4: the text in the answer box
 //   line 5: the prepared wrong answer, as typed (a list of keys starts with ".")
+// and PeekMarks.txt, where the painter put things a test clicks: one line
+//   ColumnWidth LineHeight LeftOffset TopOffset, then the eight star marks ((line + 1) * 100000 + x)
 #include <windows.h>
 
 #include <string>
@@ -18,6 +20,7 @@
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/demo.h"
 #include "tutor/engine/page.h"
+#include "tutor/engine/paintcalc.h"
 #include "tutor/engine/shell.h"
 
 namespace {
@@ -25,7 +28,24 @@ namespace {
 constexpr UINT kPeekMessage = WM_APP + 0x3F51;
 constexpr WPARAM kPeekMagic = 0x5142;
 
+void WriteFileText(const std::string& path, const std::string& text) {
+  HANDLE file = CreateFileW(qb::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+void WriteMarks() {
+  std::string text = std::to_string(qb::ColumnWidth) + " " + std::to_string(qb::LineHeight) + " " +
+                     std::to_string(qb::LeftOffset) + " " + std::to_string(qb::TopOffset);
+  for (int mark : qb::StarMarks) text += " " + std::to_string(mark);
+  WriteFileText(qb::ShellDataFolder() + "PeekMarks.txt", text + "\r\n");
+}
+
 void WritePeek() {
+  WriteMarks();
   unsigned long long hash = 1469598103934665603ull;
   for (int line = 1; line <= qb::kPageLines; ++line)
     for (unsigned char c : qb::ScreenLines[line] + "\n") hash = (hash ^ c) * 1099511628211ull;

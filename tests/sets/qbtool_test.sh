@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Tests of qbtool's set-authoring commands on the small fixture sets in tests/sets/fixtures
+# (Q.qbs with three listed problems through an included loop, R.qbs with drawn problems).
+# Each case breaks a copy of a fixture and checks that the tool reports exactly that fault.
+# Prints "FAIL ..." per failure and "qbtool_test: N passed, N failed"; exit 1 on a failure.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+QBTOOL=${QBTOOL:-build/native/qbtool}
+FIXTURES=tests/sets/fixtures
+passed=0
+failed=0
+check() {  # check DESCRIPTION CONDITION-STATUS OUTPUT
+  if [ "$2" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL $1"; echo "$3" | head -8 | sed 's/^/    /'; fi
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fresh() { rm -rf "$work"/*; cp "$FIXTURES"/*.qbs "$work"/; }
+
+# --every on the intact fixtures: every problem once, nothing reported.
+fresh
+out=$("$QBTOOL" play --sources "$work" --exercise Q --every 2>&1); st=$?
+[ $st -eq 0 ] && [ "$(grep -c '^ok problem=' <<<"$out")" -eq 3 ] && grep -q '^every problems=3 faults=0$' <<<"$out" \
+  && [ "$(grep -o 'number=[0-9]*' <<<"$out" | tr '\n' ' ')" = "number=0 number=1 number=2 " ]
+check "--every plays problems 0, 1 and 2 once each" $? "$out"
+out=$("$QBTOOL" play --sources "$work" --exercise R --every --draws 4 2>&1); st=$?
+[ $st -eq 0 ] && [ "$(grep -c '^ok problem=[0-9]* draw=' <<<"$out")" -eq 4 ]
+check "--every gives a drawn exercise its --draws" $? "$out"
+
+# Faults --every must find, one problem each: sed edit of q-loop.qbs, expected FAULT text.
+while IFS='|' read -r what edit expect; do
+  fresh
+  sed -i "$edit" "$work/q-loop.qbs"
+  out=$("$QBTOOL" play --sources "$work" --exercise Q --every 2>&1); st=$?
+  [ $st -eq 2 ] && grep -q "^FAULT problem=2 number=1 .*$expect" <<<"$out" && [ "$(grep -c '^FAULT' <<<"$out")" -eq 1 ]
+  check "--every finds $what" $? "$out"
+done <<'EOF'
+a right answer refused|s/^R:ow.A.B.A$/R:ow.A.X.A/|right-refused=1 answer=B
+a wrong answer accepted|s/^R:ow.A.B.A$/R:ow.A.B,A.A/|wrong-accepted=1 answer=A
+a wait without prepared answers|s/^a:9$/k(w=1):Z\na:9/|unprepared=
+a problem that never ends|s/^\*Y g:Yes.$/*Y g:Yes.\nj(w=1):Y/|stalled=1
+text lost at the page edge|s/^t:Problem #w. Type the letter.$/t:Problem #w. Type the letter.\nd(w=1):3,70\nt(w=1):Too long for the page/|overflow=1
+EOF
+
+# Answers by clicks (tests/sets/fixtures/clicks): a circle diagram (Q problem 0), the spans of a
+# star test (problem 1), a row of answers side by side (problem 2), the fallacy grid (R).
+freshclicks() { rm -rf "$work"/*; cp "$FIXTURES"/clicks/*.qbs "$work"/; }
+freshclicks
+out=$("$QBTOOL" play --sources "$work" --exercise Q --every 2>&1); st=$?
+[ $st -eq 0 ] && [ "$(grep -c '^ok problem=[0-9]* number=[0-9]* waits=1+1 wrong=1$' <<<"$out")" -eq 3 ]
+check "--every clicks a diagram, a span and a listed answer, right and wrong" $? "$out"
+out=$("$QBTOOL" play --sources "$work" --exercise R --every --draws 2 2>&1); st=$?
+[ $st -eq 0 ] && [ "$(grep -c '^ok problem=[0-9]* draw=[0-9]* waits=1+1 wrong=1$' <<<"$out")" -eq 2 ]
+check "--every clicks the fallacy grid" $? "$out"
+while IFS='|' read -r what file edit expect; do
+  freshclicks
+  sed -i "$edit" "$work/$file"
+  out=$("$QBTOOL" play --sources "$work" --exercise "${file%.qbs}" --every --draws 1 2>&1); st=$?
+  [ $st -eq 2 ] && grep -q "^FAULT $expect.* unclickable=" <<<"$out"
+  check "--every finds $what" $? "$out"
+done <<'EOF'
+star-test spans without their marks|Q.qbs|s/¦//g|problem=2 number=1
+answers side by side away from where a click finds them|Q.qbs|s/^\*L d:5,27$/*L d:6,27/|problem=3 number=2
+a fallacy grid that is not on the page|R.qbs|s/^d:16,1$/d:3,1/|problem=1 draw=1
+EOF
+
+# play and run read a source file directly, includes and character mapping as pack does.
+fresh
+out=$("$QBTOOL" play "$work/Q.qbs" --exercise Q --max 3 2>&1)
+grep -q '^completed=' <<<"$out"
+check "play takes FILE.qbs" $? "$out"
+printf 'c:x\xe2\x88\xbc\xe2\x8b\x85\n' >"$work/extra.qbs"
+sed -i 's/^q:$/@include extra.qbs\nq:/' "$work/Q.qbs"
+out=$("$QBTOOL" run "$work/Q.qbs" 2>&1)
+grep -q '^str x=\\xC0\\xC2$' <<<"$out"
+check "run takes FILE.qbs with its includes and the symbol signs" $? "$out"
+
+# lint: findings name the source and line, an included file's own.
+while IFS='|' read -r what file edit expect; do
+  fresh
+  sed -i "$edit" "$work/$file"
+  out=$("$QBTOOL" lint "$work/Q.qbs" 2>&1); st=$?
+  [ $st -eq 2 ] && grep -qF "$work/$expect" <<<"$out"
+  check "lint finds $what" $? "$out"
+done <<'EOF'
+a jump to an unknown label, in the included file|q-loop.qbs|s/^jy:Y$/jy:Nowhere/|q-loop.qbs:22: jump to unknown label "Nowhere"
+key maps of different lengths|Q.qbs|s/^c:@AB$/c:@A/|Q.qbs:25: key map "c:?" has 2 characters, its "c:@" (
+settings rows the catalogue does not have|Q.qbs|s/^c::Definitions$/c::Definitions\nc:;eEH.Easier.Harder/|Q.qbs:25: settings row "c:;" has the code letters "EH"; the catalogue's exercises of set Q need "" in this order
+a title other than the catalogue's|Q.qbs|s/^c::Definitions$/c::Defined/|Q.qbs:24: exercise Q is titled "Defined"
+a title line that would run|Q.qbs|2s/.*/Note: this runs/|Q.qbs:2: title line holds ":"
+EOF
+
+# prove as a set runs it: the problem number arms the endless-loop watch (set I above 22), and
+# the travel data of a modal proof follow the page.
+out=$("$QBTOOL" prove --set I --number 23 '(x)(!y)Lxy.(!y)(x)Lxy.' 2>&1)
+grep -q '^loop-watch=3$' <<<"$out" && grep -q '^result=INVALID$' <<<"$out"
+check "prove --number arms the endless-loop watch" $? "$out"
+out=$("$QBTOOL" prove --set K '[(A>B).<A.<B.' 2>&1)
+grep -q '^tickets=5\]actual world  \\xE1\\xE1\\xE2  world W\[$' <<<"$out" && grep -q '^note=To go from the actual world (5) to world W$' <<<"$out" \
+  && grep -q '^note-line=8$' <<<"$out" && grep -q '^loop-watch=0$' <<<"$out"
+check "prove prints the travel data after the page" $? "$out"
+
+# codes: the catalogue's codes of a set and the options row's other choices.
+out=$("$QBTOOL" codes G 2>&1)
+[ "$(grep -c '^exercise G' <<<"$out")" -eq 9 ] && grep -q '^option 0 ' <<<"$out" && ! grep -q '^option 1 ' <<<"$out"
+check "codes lists a set's exercises and its other options" $? "$out"
+
+echo "qbtool_test: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
