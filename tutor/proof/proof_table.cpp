@@ -216,7 +216,7 @@ static void AddLetter(std::string& set, char c) {
   }
 }
 
-void ReadProof() {
+void proofdetail::ResetProofTable() {
   AssumptionDepth = 0;
   LastLine = 0;
   ConclusionLine = 0;
@@ -231,6 +231,10 @@ void ReadProof() {
     Live[t] = Usable[t] = FirstOfWorld[t] = false;
   }
   for (int k = 0; k <= kMaxAssumptions; ++k) LiveAssumptions[k] = 0;
+}
+
+void ReadProof() {
+  proofdetail::ResetProofTable();
 
   for (int t = 1; t <= kProofLines; ++t) {
     // The previous hint's emphasis goes as the reading passes the line.
