@@ -5,7 +5,7 @@ SHELL := /bin/bash
 ROOT  := $(CURDIR)
 JOBS  ?= 2
 
-.PHONY: all deps native qbtool win dist install uninstall check unit sets e2e run bench clean
+.PHONY: all deps native qbtool win dist install uninstall check unit sets e2e e2e-full run bench clean
 
 all: native win
 
@@ -50,6 +50,10 @@ uninstall:
 
 e2e: win dist
 	bash tests/e2e/run.sh
+
+# The Wine tests with their full runs (every exercise of the long tests), outside CI.
+e2e-full: win dist
+	E2E_FULL=1 bash tests/e2e/run.sh
 
 check: deps
 	$(MAKE) native win

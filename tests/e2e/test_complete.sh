@@ -3,6 +3,7 @@
 # "start C", "start D" and "start G" show the set's title screen, each exercise is chosen from
 # the File menu's settings items, the space bar poses problems, and every answer is typed on
 # the keyboard (typed answers into the answer box followed by Enter, one-key answers as keys).
+# With E2E_FULL=1 every exercise is played, otherwise a sample of each set (see the end).
 # Each exercise is played at level 9 to its completion screen (the congratulation caption and
 # one more record in Score.qb that qbtool accepts for that exercise), except the two long
 # argument-table exercises DAM and DAH, which are played for three problems that must earn
@@ -257,8 +258,16 @@ run_set() {
   e2e_check "set $set: the tutor ends" e2e_wait_exit "$PID" 30
 }
 
-run_set C CEM CET CHM CHT "CHT 4 wrong"
-run_set D DAE "DAM 3" "DAH 3" DFE DFM DFH DTE DTM DTH DUE DUM DUH "DFH 3 wrong" info
-run_set G GEC GEV GEI GHC GHV GHI GMC GMV GMI "option:&p - Starring quiz" GHC "GMC 3 wrong"
+# Every exercise with E2E_FULL=1 (make e2e-full); otherwise, as CI runs it, a sample: one
+# typed and one one-key exercise of each set, the wrong-answer plays, INFO and the starring quiz.
+if [ "${E2E_FULL:-0}" = 1 ]; then
+  run_set C CEM CET CHM CHT "CHT 4 wrong"
+  run_set D DAE "DAM 3" "DAH 3" DFE DFM DFH DTE DTM DTH DUE DUM DUH "DFH 3 wrong" info
+  run_set G GEC GEV GEI GHC GHV GHI GMC GMV GMI "option:&p - Starring quiz" GHC "GMC 3 wrong"
+else
+  run_set C CEM CHT "CHT 4 wrong"
+  run_set D "DAM 3" DFE DTH "DFH 3 wrong" info
+  run_set G GEV GHI "option:&p - Starring quiz" GHC "GMC 3 wrong"
+fi
 
 e2e_finish

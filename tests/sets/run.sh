@@ -82,23 +82,26 @@ one_exercise() {
 }
 
 # One content check: prints "PASS name" or "FAIL name: its FAIL lines (or its last lines)".
+# A second argument (a set letter) is passed on to the check: see "per set" below.
 one_check() {
-  local check=$1 out run
+  local check=$1 letter=${2:-} out run name
   case $check in
     *.sh) run=(bash "$check") ;;
     tests/sets/checks/*) run=("$check") ;;
     *) run=(/usr/bin/python3 "$check") ;;
   esac
+  name=$(basename "$check")
+  if [ -n "$letter" ]; then run+=("$letter"); name="$name $letter"; fi
   if out=$("${run[@]}" 2>&1); then
-    echo "PASS $(basename "$check")"
+    echo "PASS $name"
   else
-    echo "FAIL $(basename "$check"): $(grep -E '^FAIL' <<<"$out" | head -10 | tr '\n' ' ')$(grep -qE '^FAIL' <<<"$out" || tail -3 <<<"$out" | tr '\n' ' ')"
+    echo "FAIL $name: $(grep -E '^FAIL' <<<"$out" | head -10 | tr '\n' ' ')$(grep -qE '^FAIL' <<<"$out" || tail -3 <<<"$out" | tr '\n' ' ')"
   fi
 }
 
 case "${1:-}" in
   --exercise) one_exercise "$2" "$3" "$4"; exit 0 ;;
-  --check) one_check "$2"; exit 0 ;;
+  --check) one_check "$2" "${3:-}"; exit 0 ;;
 esac
 
 passed=0
@@ -139,6 +142,15 @@ fi
 for check in tests/sets/checks/*.py tests/sets/check_logic.py tests/sets/check_pages.py; do
   [ -f "$check" ] || continue
   case $check in tests/sets/checks/*) [ -x "$check" ] || continue ;; esac
+  # A long check that says "runner: per set" in its text takes a set letter and runs once per
+  # set, so that the sets share the jobs instead of queueing in one.
+  if grep -q 'runner: per set' "$check"; then
+    # Later sets first: the proof sets near the end of the alphabet take longest.
+    for letter in R Q P O N M L K J I H G F E D C B A; do
+      [ -f "$SOURCES/$letter.qbs" ] && echo "--check $check $letter" >>"$jobs_file.checks"
+    done
+    continue
+  fi
   echo "--check $check" >>"$jobs_file.checks"
 done
 echo "--check tests/sets/qbtool_test.sh" >>"$jobs_file.checks"

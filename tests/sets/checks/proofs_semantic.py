@@ -19,6 +19,8 @@ but a set author should prefer arguments that can be checked.
 
 Prints one "FAIL ..." line per failure and a summary; with -v also one line per argument
 and check. Exit 1 on a failure. Env SOURCES names the sources folder (resources/sets).
+Set letters given as arguments limit the run to those sets (runner: per set, so that the
+set runner checks the sets in parallel).
 """
 import os
 import sys
