@@ -19,7 +19,7 @@ PEEK_MESSAGE=$((0x8000 + 0x3F51))
 PEEK_MAGIC=$((0x5142))
 APP=$E2E_DIR/setEF
 QBDIR=$APP/QB
-BOX=0    # the side box (the answer area's child without an id of its own)
+BOX=0    # the side box: a child window without a control id of its own
 
 # Waiting state, prepared right answer and a hash of the page, in PEEK_STATE, PEEK_ANSWER and
 # PEEK_PAGE.
