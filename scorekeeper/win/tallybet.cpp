@@ -962,7 +962,8 @@ void DetectWine() {
   }
 }
 
-void StartupPart1() {
+// Where the program and its data live, and the settings of Tallybet.ini.
+void ReadLocationAndSettings() {
   DetectWine();
   CloudFolder = FolderOf(CSIDL_DESKTOPDIRECTORY) + "\\Dropbox\\QB\\";
   wchar_t path[MAX_PATH] = L"";
@@ -998,7 +999,8 @@ void StartupPart1() {
   std::fill(std::begin(SelectedColumns), std::end(SelectedColumns), false);
 }
 
-void StartupPart2() {
+// A collection named on the command line, then the window's boxes, lists and menu.
+void ApplyArgumentsAndFillWindow() {
   SelectedCount = 0;
   CheckRadio(CMD_ALLEX, true);
   if (!Arguments.empty() && Arguments[0].size() > 3) {
@@ -1137,7 +1139,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   Hooks.Pump = Pump;
   Hooks.FoundScoreFolder = FoundScoreFolder;
   MainWindow = nullptr;
-  StartupPart1();
+  ReadLocationAndSettings();
   ScanClipboard();  // a stale block from before the start is dropped, not recorded
 
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
@@ -1163,7 +1165,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   SetTimer(window, 1, 500, nullptr);
   CentreWindow(window);
   AutoPlayMessage = RegisterWindowMessageW(L"QueryCancelAutoPlay");
-  StartupPart2();
+  ApplyArgumentsAndFillWindow();
   Tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_BALLOON | TTS_NOFADE | TTS_NOPREFIX,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
   ShowWindow(window, SW_SHOWNORMAL);

@@ -139,13 +139,13 @@ static void LoopWarning() {
 }
 
 static void Strategy() {
-  // 2. RAA
+  // RAA
   bool raa = RuleRAA();
   if (raa && AssumptionDepth == 1 && LastLine >= kProofLines) return;
-  // 3. negated self-identities
+  // Negated self-identities
   for (int t = 1; t <= LastLine; ++t)
     if (Live[t] && Kind[t] == 'I') RuleNegatedSelfIdentity(t);
-  // 4. main pass
+  // Main pass
   for (int t = 1; t <= LastLine; ++t) {
     if (!Usable[t]) continue;
     switch (Kind[t]) {
@@ -158,12 +158,12 @@ static void Strategy() {
       default: break;
     }
   }
-  // 5, 6. I-rules
+  // I-rules
   for (int t = 1; t <= LastLine; ++t)
     if (Usable[t] && (Kind[t] == 'c' || Kind[t] == 'K' || Kind[t] == 'a')) RuleIRule(t);
   for (int t = 1; t <= LastLine; ++t)
     if (Usable[t] && (Kind[t] == 'q' || Kind[t] == 'Q')) RuleIRule(t);
-  // 7. strong operators
+  // Strong operators
   for (int t = 1; t <= LastLine; ++t) {
     if (!Usable[t]) continue;
     switch (Kind[t]) {
@@ -174,13 +174,13 @@ static void Strategy() {
       default: break;
     }
   }
-  // 8. indicative transfer
+  // Indicative transfer
   for (int t = 1; t <= LastLine; ++t)
     if (Live[t]) RuleIndicativeTransfer(t);
   // Needless assumptions on broken lines are recognised whatever else is on offer.
   for (int t = 1; t <= LastLine; ++t)
     if (Usable[t]) AssumeTraps(t);
-  // 9. fallbacks
+  // Fallbacks
   if (!AnyOffer()) {
     for (int t = 1; t <= LastLine; ++t) {
       if (!Usable[t] || Kind[t] != 'b') continue;
@@ -224,7 +224,7 @@ static void Strategy() {
     for (int t = 1; t <= LastLine; ++t)
       if (Usable[t] && Kind[t] == 'o') RuleKant(t, false);
   }
-  // 10, 11. endless-loop watch, refutation
+  // Endless-loop watch, refutation
   LoopWarning();
   if (!AnyOffer() || LoopWatch >= 2) OfferRefute();
 }

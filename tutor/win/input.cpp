@@ -149,17 +149,16 @@ void OnCharacter(unsigned char c) {
     if (c == ' ' || c == '\r') ShowActionButton("0");
     return;
   }
-  // 1. Venn regions by digit.
+  // Venn regions by digit.
   if (!VennState[0].empty() && VennState[1].empty() && c >= '1' && c <= '7')
     ToggleVennRegion(c - '0');
-  // 2.
   if (!SetLoaded) return;
   bool answered = false;
   if (WaitingState == kWaitNoProblem) {
     answered = true;
   } else if (WaitingState == kWaitOneKey) {
-    // 3. Listed answers: the engine applies the key map, Enter, blank and the accepted keys,
-    //    and runs the script when an answer was given.
+    // Listed answers: the engine applies the key map, Enter, blank and the accepted keys,
+    // and runs the script when an answer was given.
     int before = ChoiceIndex;
     if (InputMode == 12) {
       GetCursorPos(&LastPointerPos);
@@ -178,9 +177,9 @@ void OnCharacter(unsigned char c) {
     RedrawTitle();
     return;
   } else {
-    return;  // 4. no answer given
+    return;  // no answer given
   }
-  // 5., 6. A key in state 0 asks for the next problem.
+  // A key in state 0 asks for the next problem.
   if (ChoiceIndex > 0 && InputMode != 12) {
     ChoiceIndex = 0;
     HighlightChoice();
@@ -239,24 +238,22 @@ void OnMouseMove(int x, int y) {
 }
 
 void OnLeftButtonUp(int x, int y) {
-  // 1.
   if (GetFocus() != MainWindow && !AnswerBoxShown && GetFocus() != WorkBox) {
     SetFocus(MainWindow);
     InvalidateRect(MainWindow, nullptr, FALSE);
   }
-  // 2. The click that activated the program does not answer.
+  // The click that activated the program does not answer.
   if (GetTickCount() - ActivatedAt < 100) return;
   if (!FocusInMainOrBoxes() || !SetLoaded) return;
-  // 3. A click inside the big circle diagram cycles the region under it.
+  // A click inside the big circle diagram cycles the region under it.
   if (int region = VennRegionUnderPointer(x, y)) {
     ToggleVennRegion(region);
     return;
   }
-  // 4.
   if (WaitingState == kWaitNoProblem) return;
   if (WaitingState == kWaitOneKey) UpdateChoiceUnderPointer(x, y);
   PointerCell p = PointerCellOf(x, y, LeftOffset, TopOffset, LH());
-  // 5. Derivation lines.
+  // Derivation lines.
   if (TakenLine > 0) {
     int n = DerivationLineUnderPointer(p, LH());
     int l = IntVar['l'];
@@ -286,14 +283,11 @@ void OnLeftButtonUp(int x, int y) {
     ChoiceIndex = FallacyChoiceUnderPointer(p, CW());
     if (ChoiceIndex != old) HighlightChoice();
   }
-  // 6.
   if (ChoiceIndex < 1 && PointerKind != 3) return;
-  // 7.
   std::string answer;
   if (PointerKind == 3) answer.clear();
   else if (InputMode == 13) answer = FallacyCode(ChoiceIndex);
   else if (ChoiceIndex <= OptionCount()) answer = std::string(1, StrVar['`'][ChoiceIndex - 1]);
-  // 8.
   if (InputMode == 13) {
     SetWindowTextBytes(AnswerBox, answer);
     if (AnswerBoxShown) {
@@ -306,7 +300,6 @@ void OnLeftButtonUp(int x, int y) {
   int layout = InputMode;
   if (AnswerBoxShown) HideAnswerBox();
   SubmitKeyAnswer(answer);  // runs the script
-  // 9.
   if (layout != 12) {
     ChoiceIndex = 0;
     HighlightChoice();

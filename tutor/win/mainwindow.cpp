@@ -516,7 +516,7 @@ void PlaceMainWindow() {
 
 void RebuildBalloons() {
   if (!BalloonWindow || !MainWindow) return;
-  // 1. Forget every tool.
+  // Forget every tool.
   TTTOOLINFOW info = {};
   info.cbSize = sizeof(info);
   while (SendMessageW(BalloonWindow, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&info))) {

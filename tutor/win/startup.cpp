@@ -120,7 +120,7 @@ void DeleteSupplementCopies() {
 }
 
 void RunStartupSequence() {
-  // 1. Environment.
+  // Environment.
   RealWindows = !WineDetected();
   if (!Arguments.empty() && Arguments[0] == "macwineskin") {
     MacBundle = true;
@@ -128,12 +128,11 @@ void RunStartupSequence() {
   } else {
     DeleteMenu(GetMenu(MainWindow), CMD_MACHELP, MF_BYCOMMAND);
   }
-  // 2.
   ClearScreen();
-  // 3. Program folder.
+  // Program folder.
   size_t slash = ProgramPath.rfind('\\');
   ProgramFolder = slash == std::string::npos ? std::string() : ProgramPath.substr(0, slash + 1);
-  // 4., 5. Tools items that depend on the surroundings.
+  // Tools items that depend on the surroundings.
   if (IsFile(ProgramFolder + "Tallybet.exe")) {
     AppendMenuW(ToolsMenu(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(ToolsMenu(), MF_STRING, CMD_RUNTALLYBET, L"&Run Tallybet");
@@ -142,17 +141,17 @@ void RunStartupSequence() {
     AppendMenuW(ToolsMenu(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(ToolsMenu(), MF_STRING, CMD_RUNWINPROGRAM, L"Run &Windows programs");
   }
-  // 6. Owner-drawn title item; only its status text matters.
+  // Owner-drawn title item; only its status text matters.
   AppendMenuW(GetMenu(MainWindow), MF_OWNERDRAW, CMD_TITLEITEM, nullptr);
   DrawMenuBar(MainWindow);
-  // 7., 8. Where we are; the data folder.
+  // Where we are; the data folder.
   WorkOutPlace();
   ChooseAndCreateDataFolder();
-  // 9. No "First" yet: the settings file may come from the cloud folder.
+  // No "First" yet: the settings file may come from the cloud folder.
   PullSettingsOnFirstStart();
-  // 10. Embedded fonts.
+  // Embedded fonts.
   LoadEmbeddedFonts();
-  // 11. Just updated ("start 0"): the product-name logo, then the update banner.
+  // Just updated ("start 0"): the product-name logo, then the update banner.
   if (StartLetter == '0') {
     LogoPenWidth = 2 + std::rand() % 12;
     if (LogoStyle % 2 == 0) ++LogoStyle;
@@ -163,19 +162,18 @@ void RunStartupSequence() {
     ShowBanner("You now have the " QB_RELEASE_TEXT " Quibbet!");
     ShellSleep(2000);
   }
-  // 12.
   if (StartLetter < 'A' || StartLetter > 'R') StartLetter = ' ';
-  // 13. The shared services learn where the tutor lives; the score-file association.
+  // The shared services learn where the tutor lives; the score-file association.
   StartTutorServices();
-  // 14., 15. The student; the saved exercise state.
+  // The student; the saved exercise state.
   ReadStudent();
   RestoreSavedState();
-  // 16. Keys written at every start.
+  // Keys written at every start.
   WriteSetting("Version", kVersionStamp);
   WriteSetting("Program", ProgramPath);
   WriteSetting("DataPath", DataFolder);
   WriteSetting("Parms", JoinedArguments());
-  // 17. The page blank again (not repainted); reseed; a fresh logo style.
+  // The page blank again (not repainted); reseed; a fresh logo style.
   for (int line = 1; line <= kPageLines; ++line) ScreenLines[line].assign(kLineBytes, ' ');
   std::srand(static_cast<unsigned>(std::time(nullptr)) ^ GetTickCount());
   LogoStyle = std::rand() % 10;
@@ -187,21 +185,19 @@ void RunStartupSequence() {
   if (StrVar['n'].empty()) RunFirstRun();
   else ReadAndApplySettings();
   if (!MainWindowAlive()) return;
-  // 22.
   DeleteSupplementCopies();
-  // 23. Screen font: a plain Wine layer always uses the embedded serif face; then the face is
-  //     confirmed; the Options texts. 24. Menu pictures.
+  // Screen font: a plain Wine layer always uses the embedded serif face; then the face is
+  // confirmed; the Options texts. 24. Menu pictures.
   if (!RealWindows && !MacBundle) MainFace = "Bitstream Vera Serif";
   ConfirmFace(MainFace);
   SetOptionsMenuTexts();
   GiveMenuPictures();
-  // 25. Demo mode is reached only through its command arriving as a message.
+  // Demo mode is reached only through its command arriving as a message.
   DeleteMenu(GetMenu(MainWindow), CMD_DEMO, MF_BYCOMMAND);
   DrawMenuBar(MainWindow);
-  // 26.
   StartupMode.clear();
-  // 27. The menu-bar guide when no set is wanted; else the set asked for on the command line
-  //     ("start X") or the last set used, with its saved points (loading resets them).
+  // The menu-bar guide when no set is wanted; else the set asked for on the command line
+  // ("start X") or the last set used, with its saved points (loading resets them).
   if (CurrentSet == ' ' && StartLetter == ' ') {
     ShowMenuBarGuide();
   } else {
