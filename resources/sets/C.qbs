@@ -97,6 +97,7 @@ t:
 T:Your answer (1 to 4)?~
 c:^1234
 c:`1234
+C:`11
 c:?
 C:k17
 A:

@@ -108,8 +108,7 @@ k:Y.10
 k(e=3):Y.10?
 c:^10
 c(e=3):^10?
-c:`10
-c(e=3):`10?
+c:`
 d:12
 T(e=2):Your answer (1 or 0)?~
 T(e=3):Your answer (1, 0 or ?)?~
@@ -226,7 +225,7 @@ c:R$h
 k:Z$R
 k:Y.10
 c:^10
-c:`10
+c:`
 f:l,W
 A:8
 C:\1
@@ -362,7 +361,7 @@ k:kvR
 k:Z$R
 k:Y.10
 c:^10
-c:`10
+c:`
 f:l,n
 A:8
 C:\1
@@ -398,7 +397,7 @@ c(g>0):9I
 k:Z$9
 k:Y.VI
 c:^VI
-c:`VI
+c:`
 A:8
 C:\1
 m:,

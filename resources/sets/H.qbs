@@ -75,6 +75,7 @@ T:Your answer (1 to 4)?~
 c:^1234
 c:`1234
 c:?
+C:`9
 C:k15
 A:
 C:\1
@@ -101,7 +102,7 @@ j:P
 c:?-v3V&>1
 c:@∼∨≡∨⋅⊃∃
 c:_ABCDEFGHIJKLMNOPQRSTUWXYZabcdefghijklmnopqrstuwxyz()=∼⋅∨⊃≡∃
-C:^40
+C:^52
 C:k12
 T:Your translation:~
 k:Z$a

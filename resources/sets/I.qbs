@@ -91,7 +91,7 @@ C(p=311):v0
 C:hg=0
 k:zh
 C:|0
-C:^40
+C:^52
 *EV p(p=0):(x)(Fx ⊃ Gx).Fa.Ga.
 p(p=1):(x)(Hx ⊃ ∼Kx).Kb.∼Hb.
 p(p=2):(x)(Ax ⊃ Bx).(x)(Bx ⊃ Cx).(x)(Ax ⊃ Cx).

@@ -83,6 +83,7 @@ T:Your answer (1 to 4)?~
 c:^1234
 c:`1234
 c:?
+C:`10
 C:k16
 A:
 C:\1

@@ -186,23 +186,27 @@ p(p=122):◇□A.□□A.
 p(p=123):◇(A ⋅ B).□◇A.
 p(p=124):◇□A.□(A ∨ B).
 p(p=125):◇∼A.□◇∼A.
-p(p=126):□(◇A ⊃ B).(◇A ⊃ □B).
-p(p=127):□(A ∨ □B).(□A ∨ □B).
+p(p=126):∼□∼A.□◇A.
+p(p=127):◇(A ∨ B).□◇(A ∨ B).
 t:The set has no problem number #w.
 q:
 j:nx
 *GT C:xl+2
-C(x>18):x18
+C(x>15):x15
 b:x,21
 d:x
 k:kuG
 R:Su.-.T.B.S4.S5
 R:Hu.-.T is enough:  the trip stays put or follows a ticket forward.B is needed:  the trip goes BACK along a ticket.S4 is needed:  the trip follows a chain of tickets.S5 is needed:  no chain of tickets links the two worlds
-t:µTravel:  $K.
-t:µWeakest system that allows it?   {1} T   {2} B   {3} S4   {4} S5
+t:µ$K:  which system?
+t:    ª{1} ªT:  stay in a world, or follow a ticket forward
+t:    ª{2} ªB:  also go back along one ticket
+t:    ª{3} ªS4:  also follow a chain of tickets
+t:    ª{4} ªS5:  go from any world to any world
 c:^1234
 c:`1234
 c:?
+C:`x+1
 k:Z$G
 k:Y.1234
 A:
@@ -214,21 +218,21 @@ jy:GY
 m:1,2,3,4
 C:v}
 R:Pv.-.T.B.S4.S5
-R:Dv.-.T only lets you stay put or follow a ticket forward.B adds going BACK along one ticket.S4 adds following a chain of two or more tickets.S5 allows any trip, but a weaker system is enough here
-b:x+2,21
-d:x+2
+R:Dv.-.T lets you stay put or follow a ticket forward, no more.B adds going BACK along one ticket.S4 adds following a chain of two or more tickets.S5 allows any trip, but a weaker system is enough here
+b:x+5,21
+d:x+5
 g:Not $P:  $D.
-d:x+3
+d:x+6
 t:$H.
 k:-$s
 j:rq
-*GY b:x+2,21
-d:x+2
+*GY b:x+5,21
+d:x+5
 t:µRight:  $H.
 k:+3
 j:rq
-*GW b:x+2,21
-d:x+2
+*GW b:x+5,21
+d:x+5
 t:µ{$G} $S:  $H.
 j:rq
 *H k:F

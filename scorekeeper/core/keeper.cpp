@@ -686,65 +686,6 @@ void RecordSourceFiles() {
                                        : "I processed " + Plural(ScoreLinesRead, "score") + ".";
 }
 
-// ---------------------------------------------------------------- e-mail score block
-
-static size_t FindMarker(const std::string& text, size_t from, size_t& length) {
-  static const std::string dashes = "==--==--==";
-  static const std::string divides(10, static_cast<char>(247));
-  length = 10;
-  size_t at = text.find(dashes, from);
-  if (at == std::string::npos) at = text.find(divides, from);
-  return at;
-}
-
-BlockScan FindScoreBlock(const std::string& clip, std::string& block) {
-  size_t length = 0;
-  size_t start = FindMarker(clip, 0, length);
-  if (start == std::string::npos) return BlockScan::None;
-  size_t from = std::min(clip.size(), start + length + 1);
-  size_t end = FindMarker(clip, from, length);
-  if (end == std::string::npos) return BlockScan::NoEnd;
-  block = clip.substr(from, end - from);
-  size_t lead = block.find_first_not_of("\r\n");
-  block = lead == std::string::npos ? "" : block.substr(lead);
-  return BlockScan::Found;
-}
-
-static int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string ConvertScoreBlock(const std::string& block) {
-  std::string out;
-  size_t pos = 0;
-  const size_t n = block.size();
-  while (pos < n) {
-    size_t end = block.find_first_of("\r\n", pos);
-    if (end == std::string::npos) end = n;
-    size_t p = pos;
-    while (p < end && (block[p] == ' ' || block[p] == '>')) ++p;
-    bool valid = n - p >= 18 && end - p >= 10;
-    for (size_t i = 0; valid && i < 10; ++i) valid = HexValue(block[p + i]) >= 0;
-    if (valid) {
-      std::string line;
-      for (size_t i = 0; i < 10; i += 2) {
-        int code = HexValue(block[p + i]) * 16 + HexValue(block[p + i + 1]);
-        line += code == 0 ? '!' : static_cast<char>(code);
-      }
-      line += block.substr(p + 10, end - p - 10);
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      out += line + "\r\n";
-    }
-    pos = end;
-    if (pos < n && block[pos] == '\r') ++pos;
-    if (pos < n && block[pos] == '\n') ++pos;
-  }
-  while (!out.empty() && (out.back() == ' ')) out.pop_back();
-  return out;
-}
-
 // ---------------------------------------------------------------- reports
 
 std::string AverageText(long s, long n) {

@@ -111,15 +111,6 @@ void RecordSourceFiles();
 // The faked-scores message for FakedLines (empty when there are none).
 std::string FakedScoresMessage();
 
-// ---------------------------------------------------------------- e-mail score block
-enum class BlockScan { None, NoEnd, Found };
-// Find the score block in clipboard text; on Found `block` holds the text between the
-// markers (leading CR/LF removed).
-BlockScan FindScoreBlock(const std::string& clip, std::string& block);
-// Convert a block back into Score.qb text (hex pairs back to bytes, quotes of replies dropped,
-// invalid lines dropped).
-std::string ConvertScoreBlock(const std::string& block);
-
 // ---------------------------------------------------------------- reports
 std::string AverageText(long sum, long count);        // sets BonusField
 std::string SummaryLine(long sum, long done);

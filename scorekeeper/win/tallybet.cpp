@@ -19,6 +19,7 @@
 #include "scorekeeper/core/keeper.h"
 #include "shared/core/files.h"
 #include "scorekeeper/win/keeperwin.h"
+#include "shared/core/scoreblock.h"
 #include "shared/core/scorerecord.h"
 #include "shared/core/charset.h"
 
@@ -434,8 +435,7 @@ bool ScanClipboard() {
   if (!IsClipboardFormatAvailable(CF_UNICODETEXT)) return false;
   std::string clip = ClipboardText();
   std::string block;
-  if (clip.find("==--==--==") == std::string::npos && clip.find(std::string(10, static_cast<char>(247))) == std::string::npos)
-    return false;
+  if (!HasScoreBlockMarker(clip)) return false;
   if (HWND owner = GetClipboardOwner()) {
     wchar_t cls[64] = L"";
     GetClassNameW(owner, cls, 64);

@@ -13,6 +13,8 @@
 namespace qb {
 
 inline constexpr const char* kScoreBlockMarker = "==--==--==";
+// The marker's other accepted form when reading: ten 0xF7 bytes.
+inline constexpr const char* kScoreBlockMarkerOther = "\xF7\xF7\xF7\xF7\xF7\xF7\xF7\xF7\xF7\xF7";
 // Score.qb files of this size or more are not put into a block.
 inline constexpr size_t kScoreBlockMaxFile = 1024 * 1024 - 1;
 
@@ -25,6 +27,16 @@ std::string BuildScoreBlock(const std::string& firstName, const std::string& las
                             const std::string& date, const std::string& fileBytes);
 // The question asked after the block went to the clipboard (with its example block).
 std::string EmailInstructions();
+
+// Reading a block back (Tallybet, from the clipboard). The text holds a marker.
+bool HasScoreBlockMarker(const std::string& text);
+enum class BlockScan { None, NoEnd, Found };
+// Find the score block in clipboard text; on Found `block` holds the text between the
+// markers (leading CR/LF removed).
+BlockScan FindScoreBlock(const std::string& clip, std::string& block);
+// Convert a block back into Score.qb text (hex pairs back to bytes, quotes of replies dropped,
+// invalid lines dropped).
+std::string ConvertScoreBlock(const std::string& block);
 
 // The score view ("VIEW"): every usable line of Score.qb as text paragraphs per student, and the
 // student's best level per exercise.

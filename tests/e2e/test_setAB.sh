@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets A and B as a student meets them (QuibbetPeek.exe, the tutor with the shipped sets and the
 # test-only answer hook): set A is opened from the Sets dialog (Alt+S) and exercise AEM is
-# played at level 9 to its completion record; set B is opened the same way, a circle diagram
+# played to its completion record (at level 1, five problems, to keep the test short); set B is opened the same way, a circle diagram
 # (BC) is built by clicking its regions and judged, a star test (BH) is answered by clicking
 # its letters and words, and exercise BS is played to its completion record. Both records
 # must pass qbtool score check.
@@ -119,13 +119,13 @@ play_keys() {
 # Completion: the congratulation caption and one more record for CODE9 that qbtool accepts.
 completed() {
   local code=$1 before=$2 check after
-  e2e_check "$code: completed at level 9" test "$DONE" = 1
+  e2e_check "$code: completed at level $LEVEL" test "$DONE" = 1
   check=$("$QBTOOL" score check "$QBDIR/Score.qb" 2>&1)
   after=$(grep -c . <<<"$check")
   e2e_log "score check: $(tail -1 <<<"$check")"
-  e2e_check "$code: one more record, for ${code}9, which qbtool score check accepts" \
-    bash -c '[ "$3" = $(( ${4:-0} + 1 )) ] && [[ "$(tail -1 <<<"$1")" == ok$'"'"'\t'"'"'*" TESTER PAT ${2}9" ]] && ! grep -qv "^ok" <<<"$1"' \
-    _ "$check" "$code" "$after" "$before"
+  e2e_check "$code: one more record, for $code$LEVEL, which qbtool score check accepts" \
+    bash -c '[ "$3" = $(( ${4:-0} + 1 )) ] && [[ "$(tail -1 <<<"$1")" == ok$'"'"'\t'"'"'*" TESTER PAT $2" ]] && ! grep -qv "^ok" <<<"$1"' \
+    _ "$check" "$code$LEVEL" "$after" "$before"
   for _ in $(seq 1 30); do
     peek && [ "$PEEK_STATE" = 0 ] && return 0
     [ "$PEEK_STATE" = 113 ] && e2e_key space
@@ -166,6 +166,8 @@ choose() {
 
 e2e_install "$APP" "$E2E_WIN/QuibbetPeek.exe"
 e2e_student_ini "$APP" Pat Tester Testville
+LEVEL=1
+sed -i "s/^Level=9/Level=$LEVEL/" "$QBDIR/QB.ini"
 e2e_start "$APP" QuibbetPeek.exe start C
 PID=$E2E_LAST_PID
 e2e_check "window appears" e2e_wait_window $CLASS 60000
@@ -276,7 +278,12 @@ e2e_check "BH: the star test ends after the verdict" wait_state 0
 PAGE=$(capture)
 e2e_screenshot setab_BH_done >/dev/null
 e2e_check "BH: the stars stand on the argument" grep -q '\*' <<<"$PAGE"
-e2e_check "BH: every click right earns points" bash -c '[[ "$1" == *"= 28" ]]' _ "$(e2e_driver caption $CLASS)"
+e2e_check "BH: the whole argument is still on the page" \
+  bash -c '[ "$(grep -cE "(all|no|some) [A-Z]\*? is (not )?[A-Z]|(^|[^A-Za-z])[a-z] is (not )?[A-Z]" <<<"$1")" -ge 3 ]' _ "$PAGE"
+e2e_log "page after the first click:"; e2e_log "$FIRST"
+e2e_check "BH: the conclusion stays on the page during the test" \
+  bash -c 'awk "f{print; exit} /2\\./{f=1}" <<<"$1" | grep -qE "(all|no|some) [A-Z]\*? is (not )?[A-Z]|(^|[^A-Za-z])[a-z] is (not )?[A-Z]"' _ "$FIRST"
+e2e_check "BH: every click right earns points (4 x 23 at level 1)" bash -c '[[ "$1" == *"= 92" ]]' _ "$(e2e_driver caption $CLASS)"
 
 # ---------------------------------------------------------------- set B: symbolic, to completion
 e2e_check "BS chosen from the menu" choose S

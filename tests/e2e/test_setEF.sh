@@ -19,6 +19,7 @@ PEEK_MESSAGE=$((0x8000 + 0x3F51))
 PEEK_MAGIC=$((0x5142))
 APP=$E2E_DIR/setEF
 QBDIR=$APP/QB
+BOX=91   # the side box (IDC_WORKBOX)
 
 # Waiting state, prepared right answer and a hash of the page, in PEEK_STATE, PEEK_ANSWER and
 # PEEK_PAGE.
@@ -169,18 +170,18 @@ e2e_check "the caption names ES" wait_caption "Set E (S)"
 e2e_key space
 shown=""
 for i in $(seq 1 25); do
-  shown=$(e2e_driver visible $CLASS 0 2>/dev/null)
+  shown=$(e2e_driver visible $CLASS $BOX 2>/dev/null)
   [ "$shown" = 1 ] && break
   sleep 0.2
 done
 e2e_check "ES: the side box shows with the argument" test "$shown" = 1
-read -r bx by < <(e2e_driver childcenter $CLASS 0)
+read -r bx by < <(e2e_driver childcenter $CLASS $BOX)
 e2e_timeout 10 xdotool mousemove "$bx" "$by" click 1
 sleep 0.5
 e2e_timeout 20 xdotool type --delay 60 "c5 a4"
 sleep 0.5
 e2e_screenshot setEF_sidebox >/dev/null
-e2e_expect_eq "ES: the side box turns 5 and 4 into =0 and =1" "$(e2e_driver text $CLASS 0)" "C=0 A=1"
+e2e_expect_eq "ES: the side box turns 5 and 4 into =0 and =1" "$(e2e_driver text $CLASS $BOX)" "C=0 A=1"
 e2e_driver command $CLASS 901 >/dev/null   # GETANS: the verdict and its explanation
 sleep 1.5
 e2e_screenshot setEF_ES_answer >/dev/null
@@ -192,8 +193,10 @@ e2e_check "EF chosen from the File menu" choose "&F - "
 e2e_key space
 for i in $(seq 1 25); do peek && [ "$PEEK_STATE" = 1 ] && break; sleep 0.2; done
 e2e_check "EF: a conclusion to click is asked for" test "$PEEK_STATE" = 1
-e2e_expect_eq "EF: no side box" "$(e2e_driver visible $CLASS 0 2>/dev/null)" 0
-for _ in $(seq 1 "${PEEK_ANSWER:0:1}"); do e2e_key space; sleep 0.2; done
+e2e_expect_eq "EF: no side box" "$(e2e_driver visible $CLASS $BOX 2>/dev/null)" 0
+POS=${PEEK_ANSWER:0:1}
+[[ $POS == [1-4] ]] || POS=1
+for _ in $(seq 1 "$POS"); do e2e_key space; sleep 0.2; done
 sleep 0.5
 e2e_screenshot setEF_EF_highlight >/dev/null
 BEFORE=$(e2e_driver caption $CLASS)
@@ -209,7 +212,7 @@ e2e_check "the caption names EE" wait_caption "Set E (E)"
 e2e_key space
 shown=""
 for i in $(seq 1 25); do
-  shown=$(e2e_driver visible $CLASS 0 2>/dev/null)
+  shown=$(e2e_driver visible $CLASS $BOX 2>/dev/null)
   [ "$shown" = 1 ] && break
   sleep 0.2
 done

@@ -125,7 +125,7 @@ choose() {
 
 # What the finished pages must show (the page on the input; Capture writes | for a box wall).
 refuted() { local p; p=$(cat); grep -q "Invalid" <<<"$p" && grep -qE 'W+ +[|][^|]+[|]' <<<"$p"; }
-travel() { local p; p=$(cat); grep -q "Travel:" <<<"$p" && grep -q "Right:" <<<"$p"; }
+travel() { local p; p=$(cat); grep -q "To go from .*which system" <<<"$p" && grep -q "Right:" <<<"$p"; }
 kant() { local p; p=$(cat); grep -q "Kant" <<<"$p" && grep -q "argument is valid" <<<"$p"; }
 
 points() { e2e_driver caption $CLASS | sed -n 's/.*Score (level 9) = \([0-9]*\)$/\1/p'; }

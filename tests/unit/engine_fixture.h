@@ -7,6 +7,7 @@
 #include "tools/headless/headless.h"
 #include "tutor/engine/checker.h"
 #include "tutor/engine/cycle.h"
+#include "tutor/engine/engine.h"
 #include "tutor/engine/page.h"
 #include "tutor/engine/script.h"
 #include "tutor/engine/sets.h"
@@ -17,11 +18,7 @@ namespace qbtest {
 inline void ResetEngine() {
   qb::HeadlessReset();
   qb::HeadlessClearSetResources();
-  qb::ResetScript();
-  qb::ResetPage();
-  qb::ResetCycle();
-  qb::ResetChecker();
-  qb::ResetWords();
+  qb::ResetEngine();
   qb::SeedRandom(12345);
 }
 

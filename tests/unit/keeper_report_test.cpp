@@ -6,6 +6,7 @@
 
 #include "scorekeeper/core/keeper.h"
 #include "shared/core/files.h"
+#include "shared/core/scoreblock.h"
 #include "shared/core/scorerecord.h"
 
 namespace fs = std::filesystem;

@@ -12,6 +12,7 @@
 #include "tutor/engine/catalogue.h"
 #include "tutor/engine/checker.h"
 #include "tutor/engine/cycle.h"
+#include "tutor/engine/engine.h"
 #include "tutor/engine/page.h"
 #include "tutor/engine/script.h"
 #include "tutor/proof/proof.h"
@@ -39,10 +40,7 @@ inline std::string ReadDriver() { return qb::ProofDriverText(std::string(QB_SOUR
 class ProofFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    qb::ResetScript();
-    qb::ResetPage();
-    qb::ResetCycle();
-    qb::ResetChecker();
+    qb::ResetEngine();
     qb::TrainingWheels = false;
     qb::ScriptText = std::string(40, ' ');
     qb::SetTextSize = 40;

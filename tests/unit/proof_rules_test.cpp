@@ -130,7 +130,6 @@ TEST_F(ProofRules, EachTrapFamilyExplainsItsWrongLine) {
       {'K', "[A.<B.[C", {"asm: ~[C", "W ; B"}, "A", "Do this only if the premises or conclusion have an unmodalized letter."},
       {'K', "[A.[C", {"asm: ~[C"}, "WA", "First drop \x93\xC7\x94 into NEW worlds, then drop \x93\xC8\x94 into OLD worlds."},
       {'M', "OA_.RB_.C", {"asm: ~C", "D ; B_"}, "A_", "Drop into the current world only if it contains imperatives."},
-      {'M', "RA_.C", {"asm: ~C", "D ; u:B"}, "u:B", "Using the indicative transfer rule on 3 won\x92t help:"},
       {'M', "[OA_.C", {"asm: ~C", "D ; B_"}, "DOA_", "Dropping \x93\xC8\x94 from 1 here won\x92t help:"},
   };
   for (const TrapCase& c : cases) {
@@ -207,6 +206,46 @@ TEST_F(ProofRules, KantsLawAndIndicativeTransfer) {
   Step();
   EXPECT_TRUE(Offers("B"));        // from the deontic world to the actual one
   EXPECT_TRUE(Offers("D~B"));      // and the actual world's contradictory back
+}
+
+TEST_F(ProofRules, BeliefDropsAndTransfersOfDescriptiveBeliefs) {
+  // Not believing A puts ~A into a belief world of u; ~A in the actual world is no such world.
+  qb::CurrentSet = 'O';
+  Problem("~u_:A.A");
+  Line(3, "asm: ~A");
+  Step();
+  EXPECT_TRUE(Offers("u~A")) << qb::SymbolsToTyped(qb::AcceptedList);
+  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Can you drop the wff in 1 into u\x92s next new belief world?");
+
+  // Already in a belief world of u: the drop is needless, and typing it says so.
+  SetUp();
+  qb::CurrentSet = 'O';
+  Problem("~u_:A.~u_:(A&B).B");
+  Line(4, "asm: ~B");
+  Line(5, "u ; ~A");
+  Step();
+  EXPECT_FALSE(Offers("uu~A"));
+  EXPECT_NE(FragmentText(TrapLabel("uu~A")).find("already in a world in 4"), std::string::npos);
+
+  // Another person's belief world does not count for u.
+  SetUp();
+  qb::CurrentSet = 'O';
+  Problem("~u_:A.~a_:A.B");
+  Line(4, "asm: ~B");
+  Line(5, "a ; ~A");
+  Step();
+  EXPECT_TRUE(Offers("u~A")) << qb::SymbolsToTyped(qb::AcceptedList);
+
+  // A descriptive belief is a fact: it moves between a deontic world and the actual world.
+  SetUp();
+  qb::CurrentSet = 'O';
+  Problem("O~(u:A&~u:B).~u:B.O~u:A");
+  Line(4, "asm: ~O~u:A");
+  Line(5, "; Ru:A");
+  Line(6, "D ; u:A");
+  Step();
+  EXPECT_TRUE(Offers("u:A")) << qb::SymbolsToTyped(qb::AcceptedList);     // D to actual
+  EXPECT_EQ(TrapLabel("u:A"), "");
 }
 
 TEST_F(ProofRules, SwitchIdenticalsAndSelfIdentity) {

@@ -50,9 +50,9 @@ TEST(ProofKinds, ClassifiesFormsAndFindsTheirParts) {
 
 TEST(ProofKinds, WellFormedFormulas) {
   for (const char* good : {"A", "~~A", "(A&(B|~C))", "(x)(Fx>Gxa)", "~(!y)Fy", "[<A", "OA_", "R~(A_&B)",
-                           "u:A", "u_:~A", "a=b", "~a=a", "Fab_"})
+                           "u:A", "u_:~A", "Ou_:A", "R~u:(A&B)", "a=b", "~a=a", "Fab_"})
     EXPECT_TRUE(qb::IsWellFormed(S(good))) << good;
-  for (const char* bad : {"", "(A", "A)", "(A&B", "(A&B&C)", "A&B", "((A))", "a", "=", "(x)", "~", "A B"})
+  for (const char* bad : {"", "(A", "A)", "(A&B", "(A&B&C)", "A&B", "((A))", "a", "=", "(x)", "~", "A B", "Ou_A"})
     EXPECT_FALSE(qb::IsWellFormed(S(bad))) << bad;
 }
 

@@ -96,17 +96,8 @@ std::vector<Line> SplitLines(const std::string& text) {
     Line line;
     line.Number = ++number;
     std::string raw = text.substr(i, cr - i);
-    if (!raw.empty() && raw[0] == '*') {
-      // "*N" or "*NN", then a blank, then the command (as the label table and reader see it).
-      std::string name;
-      if (raw.size() > 1) name += raw[1];
-      if (raw.size() > 2 && raw[2] != ' ') name += raw[2];
-      line.Label = name;
-      size_t blank = raw.find(' ');
-      line.Body = blank == std::string::npos ? std::string() : raw.substr(blank + 1);
-    } else {
-      line.Body = raw;
-    }
+    line.Label = qb::ScriptLineLabel(raw);
+    line.Body = qb::ScriptLineBody(raw);
     lines.push_back(line);
     i = cr + 2;
   }
@@ -160,22 +151,15 @@ std::vector<Finding> LintText(const std::string& text) {
         found.push_back({l.Number, "line without a command"});
       continue;
     }
+    const qb::ScriptCommand parsed = qb::ParseScriptCommand(body);
     char command;
-    std::string argument = body.substr(colon + 1);
+    std::string argument = parsed.Argument;
     bool conditional = false;
-    if (colon == 0) {
+    if (!parsed.HasCommand) {
       command = previous;
     } else {
-      std::string prefix = body.substr(0, colon);
-      switch (prefix[0]) {
-        case 'Y': prefix = "Ty" + prefix.substr(1); break;
-        case 'N': prefix = "Tn" + prefix.substr(1); break;
-        case 'y': prefix = "ty" + prefix.substr(1); break;
-        case 'n': prefix = "tn" + prefix.substr(1); break;
-        default: break;
-      }
-      command = prefix[0];
-      conditional = prefix.size() > 1;
+      command = parsed.Command;
+      conditional = parsed.Flag != 0 || !parsed.Condition.empty();
     }
     previous = command;
     lastCommandLine = l.Number;
@@ -245,10 +229,10 @@ std::vector<Finding> LintText(const std::string& text) {
 // A line's command and argument ("c" and "?abc" for "c(e=1):?abc"); false for a line without one
 // of its own (no ":", or a continuation line).
 bool CommandOf(const Line& l, char& command, std::string& argument) {
-  size_t colon = l.Body.find(':');
-  if (colon == std::string::npos || colon == 0) return false;
-  command = l.Body[0];
-  argument = l.Body.substr(colon + 1);
+  const qb::ScriptCommand c = qb::ParseScriptCommand(l.Body);
+  if (!c.HasCommand) return false;
+  command = c.Letter;
+  argument = c.Argument;
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "tools/headless/points_headless.h"
 #include "tutor/engine/checker.h"
 #include "tutor/engine/cycle.h"
+#include "tutor/engine/engine.h"
 #include "tutor/engine/demo.h"
 #include "tutor/engine/page.h"
 #include "tutor/engine/script.h"
@@ -47,12 +48,7 @@ std::string PlaceOf(const SetSource& source, const std::string& path, int line) 
 void StartSetHeadless(char letter, const std::string& text, char level, unsigned seed) {
   qb::HeadlessReset();
   qb::HeadlessPointsReset();
-  qb::ResetScript();
-  qb::ResetPage();
-  qb::ResetCycle();
-  qb::ResetChecker();
-  qb::ResetWords();
-  qb::ResetDemo();
+  qb::ResetEngine();
   // The program sets the student's names and the level before the set's opening lines run, and
   // loading clears the string variables, so they are set again after it.
   auto student = [level] {

@@ -146,6 +146,12 @@ bool RowOptionFlag = false;
 char PendingChoiceVar = 0;
 int32_t PendingChoiceIndex = 0;
 
+void ResetCatalogueState() {
+  RowOptionFlag = false;
+  PendingChoiceVar = 0;
+  PendingChoiceIndex = 0;
+}
+
 int FindExerciseCode(const std::string& code) {
   for (int i = 0; i < kExerciseCount; ++i)
     if (code == ExerciseCodes[i]) return i;

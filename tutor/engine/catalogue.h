@@ -47,6 +47,9 @@ extern bool RowOptionFlag;
 // A first- or second-row choice made while a problem is under way waits here for command 906.
 extern char PendingChoiceVar;   // 0 = none
 extern int32_t PendingChoiceIndex;
+// The row option and a pending one-key choice back to none (the menu and TrainingWheels are
+// settings of the program and stay).
+void ResetCatalogueState();
 
 // Pure forms (tested natively): rows are StrVar ";", "<", "=", intVars is indexed by character.
 void ComposeExerciseMenu(const std::string rows[3], bool trainingWheels,

@@ -23,6 +23,11 @@ namespace qb {
 bool PointsChanged = false;
 long AwardsAsked = 0, PenaltiesAsked = 0;
 
+void ResetPoints() {
+  PointsChanged = false;
+  AwardsAsked = PenaltiesAsked = 0;
+}
+
 const char* const kScoreWriteFailed =
     "Sorry, but I couldn\x92t record your score. Your disk may be bad (or full).";
 

@@ -24,6 +24,8 @@ bool AwardDerivationLimit();
 void CompleteExercise();
 // True when the points changed since the title line was last composed.
 extern bool PointsChanged;
+// PointsChanged and the award and penalty counts back to their start values.
+void ResetPoints();
 // Point changes the script asked for ("k:+" and "k:-" with an amount above 0), counted whatever
 // the level, the gate or the run mode made of them: tools tell an accepted answer from a
 // refused one by them.

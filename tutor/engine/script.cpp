@@ -529,31 +529,41 @@ void NextScriptLine() {
     ScriptPos = size + 1;
     return;
   }
-  size_t start = p - 1;
-  if (ScriptText[start] == '*') {
-    size_t blank = ScriptText.find(' ', start);
-    start = (blank == std::string::npos || blank > cr) ? cr : blank + 1;
-  }
-  ScriptLine = ScriptText.substr(start, cr - start);
+  ScriptLine = ScriptLineBody(ScriptText.substr(p - 1, cr - (p - 1)));
   size_t next = cr + 1;
   if (next < ScriptText.size() && ScriptText[next] == '\n') ++next;
   ScriptPos = static_cast<int>(next) + 1;
 }
 
-void SplitScriptLine() {
-  ConditionNoted = false;
-  NotedCondition.clear();
-  size_t colon = ScriptLine.find(':');
+std::string ScriptLineLabel(const std::string& line) {
+  if (line.empty() || line[0] != '*') return std::string();
+  std::string name;
+  if (line.size() > 1) name += line[1];
+  if (line.size() > 2 && line[2] != ' ' && line[2] != '\r') name += line[2];
+  return name;
+}
+
+std::string ScriptLineBody(const std::string& line) {
+  if (line.empty() || line[0] != '*') return line;
+  size_t blank = line.find(' ');
+  return blank == std::string::npos ? std::string() : line.substr(blank + 1);
+}
+
+ScriptCommand ParseScriptCommand(const std::string& body) {
+  ScriptCommand c;
+  size_t colon = body.find(':');
   if (colon == std::string::npos) {
-    CurrentArgument = ScriptLine;
-    return;
+    c.Argument = body;
+    return c;
   }
   if (colon == 0) {
-    CurrentArgument = ScriptLine.substr(1);
-    return;
+    c.Argument = body.substr(1);
+    return c;
   }
-  std::string prefix = ScriptLine.substr(0, colon);
-  CurrentArgument = ScriptLine.substr(colon + 1);
+  c.HasCommand = true;
+  c.Argument = body.substr(colon + 1);
+  std::string prefix = body.substr(0, colon);
+  c.Letter = prefix[0];
   switch (prefix[0]) {
     case 'Y': prefix = "Ty" + prefix.substr(1); break;
     case 'N': prefix = "Tn" + prefix.substr(1); break;
@@ -561,16 +571,27 @@ void SplitScriptLine() {
     case 'n': prefix = "tn" + prefix.substr(1); break;
     default: break;
   }
-  CurrentCommand = prefix[0];
-  RunFlag = true;
+  c.Command = prefix[0];
   size_t condStart = 1;
   if (prefix.size() >= 2 && (prefix[1] == 'y' || prefix[1] == 'n')) {
-    RunFlag = prefix[1] == AnswerFlag;
+    c.Flag = prefix[1];
     condStart = 2;
   }
-  if (RunFlag && condStart < prefix.size()) {
+  if (condStart < prefix.size()) c.Condition = prefix.substr(condStart);
+  return c;
+}
+
+void SplitScriptLine() {
+  ConditionNoted = false;
+  NotedCondition.clear();
+  ScriptCommand c = ParseScriptCommand(ScriptLine);
+  CurrentArgument = c.Argument;
+  if (!c.HasCommand) return;
+  CurrentCommand = c.Command;
+  RunFlag = c.Flag == 0 || c.Flag == AnswerFlag;
+  if (RunFlag && !c.Condition.empty()) {
     ConditionNoted = true;
-    NotedCondition = prefix.substr(condStart);
+    NotedCondition = c.Condition;
   }
 }
 

@@ -48,6 +48,28 @@ int32_t DrawRandom();
 void SeedRandom(unsigned seed);
 // Position of a label (first match), 0 when unknown.
 int FindLabel(const std::string& name);
+
+// ---------------------------------------------------------------- the script-line syntax
+// The one reading of a script line, used by the interpreter and by qbtool lint.
+// A line "*N body" or "*NN body" carries a label: one or two bytes after the "*", up to the
+// first blank; the body follows that blank (a label line without a blank has an empty body).
+// Name of the label of a raw line ("" when none) and its body.
+std::string ScriptLineLabel(const std::string& line);
+std::string ScriptLineBody(const std::string& line);
+// A body "XFC:argument": command letter X, an optional answer flag F ("y" or "n": the line runs
+// only when the last match gave that outcome), an optional condition C (an expression; the line
+// runs only when it is at least 1), then the argument after the first ":". The shorthands "Y",
+// "N", "y", "n" stand for "Ty", "Tn", "ty", "tn". A body without ":" is all argument; one that
+// starts with ":" is a continuation line, its argument after that ":".
+struct ScriptCommand {
+  bool HasCommand = false;  // a ":" after the first byte
+  char Letter = 0;          // the command as written (before the shorthands are expanded)
+  char Command = 0;         // the command run ("T" or "t" for the shorthands)
+  char Flag = 0;            // 'y', 'n' or 0
+  std::string Condition;    // "" when none
+  std::string Argument;
+};
+ScriptCommand ParseScriptCommand(const std::string& body);
 void NextScriptLine();
 void SplitScriptLine();
 void RunScriptLine();

@@ -89,10 +89,10 @@ void BuildLabelTable() {
     int j = i + 1;
     if (j < size && ScriptText[j] == '\n') ++j;
     if (j < size && ScriptText[j] == '*' && j + 1 < static_cast<int>(ScriptText.size())) {
+      const std::string name = ScriptLineLabel(ScriptText.substr(static_cast<size_t>(j), 3));
       ScriptLabel& l = Labels[LabelCount++];
-      l.Name[0] = ScriptText[j + 1];
-      char second = j + 2 < static_cast<int>(ScriptText.size()) ? ScriptText[j + 2] : ' ';
-      l.Name[1] = (second != ' ' && second != '\r') ? second : 0;
+      l.Name[0] = name[0];
+      l.Name[1] = name.size() > 1 ? name[1] : 0;
       l.Name[2] = 0;
       l.Pos = remembered;
     }

@@ -41,6 +41,10 @@ extern bool RequestOverflow;
 // Step requests made since the program started (qbtool prove counts steps with it).
 extern long ProofRequests;
 
+// The proof table and the results of the last request back to their start values (the
+// request counter ProofRequests keeps counting).
+void ResetProof();
+
 // ---------------------------------------------------------------- entry points
 // Lay out a new proof problem on the page ("." separated formulas; a final "." keeps the order)
 // and move the script to the label "!".

@@ -16,6 +16,9 @@ inline bool IsConstant(char c) { return c >= 'a' && c <= 'u'; }
 inline bool IsVariable(char c) { return c >= 'x' && c <= 'z'; }
 inline bool IsBinary(char c) { return c == AND || c == OR || c == IF || c == IFF; }
 
+// The proof table empty (what ReadProof starts from).
+void ResetProofTable();
+
 // Index just past the subformula that starts at index i (0-based). Never past s.size().
 int SubformulaEnd(const std::string& s, int i);
 // B with the free occurrences of variable x replaced by c.

@@ -345,6 +345,12 @@ static std::string SecondWorldName(char w, const std::string& start) {
   return best + w;
 }
 
+static std::string CutTrailing(const std::string& s, char c) {
+  size_t e = s.size();
+  while (e > 0 && s[e - 1] == c) --e;
+  return s.substr(0, e);
+}
+
 // Drop diamond (kind p), drop R (r), B- (B) and B+ into a new belief world (b, fallback).
 void RuleDropWeak(int t) {
   char kind = Kind[t], w;
@@ -368,9 +374,18 @@ void RuleDropWeak(int t) {
     }
     default: return;
   }
+  // An instance already there makes the drop needless. For a belief operator it must stand in
+  // a belief world of the same person seen from the same world: the actual world, or another
+  // person's world, says nothing about what the person believes.
   int j = 0;
-  for (int k = 1; k <= LastLine; ++k)
-    if (Live[k] && Wff[k] == B) j = k;
+  for (int k = 1; k <= LastLine; ++k) {
+    if (!Live[k] || Wff[k] != B) continue;
+    if ((kind == 'B' || kind == 'b') &&
+        (WorldPrefix[k].empty() || WorldPrefix[k].back() != w ||
+         CutTrailing(WorldPrefix[k], w) != CutTrailing(start, w)))
+      continue;
+    j = k;
+  }
   const std::string first = NewWorldName(w, start);
   if (kind == 'p' && !j && WorldPrefix[t].empty()) {
     bool oldW = false;
@@ -464,13 +479,6 @@ void RuleDropBox(int t) {
   }
 }
 
-static std::string CutTrailing(const std::string& s, char c) {
-  size_t e = s.size();
-  while (e > 0 && s[e - 1] == c) --e;
-  return s.substr(0, e);
-}
-
-
 void RuleDropOught(int t) {
   const std::string B = RightPart(t), n = N(t), own = WorldPrefix[t];
   bool imperatives = false;
@@ -548,13 +556,10 @@ void RuleIndicativeTransfer(int t) {
   std::string base = own;
   while (base.find('D') != std::string::npos) base.pop_back();
   if (HaveIn(f, base)) return;
+  // A descriptive belief (u:A, no underscore) is a fact about the person like any other, so it
+  // moves between a deontic world and its base too; refusing it lost valid arguments such as
+  // O~(u:A.~u:B), ~u:B, therefore O~u:A.
   const std::string n = N(t);
-  if (Kind[t] == 'd' || Kind[t] == 'D') {
-    TrapBegin(base + f);
-    Line("t:Using the indicative transfer rule on " + n + " won" + AP + "t help:  " + LQ + "$\\" + RQ);
-    TrapEnd();
-    return;
-  }
   SetHint("Can you use the indicative transfer rule on " + n + "?", t, -1);
   Step(base + f, ProofNumber(t), 0);
   Line("t:" + Indent() + base + (base.empty() ? "" : " ") + "\xC1 " + DisplayForm(f) + "   {from " + n +

@@ -5,6 +5,7 @@
 
 #include "tutor/engine/checker.h"
 #include "tutor/engine/cycle.h"
+#include "tutor/engine/engine.h"
 #include "tutor/engine/page.h"
 #include "tutor/engine/script.h"
 #include "tutor/engine/sets.h"
@@ -21,11 +22,7 @@ constexpr int kMaxWaits = 200;
 
 ProofRun ProveArgument(const std::string& problem, char set, const std::string& driverText, int problemNumber) {
   ProofRun run;
-  ResetScript();
-  ResetPage();
-  ResetCycle();
-  ResetChecker();
-  ResetWords();
+  ResetEngine();
   std::string text;
   for (int k = 0; k < kPageLines; ++k) text += "\r\n";  // an empty title screen
   // The problem number arms the endless-loop watch as it does in the set's own run.

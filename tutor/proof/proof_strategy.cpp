@@ -28,6 +28,17 @@ std::string PreparedRightAnswer, PreparedWrongAnswer;
 bool RequestOverflow = false;
 long ProofRequests = 0;
 
+void ResetProof() {
+  proofdetail::ResetProofTable();
+  AcceptedList.clear();
+  TrapList.clear();
+  ModelSource1 = ModelSource2 = 0;
+  LoopWatch = 0;
+  PreparedRightAnswer.clear();
+  PreparedWrongAnswer.clear();
+  RequestOverflow = false;
+}
+
 namespace proofdetail {
 
 // ------------------------------------------------------------ limits

@@ -216,7 +216,7 @@ static void AddLetter(std::string& set, char c) {
   }
 }
 
-void ReadProof() {
+void proofdetail::ResetProofTable() {
   AssumptionDepth = 0;
   LastLine = 0;
   ConclusionLine = 0;
@@ -231,6 +231,10 @@ void ReadProof() {
     Live[t] = Usable[t] = FirstOfWorld[t] = false;
   }
   for (int k = 0; k <= kMaxAssumptions; ++k) LiveAssumptions[k] = 0;
+}
+
+void ReadProof() {
+  proofdetail::ResetProofTable();
 
   for (int t = 1; t <= kProofLines; ++t) {
     // The previous hint's emphasis goes as the reading passes the line.
@@ -437,7 +441,9 @@ bool ParseFormula(const std::string& s, size_t& i, int depth) {
     ++i;
     return true;
   }
-  if ((c == 'O' || c == 'R') && (IsCapital(c1) || c1 == '(' || c1 == NOT || c1 == BOX || c1 == DIA))
+  // O and R also govern a belief operator: Ou_:A, "you ought to believe A".
+  if ((c == 'O' || c == 'R') && (IsCapital(c1) || c1 == '(' || c1 == NOT || c1 == BOX || c1 == DIA ||
+                                 (IsSmall(c1) && (c2 == ':' || (c2 == '_' && c3 == ':')))))
     return ParseFormula(s, ++i, depth + 1);
   if (IsSmall(c) && c1 == ':') return ParseFormula(s, i += 2, depth + 1);
   if (IsSmall(c) && c1 == '_' && c2 == ':') return ParseFormula(s, i += 3, depth + 1);

@@ -3,8 +3,9 @@
 each exercise at levels 5 and 9 within a reasonable number of problems (20 and 30).  The wrong
 answers are the prepared ones; for a valid-or-invalid question qbtool draws the wrong key from
 "VI", which is the right one half the time, so those exercises are played with --wrong 20.
-The circle and star exercises (BC, BH) are answered by clicking and are left to the plays that
-click.  Three seeds each; prints "FAIL ..." per failure; exit 1 on any."""
+The circle and star exercises (BC, BH) are played by clicking, as qbtool does: a wrong
+diagram has one region off, a wrong star answer is drawn from all four spans (one of them right).
+Three seeds each; prints "FAIL ..." per failure; exit 1 on any."""
 import os
 import re
 import subprocess
@@ -14,7 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 QBTOOL = os.environ.get("QBTOOL") or os.path.join(HERE, "..", "..", "..", "build", "native", "qbtool")
 SOURCES = os.environ.get("SOURCES") or os.path.join(HERE, "..", "..", "..", "resources", "sets")
 LIMIT = {"5": 20, "9": 30}
-CODES = {"AEM": 10, "AET": 10, "AHM": 10, "AHT": 10, "BD": 10, "BE": 20, "BF": 10, "BI": 20, "BS": 20}
+CODES = {"AEM": 10, "AET": 10, "AHM": 10, "AHT": 10, "BC": 12, "BD": 10, "BE": 20, "BF": 10, "BH": 14,
+         "BI": 20, "BS": 20}
 
 
 # Where each exercise of set B shows its argument: after the problem, those lines still hold

@@ -63,8 +63,12 @@ def typed(text):
     return ''.join(TYPED.get(c, c) for c in text)
 
 
+ENGINE_NOTE = {}
+
+
 def prove(setname, problem):
-    """(verdict, page lines) of the model proof."""
+    """(verdict, page lines) of the model proof; the engine's own travel note (the text of
+    "note=", when qbtool prints one) goes into ENGINE_NOTE[problem]."""
     out = subprocess.run([QBTOOL, 'prove', '--set', setname, L.ascii_form(problem)], capture_output=True, text=True,
                          errors='replace')
     page = []
@@ -75,7 +79,17 @@ def prove(setname, problem):
         m = re.match(r'^result=(\w+)', line)
         if m:
             verdict = m.group(1)
+        m = re.match(r'^note=(.*)$', line)
+        if m:
+            ENGINE_NOTE[problem] = unescape(m.group(1))
     return verdict, page
+
+
+def note_text(trip):
+    """The travel note the engine writes for a trip (from world, to world)."""
+    start, end = trip
+    return ('To go from the actual world' if not start else 'To go from world ' + start), \
+        ('the actual world' if not end else 'world ' + end)
 
 
 BOX = '\xd3\xd4\xd6\xd7\xd9\xda\xdc\xdd'
@@ -278,6 +292,11 @@ def check_k():
             tickets, noted = trips(proof_lines(page))
             check(bool(noted), '%s: the model proof notes no trip' % where)
             if noted:
+                # The trip read from the page is the one the engine noted for the question.
+                engine = ENGINE_NOTE.get(problem, '')
+                start, end = note_text(noted[-1])
+                check(engine.startswith(start + ' (') and engine.endswith(' to ' + end),
+                      '%s: the engine notes "%s", the page shows the trip %s' % (where, engine, noted[-1]))
                 need = travel_needed(tickets, noted[-1])
                 check(need == listed, '%s: the noted trip %s needs %s, the set lists %s'
                       % (where, noted[-1], need, listed))

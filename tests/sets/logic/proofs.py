@@ -397,11 +397,12 @@ def check_refutation(proof):
     if errors:
         return failures
     # An actual world that the box leaves out may be any world: try it as a copy of each world
-    # shown (a copy changes no modal truth), and with its facts left open.
+    # shown (a copy changes no modal truth), and with its facts left open. A belief world of the
+    # actual world is a possible world too (set O drops boxes only into belief worlds).
     choices = [val]
     if '' not in proof.refutation.worlds:
         for w in s.worlds[1:]:
-            if w.kind == 'W':
+            if w.kind == 'W' or (w.kind == 'bel' and w.base == 0):
                 copy = dict(val)
                 for key, x in val.items():
                     if key[0] in ('a', 'b') and key[1] == w.id:
