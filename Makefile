@@ -5,7 +5,7 @@ SHELL := /bin/bash
 ROOT  := $(CURDIR)
 JOBS  ?= 2
 
-.PHONY: all deps native qbtool win dist install uninstall check unit sets e2e e2e-full run bench clean
+.PHONY: all deps native qbtool win dist install uninstall check unit sets e2e e2e-full run bench clean fuzz
 
 all: native win
 
@@ -69,6 +69,16 @@ bench: native
 	@if [ -x build/native/qbbench ]; then build/native/qbbench; fi
 	@if [ -f build/win/qbwinbench.exe ] && command -v wine >/dev/null; then \
 	  cd build && WINEPREFIX=$(ROOT)/build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine win/qbwinbench.exe; fi
+
+# libFuzzer targets of tests/fuzz (clang, ASan + UBSan) in build/fuzz, each run for FUZZ_SECONDS
+# on its corpus; not part of check.
+FUZZ_SECONDS ?= 60
+fuzz:
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DQB_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build build/fuzz -j$(JOBS) --target $$(cd tests/fuzz && ls *_fuzz.cpp | sed 's/\.cpp$$//')
+	@for t in tests/fuzz/*_fuzz.cpp; do n=$$(basename $$t .cpp); c=tests/fuzz/corpus/$${n%_fuzz}; \
+	  mkdir -p build/fuzz/work/$$n; echo "== $$n ($(FUZZ_SECONDS) s)"; \
+	  build/fuzz/$$n -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/work/$$n $$c || exit 1; done
 
 clean:
 	rm -rf build

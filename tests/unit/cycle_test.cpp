@@ -307,6 +307,42 @@ TEST_F(CycleTest, AnswerBoxFilter) {
   }
 }
 
+// A key map that sends the blank to a spaced connective must not feed the filter its own
+// spacing again: filtering the output once more changes nothing, and the text stays bounded.
+TEST_F(CycleTest, AnswerBoxFilterReachesFixedPoint) {
+  struct Map { std::string from, to; } maps[] = {
+      {" ", "&"}, {" v", "&|"}, {" ", "#"}, {" &", "|>"}, {"v", "|"}, {"", ""},
+  };
+  const std::string alphabet = "pq &|>#v()~ x";
+  unsigned seed = 7;
+  for (const auto& m : maps) {
+    std::string to = m.to.empty() ? std::string() : m.to + "pq()~ ";
+    for (int n = 0; n < 300; ++n) {
+      std::string text;
+      int len = 1 + n % 9;
+      for (int i = 0; i < len; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        text += alphabet[(seed >> 16) % alphabet.size()];
+      }
+      int caret = len;
+      std::string once = qb::FilterAnswerText("", text, m.from, to, caret);
+      int caret2 = caret;
+      std::string twice = qb::FilterAnswerText(once, once, m.from, to, caret2);
+      EXPECT_EQ(twice, once) << "map '" << m.from << "' text '" << text << "'";
+    }
+  }
+  // Typing one key at a time, with each result fed back as the box's text, as the box does.
+  std::string box;
+  for (int key = 0; key < 40; ++key) {
+    std::string next = box + (key % 2 ? " " : "p");
+    int caret = static_cast<int>(next.size());
+    for (int round = 0; round < 3; ++round) box = qb::FilterAnswerText(box, next, " ", "&pq", caret), next = box;
+  }
+  EXPECT_LE(box.size(), 200u);
+  int caret = 0;
+  EXPECT_LE(qb::FilterAnswerText("", std::string(100000, 'p'), "", "", caret).size(), qb::kAnswerTextLimit);
+}
+
 TEST_F(CycleTest, TakeDerivationLineIntoAnswer) {
   qb::IntVar['i'] = 3;
   qb::CursorLine = 12;

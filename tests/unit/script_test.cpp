@@ -425,3 +425,48 @@ TEST_F(ScriptTest, BreakpointCaption) {
 }
 
 }  // namespace
+
+namespace {
+
+// The error value of a failed expression is stored unchanged; arithmetic the engine does later
+// with it (cursor and base moves, derivation numbering, problem choice, increments) must stay
+// in range instead of wrapping a signed integer.
+TEST_F(ScriptTest, ErrorValueInLaterArithmetic) {
+  qb::ClearScreen();
+  struct Case { std::vector<std::string> lines; } cases[] = {
+      {{"d:3,x+", "T:abc", "T:def"}},  // bad column, then writes at the cursor
+      {{"f:3,x+", "T:abc"}},
+      {{"d:x+,5", "i:abc", "i:def"}},  // bad base line, then line-wise writes
+      {{"d:x+", "t:abc", "t:def"}},    // bad line alone
+      {{"C:lx+", "P:", "P:"}},         // derivation numbering from a bad line count
+      {{"C:lx+", "P:more"}},
+  };
+  for (const auto& c : cases) {
+    qbtest::ResetEngine();
+    qb::ClearScreen();
+    for (const auto& l : c.lines) qb::ExecuteScriptText(l);
+    std::string joined;
+    for (const auto& l : c.lines) joined += l + " ";
+    EXPECT_GT(qb::CursorColumn, 0) << joined;
+    EXPECT_GT(qb::CursorLine, 0) << joined;
+    EXPECT_GT(qb::BaseLine, 0) << joined;
+    EXPECT_GE(qb::IntVar['l'], 0) << joined;
+  }
+  // An increment leaves the error value as it is.
+  qbtest::ResetEngine();
+  qb::ExecuteScriptText("C:ax+");
+  qb::ExecuteScriptText("k:Ia");
+  EXPECT_EQ(qb::IntVar['a'], kErr);
+  // A bad problem count or first number chooses nothing.
+  for (const char* bad : {"C:xx+", "C:yx+"}) {
+    qbtest::ResetEngine();
+    qb::ExecuteScriptText("C:x5");
+    qb::ExecuteScriptText("C:y1");
+    qb::ExecuteScriptText(bad);
+    qb::ExecuteScriptText("k:w");
+    EXPECT_GE(qb::IntVar['w'], 0) << bad;
+    EXPECT_LE(qb::IntVar['w'], 5) << bad;
+  }
+}
+
+}  // namespace

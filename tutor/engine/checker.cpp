@@ -287,7 +287,7 @@ void TruthValues(const std::string& arg) {
   }
   int k = IntVar['l'] == 1 ? IntVar['n'] : IntVar['n'] / 2;
   bool isTrue = h == "1";
-  bool lastRow = IntVar['q'] + 1 == IntVar['d'];
+  bool lastRow = IntVar['q'] + 1LL == IntVar['d'];
   if (isTrue != lastRow && k >= 0 && k < 1000) {
     // exactly one holds: nothing more
   } else if (k >= 0 && k < 1000) {
@@ -308,7 +308,7 @@ void WriteInvalidMarks() {
   for (size_t i = 0; i < marks.size(); ++i) {
     if (marks[i] != 'I') continue;
     int p = static_cast<int>(i) + 1;
-    PutText(IntVar['i'] + 6, p > 4 ? p + 3 : p + 2, text);
+    PutText(ClampPosition(IntVar['i'] + 6LL), p > 4 ? p + 3 : p + 2, text);
   }
 }
 
@@ -327,7 +327,7 @@ void TableColumn() {
 }
 
 void Bracket(const std::string& arg) {
-  int column = 8, first = IntVar['i'] + 2;
+  int column = 8, first = ClampPosition(IntVar['i'] + 2LL);
   if (arg.size() > 1) {
     column = 2 * static_cast<int>(arg.size() - 1) + 4;
     first = IntVar['r'];
@@ -355,7 +355,8 @@ void WriteOptions() {
 }
 
 void PadAnswerLine() {
-  int line = (CurrentSet == 'L' || CurrentSet == 'N') ? IntVar['y'] + IntVar['n'] : IntVar['y'] + 3;
+  int line = ClampPosition((CurrentSet == 'L' || CurrentSet == 'N') ? static_cast<long long>(IntVar['y']) + IntVar['n']
+                                                                   : IntVar['y'] + 3LL);
   if (line < 1 || line > kPageLines || ChoiceAnswerColumn < 1) return;
   const std::string& row = ScreenLines[line];
   size_t end = row.find_last_not_of(' ');
@@ -545,7 +546,8 @@ void MatchAnswer(const std::string& argument) {
 }
 
 void NumberDerivationLine(const std::string& argument) {
-  int l = IntVar['l'];
+  // A bad line count (the error value) numbers off the page instead of overflowing.
+  int l = ClampPosition(IntVar['l']);
   if (argument.empty()) {
     std::string num = std::to_string(l);
     if (num.size() < 2) num = kGridMark + num;
@@ -565,7 +567,7 @@ void NumberDerivationLine(const std::string& argument) {
   CursorLine = l + 1;
   if (StarLine == 99) {
     PutLineAtCursor("I erased \x93**,\x94 since now there\x92s only 1 live assumption.");
-  } else if (l > IntVar['i'] + 2 && RowOptionFlag && RunMode != 2) {
+  } else if (l > IntVar['i'] + 2LL && RowOptionFlag && RunMode != 2) {
     // Finishing a problem (DOPROB) asks nothing.
     PutAtCursor("Click the starred line (or type its number, \x93" "0\x94 = none)? ");
     OpenAnswerBox(3);

@@ -182,7 +182,8 @@ void PauseScript() {
 
 void ChooseProblem() {
   int32_t x = IntVar['x'], y = IntVar['y'];
-  if (x < 1) return;
+  // A count or first number that failed to evaluate chooses nothing.
+  if (x < 1 || x == kExprError || y == kExprError) return;
   ++ProblemChoice.Choices;
   ProblemChoice.Count = x;
   ProblemChoice.First = y;
@@ -191,7 +192,7 @@ void ChooseProblem() {
     IntVar['w'] = y + ProblemChoice.ForcedIndex % x;
     ProblemChoice.ForcedIndex = -1;
   }
-  int e = std::min<int32_t>((x - 1) * 2 / 3, kRecentCount);
+  int e = static_cast<int>(std::min<long long>((x - 1LL) * 2 / 3, kRecentCount));
   auto recent = [&](int32_t w) {
     for (int i = 0; i < e; ++i)
       if (RecentProblems[i] == w) return true;
@@ -360,11 +361,11 @@ std::string TakeLineIntoAnswer(int line, const std::string& boxText) {
   if (p != std::string::npos) s.resize(p);
   while (!s.empty() && s.back() == ' ') s.pop_back();
   std::string ref;
-  if (line == IntVar['i'] + 2) {
+  if (line == IntVar['i'] + 2LL) {
     ref = "CN";
   } else {
     int n = line - 1;
-    if (n > IntVar['i'] + 1) n -= 1;
+    if (n > IntVar['i'] + 1LL) n -= 1;
     ref = std::to_string(n);
     if (ref.size() < 2) ref = "0" + ref;
   }
@@ -376,22 +377,28 @@ std::string TakeLineIntoAnswer(int line, const std::string& boxText) {
   return SymbolsToTyped(result);
 }
 
-std::string FilterAnswerText(const std::string& previous, const std::string& text,
-                             const std::string& fromMap, const std::string& toMap, int& caret) {
-  if (text.empty()) return text;
-  if (text.size() < previous.size()) {
-    size_t head = 0;
-    while (head < text.size() && text[head] == previous[head]) ++head;
-    size_t removed = previous.size() - text.size();
-    if (previous.compare(head + removed, std::string::npos, text, head, std::string::npos) == 0)
-      return text;
-  }
+namespace {
+// One pass of the answer-box filter: the key map, the to-list and the spacing of connectives.
+std::string FilterAnswerOnce(const std::string& text, const std::string& fromMap,
+                             const std::string& toMap, int& caret) {
+  auto mapChar = [&](char ch) {
+    size_t at = fromMap.find(ch);
+    return at != std::string::npos && at < toMap.size() ? toMap[at] : ch;
+  };
+  auto spaceful = [](char ch) { return ch == '&' || ch == '|' || ch == '>' || ch == '#'; };
   std::string mapped;
   int newCaret = caret;
   for (size_t i = 0; i < text.size(); ++i) {
     char ch = text[i];
-    size_t at = fromMap.find(ch);
-    if (at != std::string::npos && at < toMap.size()) ch = toMap[at];
+    // A blank beside a spaced connective is the filter's own spacing: mapping it again (a key
+    // map may send the blank to a connective) would grow the text on every pass. Keeping it
+    // makes the filter reach a fixed point: filtering its own output changes nothing.
+    auto connective = [&](size_t j) {
+      char m = mapChar(text[j]);
+      return spaceful(m) && (toMap.empty() || toMap.find(m) != std::string::npos);
+    };
+    bool spacing = ch == ' ' && ((i > 0 && connective(i - 1)) || (i + 1 < text.size() && connective(i + 1)));
+    if (!spacing) ch = mapChar(ch);
     // An empty to-list would reject every key; then the box takes what is typed.
     if (!toMap.empty() && toMap.find(ch) == std::string::npos) {
       if (static_cast<int>(i) < caret) --newCaret;
@@ -403,19 +410,44 @@ std::string FilterAnswerText(const std::string& previous, const std::string& tex
   int outCaret = newCaret;
   for (size_t i = 0; i < mapped.size(); ++i) {
     char ch = mapped[i];
-    bool spaceful = ch == '&' || ch == '|' || ch == '>' || ch == '#';
-    if (spaceful && (spaced.empty() || spaced.back() != ' ')) {
+    if (spaceful(ch) && (spaced.empty() || spaced.back() != ' ')) {
       spaced += ' ';
       if (static_cast<int>(i) < newCaret) ++outCaret;
     }
     spaced += ch;
-    if (spaceful && (i + 1 >= mapped.size() || mapped[i + 1] != ' ')) {
+    if (spaceful(ch) && (i + 1 >= mapped.size() || mapped[i + 1] != ' ')) {
       spaced += ' ';
       if (static_cast<int>(i) < newCaret) ++outCaret;
     }
   }
+  // The box holds one answer line; a pasted flood is cut here.
+  if (spaced.size() > kAnswerTextLimit) spaced.resize(kAnswerTextLimit);
   caret = std::max(0, std::min(outCaret, static_cast<int>(spaced.size())));
   return spaced;
+}
+}  // namespace
+
+std::string FilterAnswerText(const std::string& previous, const std::string& text,
+                             const std::string& fromMap, const std::string& toMap, int& caret) {
+  if (text.empty()) return text;
+  if (text.size() < previous.size()) {
+    size_t head = 0;
+    while (head < text.size() && text[head] == previous[head]) ++head;
+    size_t removed = previous.size() - text.size();
+    if (previous.compare(head + removed, std::string::npos, text, head, std::string::npos) == 0)
+      return text;
+  }
+  // Passes until the text no longer changes (usually one or two), so that the box, which
+  // filters again whatever the filter put in it, sees its own output unchanged.
+  std::string out = FilterAnswerOnce(text, fromMap, toMap, caret);
+  for (int pass = 0; pass < 8; ++pass) {
+    int nextCaret = caret;
+    std::string again = FilterAnswerOnce(out, fromMap, toMap, nextCaret);
+    if (again == out) break;
+    out = std::move(again);
+    caret = nextCaret;
+  }
+  return out;
 }
 
 void ResetCycle() {

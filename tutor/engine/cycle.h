@@ -97,7 +97,9 @@ void RunInfo();          // INFO: the section at label "H"
 std::string TakeLineIntoAnswer(int line, const std::string& boxText);
 // Answer-box filter run on every change: previous filtered text, new box text, the key map
 // (typed form) and the caret (0-based, moved along with dropped and inserted characters).
-// Returns the filtered text; the caller remembers it as the next `previous`.
+// Returns the filtered text (at most kAnswerTextLimit bytes); the caller remembers it as the
+// next `previous`. Filtering the result again gives the same text.
+constexpr size_t kAnswerTextLimit = 1000;
 std::string FilterAnswerText(const std::string& previous, const std::string& text,
                              const std::string& fromMap, const std::string& toMap, int& caret);
 

@@ -53,16 +53,20 @@ void PutText(int column, int line, const std::string& text) {
   if (last >= column) ShellInvalidateCells(column, line, last, line);
 }
 
+int ClampPosition(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, -kPositionBound, kPositionBound));
+}
+
 void PutAtCursor(const std::string& text) {
   PutText(CursorColumn, CursorLine, text);
-  CursorColumn += static_cast<int>(text.size());
+  CursorColumn = ClampPosition(static_cast<long long>(CursorColumn) + static_cast<long long>(text.size()));
 }
 
 void PutLineAtCursor(const std::string& text) {
   if (CursorLine > kPageLines) CursorLine = kPageLines;
   PutText(CursorColumn, CursorLine, text);
   CursorColumn = 1;
-  CursorLine += 1;
+  CursorLine = ClampPosition(static_cast<long long>(CursorLine) + 1);
 }
 
 std::string RepeatChar(unsigned char ch, int count) {

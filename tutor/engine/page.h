@@ -14,6 +14,10 @@ extern std::string ScreenLines[kPageLines + 1];
 extern std::string SavedLines[kPageLines + 1];
 extern int CursorColumn, CursorLine;  // output cursor, 1-based
 extern int BaseColumn, BaseLine;      // base position of the line-wise write commands
+// Cursor, base and layout positions taken from script values are kept within this bound: far
+// off the page (so nothing is written there), yet no later step can overflow an int.
+constexpr int kPositionBound = 100000;
+int ClampPosition(long long value);
 
 // Red span: line 99 means none. Columns are 1-based; End is exclusive-ish as recorded by ShowFeedback.
 struct RedSpan { int Line = 99; int First = 0; int End = 0; };

@@ -248,11 +248,12 @@ void SetCursorCommand(const std::string& arg, bool markGrid) {
   size_t comma = arg.find(',');
   if (comma == std::string::npos) {
     CursorColumn = 1;
-    CursorLine = EvalExpression(arg);
+    CursorLine = ClampPosition(EvalExpression(arg));
     return;
   }
-  int line = EvalExpression(arg.substr(0, comma));
-  int column = EvalExpression(arg.substr(comma + 1));
+  // A failed expression (the error value) lands far off the page, never near the int limit.
+  int line = ClampPosition(EvalExpression(arg.substr(0, comma)));
+  int column = ClampPosition(EvalExpression(arg.substr(comma + 1)));
   CursorColumn = BaseColumn = column;
   CursorLine = BaseLine = line;
   if (markGrid && column >= 2) PutText(column - 1, line, std::string(1, static_cast<char>(kGrid)));
@@ -344,7 +345,8 @@ void RunSubCommand(const std::string& arg) {
     case 'w': ChooseProblem(); break;
     case 'x': RecallProblem(IsDigit(static_cast<char>(c)) ? c - '0' : 0); break;
     case 'I':
-      if (IsIntVarName(c)) IntVar[c] += 1;
+      // The error value stays the error value; nothing else comes near the limit.
+      if (IsIntVarName(c) && IntVar[c] < kExprError) IntVar[c] += 1;
       break;
     case 'k':
       if (IsIntVarName(c) && IsStrVarName(d)) IntVar[c] = TextValue(StripSpaces(StrVar[d]));
@@ -623,7 +625,7 @@ void RunScriptLine() {
       break;
     case 'i': {
       int column = CursorColumn;
-      BaseLine += 1;
+      BaseLine = ClampPosition(static_cast<long long>(BaseLine) + 1);
       WriteInline(ExpandTemplate(arg));
       CursorColumn = column;
       if (BaseLine < 26) CursorLine = BaseLine;

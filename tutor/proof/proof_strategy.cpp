@@ -134,7 +134,8 @@ static void LoopWarning() {
   ClearLines(std::max(19, LastLine + 1), 23);
   PutText(1, 22, "    WARNING " + DASH + " endless loop! Type " + LQ + "REFUTE" + RQ + " to finish the argument.   ");
   PutText(1, 23, "    Scoring is disabled in case you want to derive a few more steps.  ");
-  if (RunMode != 1 && ScoringGateOpen) IV('s') += 20;
+  // Saturating: a script may have stored the error value in the points.
+  if (RunMode != 1 && ScoringGateOpen && IV('s') <= kExprError - 20) IV('s') += 20;
   ScoringGateOpen = false;
 }
 
