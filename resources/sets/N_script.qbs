@@ -1,0 +1,194 @@
+ 
+µS¼e¼t¼ ¼N¼
+ 
+µB¾e¾l¾i¾e¾f¾ T¾r¾a¾n¾s¾l¾a¾t¾i¾o¾n¾s¾
+ 
+µHere you put sentences about believing and willing into symbols.
+µA small  u  with a colon in front of a formula says that you believe it;
+µwith an underscore after the  u  it is the command to believe it.  A
+µcapital with an underscore, as  A_,  is an act;  you intend to do it
+µwhen the  u  and colon stand before  A_.  O is “ought”, R “all right”.
+ 
+µBelieving is not the same as being committed to believe;  what you
+µbelieve is a fact about you; what consistency asks is a command.
+ 
+µType  ∼ & | > #  for NOT, AND, OR, IF-THEN, IF AND ONLY IF,  [  <  for
+µthe box and diamond, and  _  after a letter.
+ 
+µUse the FILE menu to choose Believing, Rationality or Willing, and
+µMultiple choice or Type the answer.  INFO explains the notation.
+µHit the spacebar or click the button below to begin.
+ 
+ 
+ 
+c::Belief Translations
+c:;eBRW.Believing.Rationality.Willing
+c:<fMT.Multiple choice.Type the answer
+c:?-v3V&>abcdefghijklmnopqrstwxyz
+c:@∼∨≡∨⋅⊃ABCDEFGHIJKLMNOPQRSTWXYZ
+c:_ABCFGHJLMNOPRSTu:()∼⋅∨⊃≡□◇_
+k:oIRGD
+q:
+*P k:oIRGD
+C:\1
+C:[0
+m:þ
+jy:S
+C:x@COUNT_B
+C:y0
+C(e=1):x@COUNT_R
+C(e=1):y@COUNT_B
+C(e=2):x@COUNT_W
+C(e=2):y@COUNT_B+@COUNT_R
+Q:w
+C:ww%x+y
+k:w
+*S C:hw
+C(w>@COUNT_B-1):hw-@COUNT_B
+C(w>@COUNT_B+@COUNT_R-1):hw-@COUNT_B-@COUNT_R
+c:X
+c:x
+j(w<@COUNT_B):NB
+j(w<@COUNT_B+@COUNT_R):NR
+j:NW
+*G D:
+C:v0
+d:3
+t:µTranslate into logic:
+t: 
+t:µ$x
+t:µ$X
+t: 
+t:$k
+j(f=1):T
+k:U
+d:10
+k:T
+t: 
+T:Your answer (1 to 4)?~
+c:^1234
+c:`1234
+c:?
+C:k16
+C:`10
+A:
+C:\1
+m:,
+jy:W
+m:#a
+jy:Y
+d:16
+b:16,21
+g:No, that’s not it.
+k:-2*$s
+m:#b,#c,#d
+d:17
+t(}=1):$E
+t(}=2):$F
+t(}=3):$G
+t: 
+t:$g
+t:µThe right answer is {#a}:  $a
+k:l
+q:
+j:P
+*T d:11
+c:?-v3V&>abcdefghijklmnopqrstwxyz
+c:@∼∨≡∨⋅⊃ABCDEFGHIJKLMNOPQRSTWXYZ
+c:_ABCFGHJLMNOPRSTu:()∼⋅∨⊃≡□◇_
+C:^40
+C:k13
+T:Your translation:~
+k:Z$a
+k:Y$b
+a:9
+*U C:\1
+m:,
+jy:W
+m:$o
+jy:Y
+c:7($9)
+a:.7
+m:$o
+jy:Y
+a:.9
+C:vv+1
+j(v>1):V
+d:13
+b:13,21
+k:M
+gy:Your parentheses don’t balance.
+jy:Ua
+g:No, that isn’t right.
+C:t0
+m:$h
+C(}>0):t1
+m:$i
+C(}>0&t=0):t2
+m:$j
+C(}>0&t=0):t3
+d:14
+t(t=1):$E
+t(t=2):$F
+t(t=3):$G
+t(t=0):$g
+*Ua k:-2*$s
+d:17
+T:Try again:~
+k:Z$a
+k:Y$c
+a:9
+j:U
+*V d:18
+b:18,21
+g:Still not right.
+k:-$s
+d:19
+t:$g
+t:The answer is  $a
+k:l
+q:
+j:P
+*Y C(v>0):k18
+d:k
+b:k,21
+v:6r
+t:µ$r  That’s right.
+t(v>0):µ(You got it on the second try.)
+m:$a
+tn(f=1):µThe usual way to write it:  $a
+k(v=0):+25-2*$s
+k(v>0):+3
+k:l
+q:
+j:P
+*W d:k
+b:k,21
+t:$g
+t: 
+t:µThe answer:  $a
+k:l
+q:
+j:P
+*H k:F
+D:
+d:2
+t:µHow to translate belief sentences
+t: 
+t:u:A  “you believe A”, a fact about you.   ∼u:A  you don’t believe A
+t:(you may have no view);   u:∼A  you believe that A is false.
+t:u_:A  the command “believe A!”;   ∼u_:A  “don’t believe A”;
+t:Ou_:A  you ought to believe A;   Ru_:A  it’s all right to believe A.
+t:u:A_  you intend (will) to do A;   u_:A_  “intend to do A!”.
+t: 
+t:Keep apart what you believe and what you are committed to believe:
+t:rationality gives commands (u_:), it doesn’t report beliefs (u:).
+t:Consistency:  ∼(u_:A ⋅ u_:∼A).  Conscientiousness:  if  □(A ⊃ B),
+t:then  ∼(u_:A ⋅ ∼u_:B).  Ends and means:  don’t will the end
+t:without willing what it needs:  ∼(u_:E_ ⋅ ∼u_:M_).
+t:One belief in an AND,  u:(A ⋅ B),  is not two beliefs  (u:A ⋅ u:B).
+t:Either side of  ⋅ ,  ∨  and  ≡  may come first.
+k:R
+k:F1
+q:
+@PROBLEMS

@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Set N (belief translations): every key, accepted form and distractor, in belief models.
+
+The problems stand in N.qbs as lines "c(h=K):V..." under the group labels *NB, *NR, *NW
+(believing, rationality, willing): V is x (sentence), k (letter key), a (model answer), o
+(accepted forms), b, c, d (distractors), h, i, j (typed forms of each distractor), E, F, G
+(the reason for each distractor) and g (the general reason). Checked:
+  - each accepted form is the model answer up to the order of the sides of the dot, wedge and
+    triple bar, or equivalent to it in every model within the bounds (tests/sets/logic: belief
+    worlds, deontic worlds, possible worlds; a descriptive belief u:F is a fact about the text
+    F, so u:(A.B) and u:(B.A) are compared as the same belief);
+  - every operand order of the model answer is accepted;
+  - no distractor is accepted or equivalent to the model answer; each typed form of a
+    distractor is that distractor up to operand order;
+  - the four options differ; every letter the answer and options use is in the key, and the
+    key lists no other letter;
+  - each group has at least 30 distinct sentences; texts fit the page.
+Prints one "FAIL ..." line per failure; exit 1 on a failure.
+"""
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+import logic as L  # noqa: E402
+
+SOURCES = os.environ.get('SOURCES') or os.path.join(HERE, '..', '..', '..', 'resources', 'sets')
+# Sentences of propositional belief logic: one individual, few worlds of each kind suffice.
+BOUNDS = L.Bounds(domain=1, worlds=2, deontic=2, belief=2, nodes=50000)
+failures = 0
+passed = 0
+
+
+def check(ok, message):
+    global failures, passed
+    if ok:
+        passed += 1
+    else:
+        failures += 1
+        print('FAIL ' + message)
+
+
+def canon(tree):
+    """The tree with the sides of every dot, wedge and triple bar in one fixed order."""
+    if not isinstance(tree, tuple):
+        return tree
+    parts = tuple(canon(t) for t in tree)
+    if parts and parts[0] in ('and', 'or', 'iff'):
+        a, b = sorted(parts[1:], key=repr)
+        return (parts[0], a, b)
+    return parts
+
+
+def blocks(path):
+    out = {}
+    group = None
+    with open(path, encoding='utf-8') as f:
+        for line in f.read().split('\n'):
+            m = re.match(r'^\*N([BRW]) ', line)
+            if m:
+                group = m.group(1)
+                continue
+            if line.startswith('*'):
+                group = None
+            m = re.match(r'^c\(h=(\d+)\):([a-zA-Z])(.*)$', line)
+            if group and m:
+                out.setdefault((group, int(m.group(1))), {})[m.group(2)] = m.group(3)
+    return out
+
+
+def parse(text):
+    try:
+        return L.parse(text)
+    except L.ParseError:
+        return L.parse('(' + text + ')')
+
+
+def letters(text):
+    return set(c for c in re.sub(r'[OR](?=[A-Z(\u223c\u25a1\u25c7u])', '', text) if 'A' <= c <= 'Z')
+
+
+def check_block(where, b):
+    try:
+        right = parse(b['a'])
+        accepted = [parse(x) for x in b['o'].split(',')]
+        wrong = [parse(b[k]) for k in 'bcd']
+        typed = [[parse(x) for x in b[k].split(',')] for k in 'hij']
+    except (KeyError, L.ParseError) as e:
+        check(False, '%s: %s' % (where, e))
+        return
+    c_right = canon(right)
+    c_accepted = set(canon(t) for t in accepted)
+    for t in accepted:
+        ok = canon(t) == c_right
+        if not ok:
+            try:
+                ok = L.equivalent(right, t, 'S5', BOUNDS)
+            except L.SearchLimit:
+                ok = False
+        check(ok, '%s: accepted %s is not equivalent to %s' % (where, L.show(t), L.show(right)))
+    accepted_text = set(b['o'].split(','))
+    count = sum(1 for x in accepted_text if canon(parse(x)) == c_right)
+    needed = set()
+    check(c_right in c_accepted, '%s: the model answer is not accepted' % where)
+    options = [c_right] + [canon(t) for t in wrong]
+    check(len(set(map(repr, options))) == 4, '%s: the four options are not all different' % where)
+    for t, forms in zip(wrong, typed):
+        ct = canon(t)
+        check(ct not in c_accepted, '%s: distractor %s is accepted' % (where, L.show(t)))
+        try:
+            same = L.equivalent(right, t, 'S5', BOUNDS)
+        except L.SearchLimit:
+            same = True
+        check(not same, '%s: distractor %s is equivalent to the answer' % (where, L.show(t)))
+        for f in forms:
+            check(canon(f) == ct, '%s: typed form %s is not its distractor %s' % (where, L.show(f), L.show(t)))
+    used = letters(b['a'] + b['b'] + b['c'] + b['d'])
+    keyed = set(re.findall(r'(?:^|[;,]\s*|\u00b5)([A-Z])(?= =|,| stand)', b.get('k', '')))
+    check(used == keyed, '%s: key lists %s, the options use %s' % (where, sorted(keyed), sorted(used)))
+    for k in 'xkEFGg':
+        text = b.get(k, '').lstrip('\u00b5')
+        check(len(text) <= 70, '%s: text %s is %d columns wide' % (where, k, len(text)))
+
+
+def orders_complete(where, b):
+    """Every operand order of the model answer is in the accepted list (up to blanks)."""
+    right = parse(b['a'])
+
+    def variants(t):
+        if not isinstance(t, tuple):
+            return [t]
+        out = [()]
+        for part in t:
+            out = [o + (v,) for o in out for v in variants(part)]
+        if t and t[0] in ('and', 'or', 'iff'):
+            out += [(o[0], o[2], o[1]) for o in out]
+        return out
+    have = set(repr(parse(x)) for x in b['o'].split(','))
+    for v in variants(right):
+        check(repr(v) in have, '%s: operand order %s is not accepted' % (where, L.show(v)))
+
+
+def main():
+    path = os.path.join(SOURCES, 'N.qbs')
+    if not os.path.exists(path):
+        print('NO_translations: no N.qbs, nothing to check')
+        return 0
+    bs = blocks(path)
+    for g in 'BRW':
+        sentences = set(b.get('x', '') for (gg, _), b in bs.items() if gg == g)
+        check(len(sentences) >= 30, 'N group %s has %d distinct sentences, fewer than 30' % (g, len(sentences)))
+    for (g, k), b in sorted(bs.items()):
+        where = 'N %s%d (%s)' % (g, k, b.get('x', '')[:40])
+        check_block(where, b)
+        orders_complete(where, b)
+    print('NO_translations: %d passed, %d failed' % (passed, failures))
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
