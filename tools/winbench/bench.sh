@@ -4,9 +4,11 @@
 #   BENCH_RUNS        starts of each program, alternating (default 7)
 #   BENCH_USE_SECONDS time each program is used before its working set is read again (default 60)
 #   BENCH_PAINTS      paints per page size (default 200)
-# Runs in the Wine prefix and on an Xvfb display of the e2e harness, started here and stopped at
-# the end. The machine is shared: the load average is printed before and after.
+# Runs on an Xvfb display of the e2e harness in build/benchprefix (BENCH_WINEPREFIX), both made
+# here and the display stopped at the end. The machine is shared: the load average is printed before and after.
 set -uo pipefail
+# A prefix of its own, so that the Wine tests (which make theirs afresh) may run meanwhile.
+export E2E_WINEPREFIX=${BENCH_WINEPREFIX:-$(cd "$(dirname "$0")/../.." && pwd)/build/benchprefix}
 source "$(dirname "$0")/../../tests/e2e/lib/harness.sh"
 E2E_NAME=bench
 RUNS=${BENCH_RUNS:-7}
@@ -22,8 +24,9 @@ B=$E2E_BUILD/bench
 rm -rf "$B"
 e2e_install "$B/tools" "$E2E_WIN/qbstartbench.exe" "$E2E_WIN/qbpaintmark.dll" "$E2E_WIN/qbpaintbench.exe"
 e2e_install "$B/bare" "$E2E_WIN/QbBareWindow.exe"
+# The normal start and the first run use one folder, as a student's tutor does (a program that
+# moved would register its file type again at every start).
 e2e_install "$B/tutor" "$E2E_WIN/Quibbet.exe"
-e2e_install "$B/firstrun" "$E2E_WIN/Quibbet.exe"
 e2e_install "$B/tallybet" "$E2E_WIN/Tallybet.exe"
 # A class of 30 students with 30 exercises each for Tallybet to record again and again.
 mkdir -p "$B/class"
@@ -36,7 +39,7 @@ done | sed 's/$/\r/' >"$B/class/Score.qb"
 win() { echo "Z:$(tr / '\\' <<<"$1")"; }
 BARE="bare;none;QbBareWindow;$(win "$B/bare");$(win "$B/bare")\\QbBareWindow.exe"
 TUTOR="tutor;student;Quibbet32rmx;$(win "$B/tutor");$(win "$B/tutor")\\Quibbet.exe"
-FIRST="firstrun;fresh;Quibbet32rmx;$(win "$B/firstrun");$(win "$B/firstrun")\\Quibbet.exe"
+FIRST="firstrun;fresh;Quibbet32rmx;$(win "$B/tutor");$(win "$B/tutor")\\Quibbet.exe"
 TALLY="tallybet;none;Quibbet32score;$(win "$B/tallybet");$(win "$B/tallybet")\\Tallybet.exe"
 run() { (cd "$B/tools" && e2e_timeout "$1" wine "${@:2}") 2>>"$E2E_LOG" | tr -d '\r'; }
 

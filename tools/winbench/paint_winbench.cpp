@@ -90,6 +90,14 @@ double Now() {
   return t.QuadPart * 1000.0 / Frequency.QuadPart;
 }
 
+// Processor time of this thread (user and kernel), which the machine's load does not inflate.
+double CpuMs() {
+  FILETIME created, exited, kernel, user;
+  GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+  auto ms = [](const FILETIME& t) { return ((static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e4; };
+  return ms(kernel) + ms(user);
+}
+
 LRESULT CALLBACK HostProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   if (m == WM_GETMINMAXINFO) {
     MINMAXINFO* info = reinterpret_cast<MINMAXINFO*>(lp);
@@ -100,7 +108,9 @@ LRESULT CALLBACK HostProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   return DefWindowProcW(w, m, wp, lp);
 }
 
-void Measure(int width, int height, int paints) {
+void Measure(int width, int height, int paints, bool diagram) {
+  FillPage();
+  if (!diagram) VennState[0].clear();
   // A hidden host window gives the text area its size (the painter reads the main window's
   // client rectangle).
   RECT frame = {0, 0, width, height};
@@ -121,22 +131,30 @@ void Measure(int width, int height, int paints) {
   double fit = Now() - t0;
 
   RECT all = {0, 0, width, height};
-  std::vector<double> times;
+  std::vector<double> times, fills;
+  double cpu0 = CpuMs();
   for (int i = 0; i < paints; ++i) {
     double s = Now();
     FillRect(dc, &all, ScreenBrush);
+    GdiFlush();
+    double f = Now();
     PaintScreen(dc);
     GdiFlush();
-    times.push_back(Now() - s);
+    double e = Now();
+    times.push_back(e - s);
+    fills.push_back(f - s);
   }
+  double cpu = (CpuMs() - cpu0) / paints;
   std::sort(times.begin(), times.end());
+  std::sort(fills.begin(), fills.end());
   double sum = 0;
   for (double t : times) sum += t;
-  std::printf("paint size=%dx%d client=%ldx%ld paints=%d median_ms=%.3f mean_ms=%.3f min_ms=%.3f max_ms=%.3f "
-              "font_fit_ms=%.1f symbol_font=%d main_font=%d\n",
-              width, height, client.right, client.bottom, paints, times[times.size() / 2], sum / paints, times[0],
-              times.back(), fit, SymbolFontHeight, MainFontHeight);
-  if (const char* out = std::getenv("QB_PAINTBENCH_BMP")) {
+  std::printf("paint page=%s size=%dx%d client=%ldx%ld paints=%d median_ms=%.3f mean_ms=%.3f min_ms=%.3f max_ms=%.3f "
+              "cpu_ms_per_paint=%.3f of_which_background_fill_median_ms=%.3f font_fit_ms=%.1f symbol_font=%d main_font=%d\n",
+              diagram ? "full" : "no_diagram", width, height, client.right, client.bottom, paints, times[times.size() / 2], sum / paints, times[0],
+              times.back(), cpu, fills[fills.size() / 2], fit, SymbolFontHeight, MainFontHeight);
+  const char* out = std::getenv("QB_PAINTBENCH_BMP");
+  if (out && diagram) {
     // The painted page as a bitmap file, for a person to look at.
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
@@ -186,8 +204,10 @@ int wmain(int argc, wchar_t** argv) {
   StartupMode.clear();
   EnsureColorBrushes();
   ClearScreen();
-  FillPage();
-  Measure(800, 600, paints);
-  Measure(1600, 1000, paints);
+  // The full page, then the same page without its circle diagram (to show what the diagram costs).
+  for (bool diagram : {true, false}) {
+    Measure(800, 600, paints, diagram);
+    Measure(1600, 1000, paints, diagram);
+  }
   return 0;
 }

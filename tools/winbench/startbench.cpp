@@ -7,7 +7,8 @@
 //   qbstartbench memory SECONDS CASE...  working set after start-up and after SECONDS of use
 //
 // A CASE is one argument "name;prep;class;folder;command line[;use]":
-//   prep   none | student (QB\QB.ini of a returning student) | fresh (no QB\QB.ini: first run)
+//   prep   none | student (QB\QB.ini of a returning student) | fresh (no QB\QB.ini: first run),
+//          either followed by ",copy=PATH": the program file PATH is copied into the folder first
 //   class  window class of the program's main window
 //   use    idle | demo (tutor: demo mode, fastest, all exercises of all sets) |
 //          tallybet=FOLDER (record FOLDER's Score.qb and view the collection every 2 seconds)
@@ -71,11 +72,21 @@ void WriteText(const std::wstring& path, const std::string& text) {
 
 void Prepare(const Case& c) {
   std::wstring data = c.Folder + L"\\QB";
-  if (c.Prep == "student") {
+  std::string prep = c.Prep;
+  size_t copy = prep.find(",copy=");
+  if (copy != std::string::npos) {
+    // Another build of the program into the same folder (a before-and-after comparison runs both
+    // from one place, so that neither looks like a moved program).
+    std::wstring from = Wide(prep.substr(copy + 6));
+    std::wstring to = c.Folder + from.substr(from.find_last_of(L"\\/"));
+    CopyFileW(from.c_str(), to.c_str(), FALSE);
+    prep.resize(copy);
+  }
+  if (prep == "student") {
     CreateDirectoryW(data.c_str(), nullptr);
     WriteText(data + L"\\QB.ini",
               "[Quibbet]\r\nFirst=Test\r\nLast=Student\r\nPlace=Testville\r\nLevel=9\r\nTouch=0\r\nMaxTouches=0\r\n");
-  } else if (c.Prep == "fresh") {
+  } else if (prep == "fresh") {
     DeleteFileW((data + L"\\QB.ini").c_str());
   }
 }
@@ -194,7 +205,7 @@ int StartCommand(int runs, const std::vector<Case>& cases) {
       Prepare(c);
       Running r = Launch(c);
       double p = -1, d = -1;
-      bool ok = r.Ok && WaitPainted(r, p, d, c.Prep == "none" ? 0 : 5000);
+      bool ok = r.Ok && WaitPainted(r, p, d, c.Prep.rfind("none", 0) == 0 ? 0 : 5000);
       double w = -1;
       if (ok) {
         Sleep(500);
