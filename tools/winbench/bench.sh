@@ -4,6 +4,8 @@
 #   BENCH_RUNS        starts of each program, alternating (default 7)
 #   BENCH_USE_SECONDS time each program is used before its working set is read again (default 60)
 #   BENCH_PAINTS      paints per page size (default 200)
+#   BENCH_BEFORE      another build of Quibbet.exe (say, of an earlier commit): its normal start and
+#                     first run join the start-up runs, copied in turn into the same folder
 # Runs on an Xvfb display of the e2e harness in build/benchprefix (BENCH_WINEPREFIX), both made
 # here and the display stopped at the end. The machine is shared: the load average is printed before and after.
 set -uo pipefail
@@ -47,8 +49,20 @@ echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) bef
 echo "== start-up: process start to the end of the first paint of the main window, $RUNS alternating runs"
 echo "   (page = main window painted; dialog = the start dialog painted over it)"
 # A first start of each program outside the figures warms the prefix and the file cache.
-run 120 qbstartbench.exe start 1 "$BARE" "$TUTOR" "$FIRST" "$TALLY" >/dev/null
-run $((RUNS * 60 + 60)) qbstartbench.exe start "$RUNS" "$BARE" "$TUTOR" "$FIRST" "$TALLY"
+CASES=("$BARE" "$TUTOR" "$FIRST" "$TALLY")
+if [ -n "${BENCH_BEFORE:-}" ]; then
+  cp "$E2E_WIN/Quibbet.exe" "$B/tutor.exe"
+  cp "$BENCH_BEFORE" "$B/before.exe"
+  T=$(win "$B/tutor")
+  CASES=("$BARE"
+    "tutor;student,copy=$(win "$B")\\tutor.exe;Quibbet32rmx;$T;$T\\Quibbet.exe"
+    "firstrun;fresh,copy=$(win "$B")\\tutor.exe;Quibbet32rmx;$T;$T\\Quibbet.exe"
+    "before;student,copy=$(win "$B")\\before.exe;Quibbet32rmx;$T;$T\\Quibbet.exe"
+    "before_firstrun;fresh,copy=$(win "$B")\\before.exe;Quibbet32rmx;$T;$T\\Quibbet.exe"
+    "$TALLY")
+fi
+run 120 qbstartbench.exe start 1 "${CASES[@]}" >/dev/null
+run $((RUNS * 80 + 60)) qbstartbench.exe start "$RUNS" "${CASES[@]}"
 echo "== paint: a full page into a memory bitmap ($PAINTS paints per size)"
 (cd "$B/tools" && QB_PAINTBENCH_BMP=$(win "$B/page") e2e_timeout 300 wine qbpaintbench.exe "$PAINTS") 2>>"$E2E_LOG" | tr -d '\r'
 echo "== memory: working set after start-up and after $USE_SECONDS s of use"

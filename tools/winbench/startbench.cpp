@@ -3,12 +3,13 @@
 //
 //   qbstartbench start RUNS CASE...      each run starts every case once, in turn, so that the
 //                                        cases share the machine's load; prints every start and
-//                                        the medians, and each case's median against the first
+//                                        the medians, each case's median against the first case's,
+//                                        and the median of each run's own ratio to the first case
 //   qbstartbench memory SECONDS CASE...  working set after start-up and after SECONDS of use
 //
 // A CASE is one argument "name;prep;class;folder;command line[;use]":
 //   prep   none | student (QB\QB.ini of a returning student) | fresh (no QB\QB.ini: first run),
-//          either followed by ",copy=PATH": the program file PATH is copied into the folder first
+//          either followed by ",copy=PATH": the file PATH is copied over the program file first
 //   class  window class of the program's main window
 //   use    idle | demo (tutor: demo mode, fastest, all exercises of all sets) |
 //          tallybet=FOLDER (record FOLDER's Score.qb and view the collection every 2 seconds)
@@ -78,7 +79,8 @@ void Prepare(const Case& c) {
     // Another build of the program into the same folder (a before-and-after comparison runs both
     // from one place, so that neither looks like a moved program).
     std::wstring from = Wide(prep.substr(copy + 6));
-    std::wstring to = c.Folder + from.substr(from.find_last_of(L"\\/"));
+    std::wstring program = c.CommandLine.substr(0, c.CommandLine.find(L' '));
+    std::wstring to = c.Folder + program.substr(program.find_last_of(L"\\/"));
     CopyFileW(from.c_str(), to.c_str(), FALSE);
     prep.resize(copy);
   }
@@ -198,8 +200,9 @@ HWND FindWindowOf(DWORD process, const wchar_t* cls, DWORD waitMs) {
 }
 
 int StartCommand(int runs, const std::vector<Case>& cases) {
-  std::vector<std::vector<double>> page(cases.size()), dialog(cases.size()), ws(cases.size());
+  std::vector<std::vector<double>> page(cases.size()), dialog(cases.size()), ws(cases.size()), paired(cases.size());
   for (int run = 1; run <= runs; ++run) {
+    double floorThisRun = -1;
     for (size_t k = 0; k < cases.size(); ++k) {
       const Case& c = cases[k];
       Prepare(c);
@@ -211,6 +214,8 @@ int StartCommand(int runs, const std::vector<Case>& cases) {
         Sleep(500);
         w = WorkingSetMb(r.Info.hProcess);
         page[k].push_back(p);
+        if (k == 0) floorThisRun = p;
+        if (floorThisRun > 0) paired[k].push_back(p / floorThisRun);
         if (d >= 0) dialog[k].push_back(d);
         ws[k].push_back(w);
       }
@@ -224,9 +229,12 @@ int StartCommand(int runs, const std::vector<Case>& cases) {
   double floor = Median(page[0]);
   for (size_t k = 0; k < cases.size(); ++k) {
     double m = Median(page[k]);
-    std::printf("start_median case=%s runs=%zu page_ms=%.1f dialog_ms=%.1f ws_mb=%.1f ratio_to_%s=%.2f\n",
+    // The ratio of the medians, and the median of each run's ratio to the first case's start
+    // just before it (steadier while the machine's load drifts).
+    std::printf("start_median case=%s runs=%zu page_ms=%.1f dialog_ms=%.1f ws_mb=%.1f ratio_to_%s=%.2f "
+                "paired_ratio=%.2f\n",
                 cases[k].Name.c_str(), page[k].size(), m, Median(dialog[k]), Median(ws[k]),
-                cases[0].Name.c_str(), floor > 0 ? m / floor : -1.0);
+                cases[0].Name.c_str(), floor > 0 ? m / floor : -1.0, Median(paired[k]));
   }
   return 0;
 }
