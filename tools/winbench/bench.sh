@@ -63,6 +63,7 @@ if [ -n "${BENCH_BEFORE:-}" ]; then
 fi
 run 120 qbstartbench.exe start 1 "${CASES[@]}" >/dev/null
 run $((RUNS * 80 + 60)) qbstartbench.exe start "$RUNS" "${CASES[@]}"
+cp "$E2E_WIN/Quibbet.exe" "$B/tutor/Quibbet.exe"  # the current build again, whatever ran last
 echo "== paint: a full page into a memory bitmap ($PAINTS paints per size)"
 (cd "$B/tools" && QB_PAINTBENCH_BMP=$(win "$B/page") e2e_timeout 300 wine qbpaintbench.exe "$PAINTS") 2>>"$E2E_LOG" | tr -d '\r'
 echo "== memory: working set after start-up and after $USE_SECONDS s of use"
