@@ -65,10 +65,14 @@ run: deps
 	$(MAKE) native win
 	bash tools/run-tutor.sh
 
-bench: native
+# Benchmarks, not part of check: the native engine figures (qbbench), the recording figures
+# under Wine (qbwinbench), then start-up, painting and memory of the programs under Wine against
+# a bare window (tools/winbench/bench.sh; BENCH_RUNS, BENCH_USE_SECONDS, BENCH_PAINTS).
+bench: native win
 	@if [ -x build/native/qbbench ]; then build/native/qbbench; fi
 	@if [ -f build/win/qbwinbench.exe ] && command -v wine >/dev/null; then \
 	  cd build && WINEPREFIX=$(ROOT)/build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine win/qbwinbench.exe; fi
+	bash tools/winbench/bench.sh
 
 # libFuzzer targets of tests/fuzz (clang, ASan + UBSan) in build/fuzz, each run for FUZZ_SECONDS
 # on its corpus; not part of check.
