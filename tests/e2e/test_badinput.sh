@@ -114,7 +114,9 @@ e2e_expect_eq "corrupted-set message" "$(e2e_driver text '#32770@Quibbet' 65535)
   "Exercise code is corrupted, you'll have to reinstall the program."
 e2e_screenshot badinput_damaged_set_box >/dev/null
 e2e_driver command '#32770@Quibbet' 1 >/dev/null
-sleep 1
+e2e_check "the message shows once" e2e_driver gone '#32770' 10000
+sleep 2
+# The page now says the same in large letters, with the set's letter (see the screenshot).
 e2e_screenshot badinput_damaged_set >/dev/null
 e2e_check "tutor still running after the message" kill -0 "$PID"
 e2e_driver close $CLASS >/dev/null
