@@ -197,7 +197,7 @@ done
 e2e_log "Tallybet recorded $rounds rounds of $LINES lines ($((rounds * LINES)) lines)"
 e2e_check "Tallybet did not crash" kill -0 "$TPID"
 e2e_check "every round recorded all its lines" test "$failed_rounds" = 0
-e2e_check "collection readable" "$E2E_BUILD/native/qbtool" collect show "$KEEPER/QB/Data.qbo"
+e2e_check "collection readable" bash -c "'$E2E_BUILD/native/qbtool' collect show '$KEEPER/QB/Data.qbo' >/dev/null"
 KEND=$(probe Quibbet32score) || KEND=
 show "Tallybet end" "$KEND"
 e2e_screenshot soak_tallybet_end >/dev/null
