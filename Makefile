@@ -5,7 +5,7 @@ SHELL := /bin/bash
 ROOT  := $(CURDIR)
 JOBS  ?= 2
 
-.PHONY: all deps native qbtool win dist install uninstall check unit sets e2e e2e-full run bench clean fuzz
+.PHONY: all deps native qbtool win dist install uninstall check unit sets e2e e2e-full run bench clean fuzz soak
 
 all: native win
 
@@ -54,6 +54,11 @@ e2e: win dist
 # The Wine tests with their full runs (every exercise of the long tests), outside CI.
 e2e-full: win dist
 	E2E_FULL=1 bash tests/e2e/run.sh
+
+# The long run under Wine, outside CI: demo mode over all sets for SOAK_MINUTES (default 30),
+# then Tallybet recording SOAK_LINES score lines over and over; prints the programs' counters.
+soak: native win
+	bash tests/soak/soak.sh
 
 check: deps
 	$(MAKE) native win

@@ -222,7 +222,7 @@ if svc wait "$SUP" 20 >/dev/null; then
   e2e_check "the other items are on the computer" test -s "$DOCS/manual2.pdf" -a -s "$DOCS/ch18.pdf" -a -s "$DOCS/gear.htm"
   e2e_check "copied items are the site's files" cmp -s "$DOCS/ch07.pdf" "$SITE/qb/docs/ch07.pdf"
   e2e_check "a failed download keeps the older copy" grep -q 'older flashcards' "$DOCS/flashcards.pdf"
-  e2e_check "no partial files left" bash -c "! ls '$DOCS' | grep -q '\.part$'"
+  e2e_check "no partial files left" bash -c "! ls '$DOCS' | grep -q '\.part$\|\.new~$'"
   printf '%%PDF-1.4 flashcards %s\n' "$pad" >"$SITE/qb/docs/flashcards.pdf"
   svc click "$SUP" 100 >/dev/null
   SUP="All files copied successfully!"
