@@ -57,7 +57,7 @@ void DrawLarge(const std::wstring& text) {
   int width = r.right - r.left;
   if (width <= 0) return;
   HDC dc = GetDC(w);
-  FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
+  FillRect(dc, &r, Services.Background ? Services.Background : GetSysColorBrush(COLOR_WINDOW));
   int height = 2 * width / static_cast<int>(text.size());
   HFONT first = CreateFontW(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
   HGDIOBJ old = SelectObject(dc, first);
