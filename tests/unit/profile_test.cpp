@@ -39,7 +39,7 @@ TEST(Profile, ReadsWithCaseInsensitiveSectionsAndKeys) {
   for (const Case& c : cases)
     EXPECT_EQ(t.Get("Quibbet", c.key, "dflt"), c.want) << c.key;
   EXPECT_EQ(t.Get("Nowhere", "First", "?"), "?");
-  EXPECT_TRUE(SameNoCase("\xC9cole", "\xE9COLE"));
+  EXPECT_TRUE(SameNoCase("\xC9" "cole", "\xE9" "COLE"));
   EXPECT_FALSE(SameNoCase("\xD7", "\xF7"));  // the multiplication and division signs are not letters
 }
 
