@@ -86,7 +86,8 @@ sanitize: build/asan/CMakeCache.txt
 
 # libFuzzer targets of tests/fuzz, each run for FUZZ_SECONDS on its seed corpus by
 # tests/fuzz/run.sh (executions and rate per target; any finding fails). CI runs 10 s each;
-# long runs: make fuzz FUZZ_SECONDS=3600 FUZZ_JOBS=2 (FUZZ_ONLY=NAME_fuzz for one target).
+# long runs: make fuzz FUZZ_SECONDS=3600 (FUZZ_ONLY=NAME_fuzz for one target; FUZZ_PARALLEL
+# targets at a time, 2 by default).
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = $(patsubst tests/fuzz/%.cpp,%,$(wildcard tests/fuzz/*_fuzz.cpp))
 fuzz: build/asan/CMakeCache.txt

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,10 +43,18 @@ inline std::vector<std::string> Parts(const std::string& text, size_t count) {
   return out;
 }
 
-// A scratch folder of this process (removed and made again on each call), ending in "/".
+// A scratch folder of this process (emptied on each call, removed at exit), ending in "/".
 inline std::string ScratchFolder() {
-  static const std::string folder =
-      (std::filesystem::temp_directory_path() / ("qbfuzz-" + std::to_string(getpid()))).string() + "/";
+  static const std::string folder = [] {
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("qbfuzz-" + std::to_string(getpid()))).string() + "/";
+    static std::string atExit = path;
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(atExit, ec);
+    });
+    return path;
+  }();
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
   std::filesystem::create_directories(folder, ec);
