@@ -122,4 +122,18 @@ TEST(Profile, DamagedFileReadsWithoutCrash) {
   EXPECT_EQ(t.Text(), "[Quibbet\r\n=novalue\r\nnoequals\r\n"s + std::string(2, '\0') + "[]\r\nFirst=Ann"s + '\0' + "\xFF\r\n");
 }
 
+// An editor that adds a byte order mark on every save leaves several: the section after them
+// is read at once, and writing the file back and reading it again changes nothing (it used to
+// hide the section until one save had dropped a mark, then bring old values back).
+TEST(Profile, RepeatedByteOrderMarksHideNoSection) {
+  const std::string marks = "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF";
+  IniFile t = Parsed(marks + "[Quibbet]\r\nColor=4\r\n");
+  EXPECT_EQ(t.Get("Quibbet", "Color", "?"), "4");
+  const std::string written = t.Text();
+  EXPECT_EQ(written, "[Quibbet]\r\nColor=4\r\n");
+  EXPECT_EQ(Parsed(written).Text(), written);
+  IniFile junk = Parsed(marks + "; note\n");
+  EXPECT_EQ(Parsed(junk.Text()).Text(), junk.Text());
+}
+
 }  // namespace
