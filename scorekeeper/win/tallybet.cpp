@@ -450,7 +450,7 @@ bool ScanClipboard() {
   std::string text = ConvertScoreBlock(block);
   std::string docs = DataFolder + "Docs\\";
   CreateDirectoryW(Wide(docs).c_str(), nullptr);
-  if (!WriteFileBytes(docs + "Score.qb", text)) {
+  if (!WriteFileReplacing(docs + "Score.qb", text)) {
     KeeperMessage("Error in trying to process scores.");
     return false;
   }

@@ -66,8 +66,9 @@ void UpdateCloudMenu();
 std::string UpdateSite(int index);
 // GET an address into memory, reading at most `limit` bytes; false on failure.
 bool HttpGet(const std::string& address, std::string& body, size_t limit);
-// Download an address to a file (chunks of 100 KB); true when a chunk longer than 100 bytes
-// arrived and (tutor) the content test passed.
+// Download an address to a file (chunks of 100 KB) through the safe write: the file is replaced
+// only when the whole body arrived (as long as the server announced, when it did), a chunk
+// longer than 100 bytes came and (tutor) the content test passed; otherwise it is as it was.
 bool DownloadFile(const std::string& address, const std::wstring& localPath);
 // The update dialog ("UPDATE" in Tallybet, "UPDATE2" in the tutor).
 void ShowUpdateDialog();

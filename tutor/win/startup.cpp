@@ -168,11 +168,11 @@ void RunStartupSequence() {
   // The student; the saved exercise state.
   ReadStudent();
   RestoreSavedState();
-  // Keys written at every start.
-  WriteSetting("Version", kVersionStamp);
-  WriteSetting("Program", ProgramPath);
-  WriteSetting("DataPath", DataFolder);
-  WriteSetting("Parms", JoinedArguments());
+  // Keys written at every start, in one rewrite of the file.
+  WriteSettings({{"Version", kVersionStamp},
+                 {"Program", ProgramPath},
+                 {"DataPath", DataFolder},
+                 {"Parms", JoinedArguments()}});
   // The page blank again (not repainted); reseed; a fresh logo style.
   for (int line = 1; line <= kPageLines; ++line) ScreenLines[line].assign(kLineBytes, ' ');
   std::srand(static_cast<unsigned>(std::time(nullptr)) ^ GetTickCount());
@@ -277,9 +277,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   wc.lpszClassName = kMainClass;
   if (!RegisterClassExW(&wc)) return 0;
 
-  MainWindow = CreateWindowExW(0, kMainClass, Wide(kWelcomeCaption).c_str(),
-                               WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr, instance,
-                               nullptr);
+  // Created where the placement rule puts it (it is still hidden), so that it is not resized
+  // before it is first shown; the placement rule then finds it in place.
+  RECT place = StandardPlace();
+  MainWindow = CreateWindowExW(0, kMainClass, Wide(kWelcomeCaption).c_str(), WS_OVERLAPPEDWINDOW,
+                               place.left, place.top, place.right - place.left,
+                               place.bottom - place.top, nullptr, nullptr, instance, nullptr);
   if (!MainWindow) return 0;
   PlaceMainWindow();
   ApplyColorScheme();
