@@ -5,7 +5,7 @@ SHELL := /bin/bash
 ROOT  := $(CURDIR)
 JOBS  ?= 2
 
-.PHONY: all deps native qbtool win dist install uninstall check unit sets e2e e2e-full run bench clean fuzz soak
+.PHONY: all deps native qbtool win dist install uninstall check unit sets e2e e2e-full run bench clean fuzz sanitize soak
 
 all: native win
 
@@ -64,6 +64,8 @@ check: deps
 	$(MAKE) native win
 	$(MAKE) unit
 	$(MAKE) sets
+	$(MAKE) sanitize
+	$(MAKE) fuzz FUZZ_SECONDS=10
 	$(MAKE) e2e
 
 run: deps
@@ -79,15 +81,27 @@ bench: native win
 	  cd build && WINEPREFIX=$(ROOT)/build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine win/qbwinbench.exe; fi
 	bash tools/winbench/bench.sh
 
-# libFuzzer targets of tests/fuzz (clang, ASan + UBSan) in build/fuzz, each run for FUZZ_SECONDS
-# on its corpus; not part of check.
+# Sanitizer and fuzzing build (clang; ASan + UBSan, libFuzzer coverage) in build/asan, shared by
+# the two targets below.
+SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+build/asan/CMakeCache.txt:
+	CC=clang CXX=clang++ cmake -S . -B build/asan -DQB_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+
+# The unit tests and a sample of the set tests under the sanitizers; any report fails.
+sanitize: build/asan/CMakeCache.txt
+	cmake --build build/asan -j$(JOBS) --target unit_tests qbtool
+	$(SAN_ENV) build/asan/unit_tests --gtest_brief=1
+	$(SAN_ENV) QBTOOL=build/asan/qbtool bash tests/sets/sanitize_sample.sh
+
+# libFuzzer targets of tests/fuzz, each run for FUZZ_SECONDS on its seed corpus by
+# tests/fuzz/run.sh (executions and rate per target; any finding fails). CI runs 10 s each;
+# long runs: make fuzz FUZZ_SECONDS=3600 (FUZZ_ONLY=NAME_fuzz for one target; FUZZ_PARALLEL
+# targets at a time, 2 by default).
 FUZZ_SECONDS ?= 60
-fuzz:
-	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DQB_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build build/fuzz -j$(JOBS) --target $$(cd tests/fuzz && ls *_fuzz.cpp | sed 's/\.cpp$$//')
-	@for t in tests/fuzz/*_fuzz.cpp; do n=$$(basename $$t .cpp); c=tests/fuzz/corpus/$${n%_fuzz}; \
-	  mkdir -p build/fuzz/work/$$n; echo "== $$n ($(FUZZ_SECONDS) s)"; \
-	  build/fuzz/$$n -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/work/$$n $$c || exit 1; done
+FUZZ_TARGETS = $(patsubst tests/fuzz/%.cpp,%,$(wildcard tests/fuzz/*_fuzz.cpp))
+fuzz: build/asan/CMakeCache.txt
+	cmake --build build/asan -j$(JOBS) --target $(FUZZ_TARGETS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run.sh
 
 clean:
 	rm -rf build

@@ -11,7 +11,14 @@ PKGS=(
   python3 python3-fonttools fonts-dejavu-core ttf-bitstream-vera
   openssl procps psmisc
   nsis wixl msitools zip
+  clang
 )
+
+# libFuzzer and the sanitizer runtimes of clang (make fuzz, make sanitize) come in the
+# libclang-rt package of clang's major version (libclang-rt-14-dev on Debian 12).
+clang_major=$(clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -1)
+clang_major=${clang_major:-14}
+PKGS+=("libclang-rt-$clang_major-dev")
 
 missing=()
 for p in "${PKGS[@]}"; do
@@ -33,3 +40,8 @@ if ! dpkg --print-foreign-architectures | grep -q i386; then
 fi
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# clang arrived just now: its runtime package (for its own version) may still be missing.
+major=$(clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -1)
+if [ -n "$major" ] && [ ! -f "$(clang -print-file-name=libclang_rt.fuzzer-x86_64.a)" ]; then
+  $SUDO apt-get install -y -qq --no-install-recommends "libclang-rt-$major-dev"
+fi

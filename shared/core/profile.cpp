@@ -31,7 +31,11 @@ void IniFile::Parse(const std::string& text) {
   Sections.clear();
   Dirty = false;
   Section* current = nullptr;
-  size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  // A UTF-8 byte order mark is skipped, and so are repeated ones (an editor that adds one on
+  // every save): else the first section header would hide behind the second mark and its keys
+  // go unread, and the next save would drop one mark and bring them back.
+  size_t start = 0;
+  while (text.compare(start, 3, "\xEF\xBB\xBF") == 0) start += 3;
   while (start < text.size()) {
     size_t nl = text.find('\n', start);
     std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);

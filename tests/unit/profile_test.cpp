@@ -39,7 +39,7 @@ TEST(Profile, ReadsWithCaseInsensitiveSectionsAndKeys) {
   for (const Case& c : cases)
     EXPECT_EQ(t.Get("Quibbet", c.key, "dflt"), c.want) << c.key;
   EXPECT_EQ(t.Get("Nowhere", "First", "?"), "?");
-  EXPECT_TRUE(SameNoCase("\xC9cole", "\xE9COLE"));
+  EXPECT_TRUE(SameNoCase("\xC9" "cole", "\xE9" "COLE"));
   EXPECT_FALSE(SameNoCase("\xD7", "\xF7"));  // the multiplication and division signs are not letters
 }
 
@@ -141,6 +141,20 @@ TEST(Profile, DamagedFileReadsWithoutCrash) {
   EXPECT_EQ(t.Get("Quibbet", "", "?"), "?");
   EXPECT_EQ(t.Keys("Quibbet"), (std::vector<std::string>{"First"}));
   EXPECT_EQ(t.Text(), "[Quibbet\r\n=novalue\r\nnoequals\r\n"s + std::string(2, '\0') + "[]\r\nFirst=Ann"s + '\0' + "\xFF\r\n");
+}
+
+// An editor that adds a byte order mark on every save leaves several: the section after them
+// is read at once, and writing the file back and reading it again changes nothing (it used to
+// hide the section until one save had dropped a mark, then bring old values back).
+TEST(Profile, RepeatedByteOrderMarksHideNoSection) {
+  const std::string marks = "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF";
+  IniFile t = Parsed(marks + "[Quibbet]\r\nColor=4\r\n");
+  EXPECT_EQ(t.Get("Quibbet", "Color", "?"), "4");
+  const std::string written = t.Text();
+  EXPECT_EQ(written, "[Quibbet]\r\nColor=4\r\n");
+  EXPECT_EQ(Parsed(written).Text(), written);
+  IniFile junk = Parsed(marks + "; note\n");
+  EXPECT_EQ(Parsed(junk.Text()).Text(), junk.Text());
 }
 
 }  // namespace
