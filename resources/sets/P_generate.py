@@ -641,7 +641,9 @@ def mill_problems():
             for l in others:
                 if flat[l] == "mixed":
                     perm = list(range(3))
-                    while perm == eff:
+                    # neither in step with the effect nor against it (inverse variation
+                    # would point to the factor just as well)
+                    while perm == eff or perm == [2 - x for x in eff]:
                         rng.shuffle(perm)
                     mixes[l] = perm
             for i in range(3):

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Set P: every calculated answer, recomputed with exact fractions from the numbers the student
-reads on the page, against what the script accepts.
+reads on the page, against what the script accepts; and every Mill's-methods table solved
+from its cases (the factor and the method) against the script's key.
 
 Each calculating problem of set P is a template whose numbers the script draws. The test copy
 of the script pins the problem number and the draws (several value sets per template: the ends
@@ -351,10 +352,83 @@ def check_template(lines, number, label, draws, filler, seed):
     return errors
 
 
+METHODS = "ADJVR"   # agreement, difference, both, variation, residues (the script's g)
+
+
+def mill_tables(lines):
+    """{problem: (text lines, key, method index)} of the Mill's-methods section."""
+    out = {}
+    for line in lines:
+        m = re.match(r"t\(h=(\d+)\):(.*)$", line)
+        if m:
+            out.setdefault(int(m.group(1)), [[], None, None])[0].append(m.group(2))
+        m = re.match(r"c\(h=(\d+)\):k(.)$", line)
+        if m and int(m.group(1)) in out:
+            out[int(m.group(1))][1] = m.group(2)
+        m = re.match(r"C\(h=(\d+)\):g(\d)$", line)
+        if m and int(m.group(1)) in out:
+            out[int(m.group(1))][2] = int(m.group(2))
+    return {n: v for n, v in out.items() if v[2] is not None}
+
+
+def mill_solution(text):
+    """(cause letter, method index) worked out from a table as the page shows it, or None."""
+    letters = [m.group(1) for m in (re.match(r"\s+([A-E]) = ", l) for l in text) if m]
+    known = [m for m in (re.search(r"known that A causes (.+), and B causes (.+)\.", l)
+                         for l in text) if m]
+    if known:
+        rest = [l for l in letters if l not in "AB"]
+        return (rest[0], 4) if len(rest) == 1 else None
+    rows = [l for l in text if re.match(r"\w+ \d+:  ", l)]
+    if any(re.search(r"\b(low|medium|high)\b", r) for r in rows):
+        order = {"low": 0, "medium": 1, "high": 2}
+        effect = [order[re.search(r"effect:\s+(\w+)", r).group(1)] for r in rows]
+        found = []
+        for l in letters:
+            levels = [order[re.search(r"\b%s (\w+)" % l, r).group(1)] for r in rows]
+            if levels == effect or levels == [2 - e for e in effect]:
+                found.append(l)
+        return (found[0], 3) if len(found) == 1 else None
+    cases = []
+    for r in rows:
+        head, _, tail = r.partition(":  ")
+        cells = tail.split()
+        present = {c for c in cells[:len(letters)] if c != "-"}
+        cases.append((present, r.rstrip().endswith("yes")))
+    yes = [c for c, e in cases if e]
+    no = [c for c, e in cases if not e]
+    found = [l for l in letters if all(l in c for c in yes) and not any(l in c for c in no)]
+    if len(found) != 1 or not yes:
+        return None
+    if not no:
+        method = 0
+    elif len(yes) == 1 and len(no) == 1:
+        method = 1
+        if len(yes[0] ^ no[0]) != 1:
+            return None
+    else:
+        method = 2
+    return found[0], method
+
+
 def main():
     lines = S.read_lines("P")
     if lines is None:
         return 0
+    tables = mill_tables(lines)
+    if len(tables) < 30:
+        fail("only %d Mill's-method tables" % len(tables))
+    seen = set()
+    for n, (text, key, method) in sorted(tables.items()):
+        solved = mill_solution(text)
+        if solved is None:
+            fail("Mill table %d: no single factor is picked out by the cases" % n)
+        elif solved != (key, method):
+            fail("Mill table %d: the cases give %s by %s, the script says %s by %s" % (
+                n, solved[0], METHODS[solved[1]], key, METHODS[method]))
+        if tuple(text) in seen:
+            fail("Mill table %d repeats another" % n)
+        seen.add(tuple(text))
     found = templates(lines)
     if len(found) < 30:
         fail("only %d calculating templates found" % len(found))
