@@ -103,35 +103,43 @@ end_set() {
 start_set P
 e2e_check "P: PP chosen from the File menu" choose P
 e2e_check "P: the caption names PP" bash -c '[[ "$1" == " Quibbet Set P (P)"* ]]' _ "$(e2e_driver caption $CLASS)"
-e2e_key space
-e2e_check "P: a problem waits for a typed answer" wait_state 10
-e2e_expect_eq "P: the calculator box shows under the problem" "$(e2e_driver visible $CLASS $BOX 2>/dev/null)" 1
-# The prepared answer is a fraction u/v; the student works out the whole percent 100*u/v.
-U=${PEEK_ANSWER%%/*} V=${PEEK_ANSWER##*/}
-e2e_check "P: the prepared answer is a fraction ($PEEK_ANSWER)" bash -c '[[ "$1" =~ ^[0-9]+/[0-9]+$ ]]' _ "$PEEK_ANSWER"
-SUM="100*$U/$V"
-PERCENT=$((100 * U / V))
-read -r bx by < <(e2e_driver childcenter $CLASS $BOX)
-e2e_timeout 10 xdotool mousemove --sync "$bx" "$by" sleep 0.3 click 1
-sleep 0.5
-e2e_timeout 20 xdotool type --delay 60 -- "${SUM}x"   # a letter is dropped by the box
-sleep 0.8
+
+# Poses the next problem; the prepared answer u/v gives the sum a student types, 100*u/v, and
+# the whole percent the calculator shows for it.
+pose() {
+  e2e_key space
+  e2e_check "P: a problem waits for a typed answer" wait_state 10
+  e2e_expect_eq "P: the calculator box shows under the problem" "$(e2e_driver visible $CLASS $BOX 2>/dev/null)" 1
+  e2e_check "P: the prepared answer is a fraction ($PEEK_ANSWER)" bash -c '[[ "$1" =~ ^[0-9]+/[0-9]+$ ]]' _ "$PEEK_ANSWER"
+  U=${PEEK_ANSWER%%/*} V=${PEEK_ANSWER##*/}
+  SUM="100*$U/$V" PERCENT=$((100 * U / V)) RIGHT=$PEEK_ANSWER
+  read -r bx by < <(e2e_driver childcenter $CLASS $BOX)
+  e2e_timeout 10 xdotool mousemove --sync "$bx" "$by" sleep 0.3 click 1
+  sleep 0.5
+  e2e_timeout 20 xdotool type --delay 60 -- "${SUM}x"   # a letter is dropped by the box
+  sleep 1
+}
+
+# First problem: the calculator, its help lines and its value on the page (read by Capture,
+# which takes the focus away; GETANS then ends the problem).
+pose
 e2e_expect_eq "P: the calculator keeps the sum and drops the letter" "$(e2e_driver text $CLASS $BOX)" "$SUM"
 e2e_screenshot setPQR_P_calculator >/dev/null
 PAGE=$(capture)
 e2e_check "P: the help lines show while the calculator has the focus" grep -q "Type a formula" <<<"$PAGE"
 e2e_check "P: the calculator shows its value ($PERCENT) on the page" grep -qE "= +$PERCENT\b" <<<"$PAGE"
-# Back into the box (Capture took the focus), ENTER: the value goes into the answer box.
-e2e_timeout 10 xdotool mousemove --sync "$bx" "$by" sleep 0.3 click 1
-sleep 0.3
-e2e_key End Return
-sleep 0.8
-peek
+e2e_driver command $CLASS 901 >/dev/null   # GETANS
+e2e_check "P: GETANS ends the first problem" wait_state 0
+
+# Second problem: ENTER in the calculator puts its value into the answer box, ENTER hands it in.
+pose
+e2e_key Return
+for _ in $(seq 1 25); do peek && [ "$PEEK_BOX" = "$PERCENT" ] && break; sleep 0.2; done
 e2e_expect_eq "P: ENTER in the calculator puts its value into the answer box" "$PEEK_BOX" "$PERCENT"
 e2e_key Return
 e2e_check "P: the answer is judged and the problem ends" wait_state 0
 PAGE=$(capture)
-e2e_check "P: the calculator's whole percent is judged right" grep -q "That's $PEEK_ANSWER\|That’s $PEEK_ANSWER\|That's [0-9]*/[0-9]* (" <<<"$PAGE"
+e2e_check "P: the calculator's whole percent is judged right" grep -q "That's $RIGHT (" <<<"$PAGE"
 e2e_check "P: the right answer earns points" test "$(points)" -gt 0
 e2e_screenshot setPQR_P_judged >/dev/null
 end_set P
