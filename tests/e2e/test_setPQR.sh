@@ -113,17 +113,21 @@ pose() {
   e2e_check "P: the prepared answer is a fraction ($PEEK_ANSWER)" bash -c '[[ "$1" =~ ^[0-9]+/[0-9]+$ ]]' _ "$PEEK_ANSWER"
   U=${PEEK_ANSWER%%/*} V=${PEEK_ANSWER##*/}
   SUM="100*$U/$V" PERCENT=$((100 * U / V)) RIGHT=$PEEK_ANSWER
-  read -r bx by < <(e2e_driver childcenter $CLASS $BOX)
-  e2e_timeout 10 xdotool mousemove --sync "$bx" "$by" sleep 0.3 click 1
+  if [ "${1:-}" = tab ]; then
+    e2e_key Tab                          # from the answer box into the calculator
+  else
+    read -r bx by < <(e2e_driver childcenter $CLASS $BOX)
+    e2e_timeout 10 xdotool mousemove --sync "$bx" "$by" sleep 0.3 click 1
+  fi
   sleep 0.5
   e2e_timeout 20 xdotool type --delay 60 -- "${SUM}x"   # a letter is dropped by the box
   sleep 1
+  e2e_expect_eq "P: the calculator keeps the sum and drops the letter" "$(e2e_driver text $CLASS $BOX)" "$SUM"
 }
 
 # First problem: the calculator, its help lines and its value on the page (read by Capture,
 # which takes the focus away; GETANS then ends the problem).
-pose
-e2e_expect_eq "P: the calculator keeps the sum and drops the letter" "$(e2e_driver text $CLASS $BOX)" "$SUM"
+pose click
 e2e_screenshot setPQR_P_calculator >/dev/null
 PAGE=$(capture)
 e2e_check "P: the help lines show while the calculator has the focus" grep -q "Type a formula" <<<"$PAGE"
@@ -131,8 +135,9 @@ e2e_check "P: the calculator shows its value ($PERCENT) on the page" grep -qE "=
 e2e_driver command $CLASS 901 >/dev/null   # GETANS
 e2e_check "P: GETANS ends the first problem" wait_state 0
 
-# Second problem: ENTER in the calculator puts its value into the answer box, ENTER hands it in.
-pose
+# Second problem, reached by TAB: ENTER in the calculator puts its value into the answer box,
+# ENTER there hands it in.
+pose tab
 e2e_key Return
 for _ in $(seq 1 25); do peek && [ "$PEEK_BOX" = "$PERCENT" ] && break; sleep 0.2; done
 e2e_expect_eq "P: ENTER in the calculator puts its value into the answer box" "$PEEK_BOX" "$PERCENT"
