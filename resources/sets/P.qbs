@@ -472,12 +472,13 @@ j:AN
 *TI Q({=0):a
 C({=0):aa%5+2
 Q({=0):b
-C({=0):bb%5+1
+C({=0):bb%4+2
 Q({=0):c
 C({=0):cc%8+2
 C:aa*10
 C:bb*a/10
-C:q(a-b)*c/10
+C:qa-b
+C:qq*c/10
 C:cb*8/10
 C:ub*8/10
 C:vu+q

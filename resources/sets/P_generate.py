@@ -252,8 +252,8 @@ T.append((COMPLEX, D("r", 0, len(OVER) - 1) + PICK("A", "r", [o[0] for o in OVER
     "t:You draw one card from a full deck of 52.  What is the probability",
     "t:that it is a heart or a $A (or both)?",
 ]))
-T.append((COMPLEX, D("a", 2, 6) + D("b", 1, 5) + D("c", 2, 9) + [
-    "C:aa*10", "C:bb*a/10", "C:q(a-b)*c/10",
+T.append((COMPLEX, D("a", 2, 6) + D("b", 2, 5) + D("c", 2, 9) + [
+    "C:aa*10", "C:bb*a/10", "C:qa-b", "C:qq*c/10",
     "C:cb*8/10", "C:ub*8/10", "C:vu+q", "C:Wu", "C:Xb", "C:Yb", "C:Za",
     "c:LThat's the chance a smoker coughs, not that a cougher smokes.",
     "c:MThat's the share of smokers in the whole group;  look at coughers only.",

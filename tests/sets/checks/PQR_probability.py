@@ -314,6 +314,9 @@ def check_template(lines, number, label, draws, filler, seed):
     errors = []
     typed, expected = [], []
     for text, kind, answer in problems:
+        # A certain or impossible event (or a worthless game) means a number came out wrong.
+        if kind in (PROB, MONEY, ODDS) and (answer <= 0 or kind == PROB and answer >= 1):
+            errors.append("template %s: degenerate answer %s for %s" % (label, answer, text[:70]))
         if kind == KEY:
             other = {"Y": "N", "N": "Y", "A": "B", "B": "A", "S": "T", "T": "S"}[answer]
             cases = [(answer, True), (other, False)]
