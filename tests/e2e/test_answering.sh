@@ -4,13 +4,12 @@
 # the menu keys, the pop-up menu and a resize. The page is read from screenshots as bands of
 # text lines (tests/e2e/lib/inkbands.py); the shots stay in build/e2e/shots/answer_*.png.
 source "$(dirname "$0")/lib/harness.sh"
+source "$(dirname "$0")/lib/tutor.sh"
 e2e_setup
 
 APP=$E2E_DIR/answering
 e2e_install "$APP" "$E2E_WIN/QuibbetTest.exe"
 e2e_student_ini "$APP"
-CLASS=Quibbet32rmx
-NEXT="Click button or hit spacebar for next problem"
 
 # Number of text lines in the upper page, from a screenshot named $1.
 page_lines() {
@@ -23,30 +22,8 @@ page_lines() {
     awk '/^bands/{print $2}'
 }
 
-# Waits until a child control shows (1) or hides (0).
-wait_visible() {
-  local id=$1 want=$2 i
-  for i in $(seq 1 50); do
-    [ "$(e2e_driver visible $CLASS "$id")" = "$want" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
-start_set() {
-  e2e_start "$APP" QuibbetTest.exe start "$1"
-  PID=$E2E_LAST_PID
-  e2e_check "set $1: window appears" e2e_wait_window $CLASS 60000
-  sleep 2
-}
-
-stop_tutor() {
-  e2e_driver close $CLASS >/dev/null
-  e2e_check "tutor ends" e2e_wait_exit "$PID" 30
-}
-
 # ---------------------------------------------------------------- typed answers (set C)
-start_set C
+tutor_start QuibbetTest.exe C
 e2e_check "title line names set C" bash -c '[[ "$1" == " Quibbet Set C"* ]]' _ "$(e2e_driver caption $CLASS)"
 e2e_key space
 e2e_check "space poses a problem: answer box shown" wait_visible 90 1
@@ -131,10 +108,10 @@ e2e_timeout 10 xdotool mousemove --sync $((cw / 2)) $((ch / 2)) click 3
 sleep 0.8
 e2e_expect_eq "right click opens the pop-up menu" "$(e2e_driver count '#32768' | tr -d ' ')" "1"
 e2e_key Escape
-stop_tutor
+tutor_stop
 
 # ---------------------------------------------------------------- one-key answers (set F)
-start_set F
+tutor_start QuibbetTest.exe F
 e2e_key space
 sleep 1.5
 e2e_expect_eq "one-key question: no answer box" "$(e2e_driver visible $CLASS 90)" "0"
@@ -160,6 +137,6 @@ e2e_timeout 10 xdotool click 1
 e2e_check "click answers: next-problem button shown" wait_visible 1 1
 sleep 0.5
 e2e_expect_eq "click answer: question, two choices and feedback" "$(page_lines click)" "4"
-stop_tutor
+tutor_stop
 
 e2e_finish

@@ -10,15 +10,11 @@
 #  - the tool buttons and the action button.
 # Screenshots stay in build/e2e/shots/points_*.png.
 source "$(dirname "$0")/lib/harness.sh"
+source "$(dirname "$0")/lib/tutor.sh"
 e2e_setup
 
 APP=$E2E_DIR/points
 QBDIR=$APP/QB
-QBTOOL=$E2E_BUILD/native/qbtool
-CLASS=Quibbet32rmx
-NEXT="Click button or hit spacebar for next problem"
-CONTINUE="Click or spacebar to continue"
-CONGRATS="Congratulations on completing the exercise!"
 TITLE_C=" Quibbet Set C (EM) - Score (level 9) ="
 
 # A locked folder or file must never outlive the test (the next run removes the folder).
@@ -34,40 +30,6 @@ e2e_install "$APP" "$E2E_WIN/QuibbetTest.exe"
 mkdir -p "$QBDIR"
 # A known student at level 9; no touch question (Wine reports no touch points), no balloons.
 printf '[Quibbet]\r\nFirst=Anna\r\nLast=Green\r\nPlace=Ann Arbor\r\nLevel=9\r\nTouch=0\r\nMaxTouches=0\r\nBalloons=0\r\nSyncing=0\r\nAutoCheck=3\r\nNoisy=0\r\nMusic1=0\r\n' >"$QBDIR/QB.ini"
-
-# Waits until a child control shows (1) or hides (0).
-wait_visible() {
-  local id=$1 want=$2 i
-  for i in $(seq 1 50); do
-    [ "$(e2e_driver visible $CLASS "$id" 2>/dev/null)" = "$want" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
-# Waits until the action button carries a caption.
-wait_button() {
-  local want=$1 i
-  for i in $(seq 1 50); do
-    [ "$(e2e_driver text $CLASS 1 2>/dev/null)" = "$want" ] && [ "$(e2e_driver visible $CLASS 1 2>/dev/null)" = 1 ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
-wait_caption() { e2e_driver waitcaption $CLASS "$1" "${2:-20000}" >/dev/null; }
-
-start_tutor() {
-  e2e_start "$APP" QuibbetTest.exe start "$1"
-  PID=$E2E_LAST_PID
-  e2e_check "set $1: window appears" e2e_wait_window $CLASS 60000
-  sleep 2
-}
-
-stop_tutor() {
-  e2e_driver close $CLASS >/dev/null
-  e2e_check "tutor ends" e2e_wait_exit "$PID" 30
-}
 
 # Poses the next problem and answers it rightly ("p & q").
 answer_right() {
@@ -141,7 +103,7 @@ menu_brightness() {
 
 if part 1; then
 # ================================================================ 1. points up to completion
-start_tutor C
+tutor_start QuibbetTest.exe C
 e2e_expect_eq "caption at the start" "$(e2e_driver caption $CLASS)" "$TITLE_C 0"
 # 5. The tool buttons come with the first problem (REPEAT too, although the script offers it).
 COLOURS=$(menubar_shot toolbuttons_none)
@@ -154,7 +116,7 @@ for want in 27 54 81; do
     e2e_check "tool buttons on the menu bar after the first problem ($COLOURS colours)" test "$COLOURS" -gt 20
     crop_shot action_next $(e2e_driver childrect $CLASS 1 | awk '{print $1-4, $2-4, $3-$1+8, $4-$2+8}')
   fi
-  e2e_check "caption shows $want points" wait_caption "$TITLE_C $want"
+  e2e_check "caption shows $want points" wait_caption_is "$TITLE_C $want"
 done
 e2e_screenshot points_before_completion >/dev/null
 
@@ -162,7 +124,7 @@ e2e_key space
 e2e_check "fourth problem posed" wait_visible 90 1
 e2e_timeout 20 xdotool type --delay 40 'p&q'
 e2e_key Return
-e2e_check "completion: the caption congratulates" wait_caption "$CONGRATS" 10000
+e2e_check "completion: the caption congratulates" wait_caption_is "$CONGRATS" 10000
 e2e_screenshot points_celebration >/dev/null
 e2e_check "completion screen: the continue button" wait_button "$CONTINUE"
 sleep 0.5
@@ -270,7 +232,7 @@ e2e_check "next-problem button" wait_button "$NEXT"
 CHECK=$("$QBTOOL" score check "$QBDIR/Score.qb")
 e2e_expect_eq "two records, both ok" "$(cut -f1 <<<"$CHECK" | tr '\n' ' ')" "ok ok "
 e2e_check "the first record kept as it was" cmp -s <(head -c "$(stat -c %s "$E2E_DIR/points_score_saved")" "$QBDIR/Score.qb") "$E2E_DIR/points_score_saved"
-stop_tutor
+tutor_stop
 fi
 
 # ================================================================ 3. onscreen keyboard
@@ -309,7 +271,7 @@ click_key() {
 }
 
 if part 3; then
-start_tutor D
+tutor_start QuibbetTest.exe D
 e2e_driver command $CLASS 315 >/dev/null
 sleep 1.5
 e2e_expect_eq "keyboard on: the setting Touch=1 is written" "$(e2e_ini_value "$QBDIR/QB.ini" Touch)" "1"
@@ -352,12 +314,12 @@ click_key 112
 click_key 113
 e2e_expect_eq "tall: clicked keys type into the side box (its truth-table map: capitals)" "$(e2e_driver text $CLASS 0)" "PQ"
 e2e_expect_eq "tall: the side box keeps all 63 keys" "$(shown_keys | wc -w)" "63"
-stop_tutor
+tutor_stop
 
 # A one-key answer: only the answer keys and the keys that move or submit. The keyboard choice
 # (Touch=1) is kept for the next start, so it is turned off in QB.ini first.
 sed -i 's/^Touch=1/Touch=0/' "$QBDIR/QB.ini"
-start_tutor F
+tutor_start QuibbetTest.exe F
 e2e_driver command $CLASS 315 >/dev/null
 sleep 1
 click_key $((1 - 2000))  # the action button (control id 1), as a touch would
@@ -370,14 +332,14 @@ e2e_check "clicking key B answers" wait_button "$NEXT"
 e2e_driver command $CLASS 315 >/dev/null
 sleep 1
 e2e_expect_eq "keyboard off: no key windows left" "$(e2e_driver childrects $CLASS | awk '$1>=2000 && $1<3000' | wc -l)" "0"
-stop_tutor
+tutor_stop
 fi
 
 # ================================================================ 4. demo mode
 if part 4; then
-start_tutor C
+tutor_start QuibbetTest.exe C
 e2e_check "a student's right answer first" answer_right
-e2e_check "27 points before the demo" wait_caption "$TITLE_C 27"
+e2e_check "27 points before the demo" wait_caption_is "$TITLE_C 27"
 score_sum() { if [ -f "$QBDIR/Score.qb" ]; then md5sum <"$QBDIR/Score.qb"; else echo none; fi; }
 SCORE_BEFORE=$(score_sum)
 DEMO_DIALOG="Demo Mode (student simulator)"
@@ -389,7 +351,7 @@ if e2e_driver wait '#32770' 15000 >/dev/null; then
   e2e_key 8 c Return   # speed 8, the current exercise only, OK
   e2e_check "the dialog closes" e2e_driver gone '#32770' 10000
   e2e_check "demo runs: the caption says so, with the speed" \
-    wait_caption " DEMO MODE: Set C (EM)  Keys: shift pauses & 1-9 control speed: 8" 10000
+    wait_caption_is " DEMO MODE: Set C (EM)  Keys: shift pauses & 1-9 control speed: 8" 10000
   # It answers problem after problem on its own: the page keeps changing.
   changes=0
   prev=$(e2e_screenshot points_demo_running)
@@ -402,7 +364,7 @@ if e2e_driver wait '#32770' 15000 >/dev/null; then
   e2e_check "the demo answers by itself ($changes page changes in 3 s)" test "$changes" -ge 2
   e2e_key 6
   e2e_check "a digit changes the speed and the demo goes on" \
-    wait_caption " DEMO MODE: Set C (EM)  Keys: shift pauses & 1-9 control speed: 6" 10000
+    wait_caption_is " DEMO MODE: Set C (EM)  Keys: shift pauses & 1-9 control speed: 6" 10000
   sleep 3
   e2e_key x
   sleep 1.5
@@ -424,7 +386,7 @@ if e2e_driver wait '#32770' 15000 >/dev/null; then
 else
   e2e_check "command 209 opens the Demo dialog" false
 fi
-stop_tutor
+tutor_stop
 fi
 
 e2e_finish

@@ -7,60 +7,12 @@
 # must pass qbtool score check.
 # Shots: build/e2e/shots/setab_*.png.
 source "$(dirname "$0")/lib/harness.sh"
+source "$(dirname "$0")/lib/tutor.sh"
 e2e_setup
 
-CLASS=Quibbet32rmx
-DLG='#32770'
-QBTOOL=$E2E_BUILD/native/qbtool
 CHECKS=$(cd "$(dirname "$0")/../sets/checks" && pwd)
-PEEK_MESSAGE=$((0x8000 + 0x3F51))
-PEEK_MAGIC=$((0x5142))
 APP=$E2E_DIR/setab
 QBDIR=$APP/QB
-
-# The waiting state and the prepared answers, from the hook (PEEK_STATE, PEEK_ANSWER,
-# PEEK_PAGE, PEEK_WRONG), and where the painter put things (PEEK_MARKS: column width, line
-# height, left and top offset, then the eight star marks).
-peek() {
-  local file=$QBDIR/Peek.txt try i
-  for try in 1 2 3; do
-    rm -f "$file"
-    e2e_driver post $CLASS $PEEK_MESSAGE $PEEK_MAGIC 0 >/dev/null
-    for i in $(seq 1 50); do
-      if [ -f "$file" ] && [ "$(wc -l <"$file")" = 5 ]; then
-        PEEK_STATE=$(sed -n 1p "$file" | tr -d '\r')
-        PEEK_ANSWER=$(sed -n 2p "$file" | tr -d '\r')
-        PEEK_PAGE=$(sed -n 3p "$file" | tr -d '\r')
-        PEEK_WRONG=$(sed -n 5p "$file" | tr -d '\r')
-        read -r -a PEEK_MARKS < <(tr -d '\r' <"$QBDIR/PeekMarks.txt")
-        return 0
-      fi
-      sleep 0.1
-    done
-  done
-  return 1
-}
-
-# Waits until the tutor waits in STATE (1 one-key, 10 typed, 0 next problem, 113 completion).
-wait_state() {
-  local want=$1 i
-  for i in $(seq 1 100); do
-    peek && [ "$PEEK_STATE" = "$want" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
-# The page as text (Capture screen writes QB/Temp.txt and shows it in a dialog).
-capture() {
-  rm -f "$QBDIR/Temp.txt"
-  e2e_driver command $CLASS 108 >/dev/null
-  e2e_driver wait "$DLG" 20000 >/dev/null || return 1
-  sleep 0.5
-  e2e_driver close "$DLG" >/dev/null
-  e2e_driver gone "$DLG" 10000 >/dev/null
-  [ -f "$QBDIR/Temp.txt" ] && tr -d '\r' <"$QBDIR/Temp.txt"
-}
 
 # A left click at a point of the main window's client area.
 click_at() {
@@ -118,66 +70,30 @@ play_keys() {
 
 # Completion: the congratulation caption and one more record for CODE9 that qbtool accepts.
 completed() {
-  local code=$1 before=$2 check after
+  local code=$1 before=$2
   e2e_check "$code: completed at level $LEVEL" test "$DONE" = 1
-  check=$("$QBTOOL" score check "$QBDIR/Score.qb" 2>&1)
-  after=$(grep -c . <<<"$check")
-  e2e_log "score check: $(tail -1 <<<"$check")"
-  e2e_check "$code: one more record, for $code$LEVEL, which qbtool score check accepts" \
-    bash -c '[ "$3" = $(( ${4:-0} + 1 )) ] && [[ "$(tail -1 <<<"$1")" == ok$'"'"'\t'"'"'*" TESTER PAT $2" ]] && ! grep -qv "^ok" <<<"$1"' \
-    _ "$check" "$code$LEVEL" "$after" "$before"
-  for _ in $(seq 1 30); do
-    peek && [ "$PEEK_STATE" = 0 ] && return 0
-    [ "$PEEK_STATE" = 113 ] && e2e_key space
-    sleep 0.5
-  done
+  check_new_record "$code" "$code$LEVEL" "$before"
+  leave_completion
 }
 
-# Opens set LETTER (button ID of the Sets dialog) from Alt+S.
-open_set() {
-  local letter=$1 id=$2 cap i
-  e2e_key alt+s
-  e2e_check "Alt+S opens the set chooser" e2e_wait_window "$DLG@Load new exercise set" 15000
-  e2e_driver command "$DLG@Load new exercise set" "$id" >/dev/null
-  for i in $(seq 1 50); do
-    cap=$(e2e_driver caption $CLASS)
-    [[ "$cap" == " Quibbet Set $letter"* ]] && break
-    sleep 0.2
-  done
-  e2e_check "set $letter opened from the Sets dialog: [$cap]" bash -c '[[ "$1" == " Quibbet Set $2"* ]]' _ "$cap" "$letter"
-  sleep 1
-  e2e_screenshot "setab_${letter}_title" >/dev/null
+# Opens set LETTER (button ID of the Sets dialog) from Alt+S; its title page in TITLE.
+load_set() {
+  open_set "$1" "$2"
+  e2e_screenshot "setab_$1_title" >/dev/null
   TITLE=$(capture)
-}
-
-# Chooses an exercise of the first settings row by its code letter.
-choose() {
-  local letter=$1 id text
-  for id in $(seq 401 420); do
-    text=$(e2e_driver menutext $CLASS "$id")
-    if [[ "$text" == "&$letter - "* ]]; then
-      e2e_driver command $CLASS "$id" >/dev/null
-      sleep 0.5
-      return 0
-    fi
-  done
-  return 1
 }
 
 e2e_install "$APP" "$E2E_WIN/QuibbetPeek.exe"
 e2e_student_ini "$APP" Pat Tester Testville
 LEVEL=1
 sed -i "s/^Level=9/Level=$LEVEL/" "$QBDIR/QB.ini"
-e2e_start "$APP" QuibbetPeek.exe start C
-PID=$E2E_LAST_PID
-e2e_check "window appears" e2e_wait_window $CLASS 60000
-sleep 2
+tutor_start QuibbetPeek.exe C
 
 # ---------------------------------------------------------------- set A
-open_set A 101
+load_set A 101
 e2e_check "set A: the title screen names the set" grep -q "Syllogistic Translations" <<<"$TITLE"
 e2e_check "AEM is the exercise at first" bash -c '[[ "$1" == *"Set A (EM)"* ]]' _ "$(e2e_driver caption $CLASS)"
-before=$(grep -c . "$QBDIR/Score.qb" 2>/dev/null)
+before=$(score_records)
 play_keys 40 AEM
 e2e_check "AEM: a wrong choice gets feedback on what it says" \
   bash -c 'grep -q "says that" <<<"$1" && grep -q "The right answer is" <<<"$1"' _ "$WRONG_PAGE"
@@ -185,7 +101,7 @@ completed AEM "$before"
 e2e_screenshot setab_A_done >/dev/null
 
 # ---------------------------------------------------------------- set B: circles
-open_set B 102
+load_set B 102
 e2e_check "set B: the title screen names the set" grep -q "Syllogistic Arguments" <<<"$TITLE"
 e2e_check "BC is the exercise at first" bash -c '[[ "$1" == *"Set B (C)"* ]]' _ "$(e2e_driver caption $CLASS)"
 e2e_key space
@@ -254,7 +170,7 @@ e2e_check "BC: the problem ends" wait_state 0
 e2e_screenshot setab_BC_verdict >/dev/null
 
 # ---------------------------------------------------------------- set B: the star test
-e2e_check "BH chosen from the menu" choose H
+e2e_check "BH chosen from the menu" choose 0 "&H - "
 e2e_key space
 for q in 1 2 3 4; do
   e2e_check "BH question $q waits for a click" wait_state 1
@@ -286,13 +202,12 @@ e2e_check "BH: the conclusion stays on the page during the test" \
 e2e_check "BH: every click right earns points (4 x 23 at level 1)" bash -c '[[ "$1" == *"= 92" ]]' _ "$(e2e_driver caption $CLASS)"
 
 # ---------------------------------------------------------------- set B: symbolic, to completion
-e2e_check "BS chosen from the menu" choose S
-before=$(grep -c . "$QBDIR/Score.qb" 2>/dev/null)
+e2e_check "BS chosen from the menu" choose 0 "&S - "
+before=$(score_records)
 play_keys 40 BS
 e2e_check "BS: a wrong verdict gets the star test's reason" grep -q "Stars:" <<<"$WRONG_PAGE"
 completed BS "$before"
 e2e_screenshot setab_B_done >/dev/null
 
-e2e_driver close $CLASS >/dev/null
-e2e_check "tutor ends" e2e_wait_exit "$PID" 30
+tutor_stop
 e2e_finish

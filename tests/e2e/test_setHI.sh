@@ -9,142 +9,11 @@
 # argument is valid." The right answer at each wait comes from QuibbetPeek (tests/e2e/peek).
 # Shots: build/e2e/shots/setHI_*.png.
 source "$(dirname "$0")/lib/harness.sh"
+source "$(dirname "$0")/lib/tutor.sh"
 e2e_setup
 
-CLASS=Quibbet32rmx
-DLG='#32770'
-QBTOOL=$E2E_BUILD/native/qbtool
-PEEK_MESSAGE=$((0x8000 + 0x3F51))
-PEEK_MAGIC=$((0x5142))
 APP=$E2E_DIR/setHI
 QBDIR=$APP/QB
-
-# Waiting state, prepared right answer and a hash of the page, in PEEK_STATE, PEEK_ANSWER and
-# PEEK_PAGE.
-peek() {
-  local file=$QBDIR/Peek.txt try i
-  for try in 1 2 3; do
-    rm -f "$file"
-    e2e_driver post $CLASS $PEEK_MESSAGE $PEEK_MAGIC 0 >/dev/null
-    for i in $(seq 1 50); do
-      if [ "$(wc -l <"$file" 2>/dev/null)" = 5 ]; then
-        PEEK_STATE=$(sed -n 1p "$file" | tr -d '\r')
-        PEEK_ANSWER=$(sed -n 2p "$file" | tr -d '\r')
-        PEEK_PAGE=$(sed -n 3p "$file" | tr -d '\r')
-        return 0
-      fi
-      sleep 0.1
-    done
-  done
-  return 1
-}
-
-# Waits until the peek shows STATE (and a page other than SKIP_PAGE when given).
-wait_state() {
-  local state=$1 skip=${2:-} i
-  for i in $(seq 1 60); do
-    peek && [ "$PEEK_STATE" = "$state" ] && [ "$PEEK_PAGE" != "$skip" ] && return 0
-    sleep 0.25
-  done
-  return 1
-}
-
-# The page as text (Capture screen writes QB/Temp.txt and shows it in a dialog).
-capture() {
-  rm -f "$QBDIR/Temp.txt"
-  e2e_driver command $CLASS 108 >/dev/null
-  e2e_driver wait "$DLG" 20000 >/dev/null || return 1
-  sleep 0.5
-  e2e_driver close "$DLG" >/dev/null
-  e2e_driver gone "$DLG" 10000 >/dev/null
-  [ -f "$QBDIR/Temp.txt" ] && tr -d '\r' <"$QBDIR/Temp.txt"
-}
-
-# Clicks a child window of the tutor (an onscreen key: 2000 + its key code).
-click_child() {
-  local x y
-  read -r x y < <(e2e_driver childcenter $CLASS "$1") || return 1
-  e2e_timeout 10 xdotool mousemove --sync 5 5 mousemove --sync "$x" "$y" click 1
-  sleep 0.3
-}
-
-# Settings item of row 0 whose text starts with PREFIX.
-choose() {
-  local prefix=$1 id text
-  for id in $(seq 401 420); do
-    text=$(e2e_driver menutext $CLASS "$id") || continue
-    if [[ "$text" == "$prefix"* ]]; then
-      e2e_driver command $CLASS "$id" >/dev/null
-      sleep 0.5
-      return 0
-    fi
-  done
-  return 1
-}
-
-# Settings item of row 1 (after the gap that ends row 0) whose text starts with PREFIX.
-choose_row1() {
-  local prefix=$1 id text gap=0 row=0 seen=0
-  for id in $(seq 401 420); do
-    if text=$(e2e_driver menutext $CLASS "$id") && [ "$text" != "no item" ]; then
-      [ $gap = 1 ] && [ $seen = 1 ] && row=$((row + 1))
-      gap=0 seen=1
-      if [ $row = 1 ] && [[ "$text" == "$prefix"* ]]; then
-        e2e_driver command $CLASS "$id" >/dev/null
-        sleep 0.5
-        return 0
-      fi
-    else
-      gap=1
-    fi
-  done
-  return 1
-}
-
-wait_caption() {
-  local want=$1 i cap
-  for i in $(seq 1 50); do
-    cap=$(e2e_driver caption $CLASS)
-    [[ "$cap" == *"$want"* ]] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
-# Answers right from the next-problem wait until the completion screen (DONE=1), or MAX
-# problems. Sets PROBLEMS.
-play() {
-  local max=$1 same=0 last="" busy=0
-  PROBLEMS=0 DONE=0
-  for _ in $(seq 1 1500); do
-    peek || { e2e_log "no answer from the peek hook"; return 1; }
-    if [ "$PEEK_STATE $PEEK_ANSWER $PEEK_PAGE" = "$last" ]; then
-      same=$((same + 1))
-      [ $same -ge 25 ] && { e2e_log "stuck at state $PEEK_STATE, answer [$PEEK_ANSWER]"; return 1; }
-      sleep 0.2
-      continue
-    fi
-    same=0 last=""
-    [ "$PEEK_STATE" = 10 ] && last="$PEEK_STATE $PEEK_ANSWER $PEEK_PAGE"
-    case $PEEK_STATE in
-      0)
-        [ "$PROBLEMS" -ge "$max" ] && return 0
-        PROBLEMS=$((PROBLEMS + 1))
-        e2e_key space ;;
-      10)
-        e2e_timeout 30 xdotool type --delay 25 -- "$PEEK_ANSWER"
-        e2e_key Return ;;
-      113)
-        DONE=1
-        return 0 ;;
-      *)
-        busy=$((busy + 1))
-        [ $busy -ge 200 ] && { e2e_log "state $PEEK_STATE for too long"; return 1; }
-        sleep 0.3 ;;
-    esac
-  done
-  return 1
-}
 
 # Proves the posed argument line by line with the prepared right answers until the problem
 # ends; every page before a line is kept in PAGES (for the hints).
@@ -168,15 +37,12 @@ e2e_install "$APP" "$E2E_WIN/QuibbetPeek.exe"
 mkdir -p "$QBDIR"
 printf '[Quibbet]\r\nFirst=Pat\r\nLast=Tester\r\nPlace=Testville\r\nLevel=9\r\nTouch=1\r\nMaxTouches=0\r\n' \
   >"$QBDIR/QB.ini"
-e2e_start "$APP" QuibbetPeek.exe start H
-PID=$E2E_LAST_PID
-e2e_check "window appears" e2e_wait_window $CLASS 60000
-sleep 2
+tutor_start QuibbetPeek.exe H
 e2e_screenshot setHI_title_H >/dev/null
 
 # ---- set H: identity, typed answers
-e2e_check "Identity chosen from the File menu" choose "&I - "
-e2e_check "Type the answer chosen from the File menu" choose_row1 "&T - "
+e2e_check "Identity chosen from the File menu" choose 0 "&I - "
+e2e_check "Type the answer chosen from the File menu" choose 1 "&T - "
 e2e_check "the caption names HIT" wait_caption "Set H (IT)"
 # A sentence whose answer needs the existential sign; the ones before are answered by typing.
 for _ in $(seq 1 10); do
@@ -224,14 +90,10 @@ e2e_check "HIT: more points" bash -c '[ "$1" != "$2" ]' _ "$(e2e_driver caption 
 wait_state 0
 
 # ---- set I: an invalid argument refuted
-e2e_key alt+s
-e2e_check "Alt+S opens the set chooser" e2e_driver wait "$DLG@Load new exercise set" 15000
-e2e_driver command "$DLG@Load new exercise set" 109 >/dev/null
-e2e_check "set I loaded from the chooser" wait_caption "Set I"
-sleep 1
+open_set I 109
 e2e_screenshot setHI_title_I >/dev/null
-e2e_check "Easier chosen from the File menu" choose "&E - "
-e2e_check "Invalid chosen from the File menu" choose_row1 "&I - "
+e2e_check "Easier chosen from the File menu" choose 0 "&E - "
+e2e_check "Invalid chosen from the File menu" choose 1 "&I - "
 e2e_check "the caption names IEI" wait_caption "Set I (EI)"
 e2e_key space
 e2e_check "IEI: proved line by line to its end" prove_one
@@ -246,8 +108,8 @@ e2e_check "IEI: premises marked true, conclusion false" \
   bash -c 'grep -q "=  1" <<<"$1" && grep -q "=  0" <<<"$1"' _ "$PAGE"
 
 # ---- set I: a valid relational argument proved with hints
-e2e_check "Relations chosen from the File menu" choose "&R - "
-e2e_check "Valid chosen from the File menu" choose_row1 "&V - "
+e2e_check "Relations chosen from the File menu" choose 0 "&R - "
+e2e_check "Valid chosen from the File menu" choose 1 "&V - "
 e2e_check "the caption names IRV" wait_caption "Set I (RV)"
 e2e_key space
 e2e_check "IRV: proved line by line to its end" prove_one
@@ -258,6 +120,5 @@ e2e_check "IRV: the hints showed below the prompt" \
 e2e_check "IRV: the proof ends valid" bash -c 'grep -q "This proof shows that the argument is valid" <<<"$1"' _ "$PAGE"
 e2e_check "IRV: the argument has a relation" bash -c 'grep -qE "[A-U][a-z][a-z]" <<<"$(head -3 <<<"$1")"' _ "$PAGE"
 
-e2e_driver close $CLASS >/dev/null
-e2e_check "tutor ends" e2e_wait_exit "$PID" 30
+tutor_stop
 e2e_finish

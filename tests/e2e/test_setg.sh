@@ -6,37 +6,14 @@
 # the proof back; DOPROB finishes it without points and REPEAT poses it again.
 # Shots: build/e2e/shots/setg_*.png.
 source "$(dirname "$0")/lib/harness.sh"
+source "$(dirname "$0")/lib/tutor.sh"
 e2e_setup
 
 APP=$E2E_DIR/setg
+QBDIR=$APP/QB
 e2e_install "$APP" "$E2E_WIN/Quibbet.exe"
 e2e_student_ini "$APP"
-CLASS=Quibbet32rmx
-
-wait_visible() {
-  local id=$1 want=$2 i
-  for i in $(seq 1 50); do
-    [ "$(e2e_driver visible $CLASS "$id")" = "$want" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
-# The page as text (Capture screen writes QB/Temp.txt and shows it in a dialog).
-capture() {
-  rm -f "$APP/QB/Temp.txt"
-  e2e_driver command $CLASS 108 >/dev/null
-  e2e_driver wait '#32770' 20000 >/dev/null || return 1
-  sleep 0.5
-  e2e_driver close '#32770' >/dev/null
-  e2e_driver gone '#32770' 10000 >/dev/null
-  [ -f "$APP/QB/Temp.txt" ] && tr -d '\r' <"$APP/QB/Temp.txt"
-}
-
-e2e_start "$APP" Quibbet.exe start G
-PID=$E2E_LAST_PID
-e2e_check "window appears" e2e_wait_window $CLASS 60000
-sleep 2
+tutor_start Quibbet.exe G
 e2e_check "title line names set G" bash -c '[[ "$1" == " Quibbet Set G"* ]]' _ "$(e2e_driver caption $CLASS)"
 e2e_screenshot setg_title >/dev/null
 
@@ -99,6 +76,5 @@ problem_lines() { tail -n +3 | awk '{print} /\.`\./{exit}' | sed 's/=.*//; s/[ *
 e2e_check "REPEAT: the same premises and conclusion" \
   test "$(problem_lines <<<"$FINISHED")" = "$(problem_lines <<<"$AGAIN")"
 
-e2e_driver close $CLASS >/dev/null
-e2e_check "tutor ends" e2e_wait_exit "$PID" 30
+tutor_stop
 e2e_finish
