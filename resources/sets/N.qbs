@@ -39,17 +39,17 @@ C:y0
 C(e=1):x30
 C(e=1):y30
 C(e=2):x31
-C(e=2):y30+30
+C(e=2):y60
 Q:w
 C:ww%x+y
 k:w
 *S C:hw
-C(w>30-1):hw-30
-C(w>30+30-1):hw-30-30
+C(w>=30):hw-30
+C(w>=60):hw-60
 c:X
 c:x
 j(w<30):NB
-j(w<30+30):NR
+j(w<60):NR
 j:NW
 *G D:
 C:v0

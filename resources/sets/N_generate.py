@@ -596,6 +596,10 @@ def main():
     counts = {g: len(p) for g, p, _ in GROUPS}
     for g, n in counts.items():
         text = text.replace('@COUNT_%s' % g, str(n))
+    # First problem numbers of the later groups, as plain numbers: the script's expressions
+    # apply comparisons before sums, so "w<30+30" would not mean what it says.
+    text = text.replace('@FIRST_R', str(counts['B']))
+    text = text.replace('@FIRST_W', str(counts['B'] + counts['R']))
     with open(os.path.join(HERE, 'N.qbs'), 'w', encoding='utf-8') as f:
         f.write(text)
     print('N.qbs written:', counts)

@@ -14,11 +14,16 @@ The problems stand in N.qbs as lines "c(h=K):V..." under the group labels *NB, *
     distractor is that distractor up to operand order;
   - the four options differ; every letter the answer and options use is in the key, and the
     key lists no other letter;
-  - each group has at least 30 distinct sentences; texts fit the page.
+  - each group has at least 30 distinct sentences; texts fit the page;
+  - with QBTOOL set, every exercise played with `qbtool play --every` poses each sentence of its
+    group under its own problem number (the number the script draws is mapped to the group and
+    the problem within it by the script's own arithmetic, which a slip can send astray while
+    every prepared answer still looks right).
 Prints one "FAIL ..." line per failure; exit 1 on a failure.
 """
 import os
 import re
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -141,6 +146,33 @@ def orders_complete(where, b):
         check(repr(v) in have, '%s: operand order %s is not accepted' % (where, L.show(v)))
 
 
+def posed_sentences(code):
+    """The sentence each problem of the exercise poses when played with --every, in order."""
+    qbtool = os.environ.get('QBTOOL')
+    out = subprocess.run([qbtool, 'play', '--sources', SOURCES, '--set', 'N', '--exercise', code,
+                          '--every', '--show'], capture_output=True)
+    posed, first = [], None
+    for line in out.stdout.decode('latin-1').split('\n'):
+        # The sentence stands on line 5; the page escapes bytes above 0x7F as \xNN.
+        if line.startswith('05|') and first is None:
+            text = re.sub(r'\\x([0-9A-F]{2})', lambda m: chr(int(m.group(1), 16)), line[3:])
+            first = text.encode('latin-1').decode('cp1252').lstrip('\u00b5')
+        elif re.match(r'^(ok|FAULT) problem=', line):
+            posed.append(first or '')
+            first = None
+    return posed
+
+
+def check_posing(bs):
+    for code in ('NBM', 'NBT', 'NRM', 'NRT', 'NWM', 'NWT'):
+        g = code[1]
+        want = [b.get('x', '') for (gg, _), b in sorted(bs.items()) if gg == g]
+        got = posed_sentences(code)
+        check(len(got) == len(want), '%s: --every played %d problems, the group has %d' % (code, len(got), len(want)))
+        for k, (w, s) in enumerate(zip(want, got)):
+            check(w == s, '%s problem %d poses "%s" instead of "%s"' % (code, k, s, w))
+
+
 def main():
     path = os.path.join(SOURCES, 'N.qbs')
     if not os.path.exists(path):
@@ -154,6 +186,8 @@ def main():
         where = 'N %s%d (%s)' % (g, k, b.get('x', '')[:40])
         check_block(where, b)
         orders_complete(where, b)
+    if os.environ.get('QBTOOL'):
+        check_posing(bs)
     print('NO_translations: %d passed, %d failed' % (passed, failures))
     return 1 if failures else 0
 
