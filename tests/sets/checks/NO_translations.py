@@ -21,6 +21,7 @@ The problems stand in N.qbs as lines "c(h=K):V..." under the group labels *NB, *
     every prepared answer still looks right).
 Prints one "FAIL ..." line per failure; exit 1 on a failure.
 """
+import itertools
 import os
 import re
 import subprocess
@@ -33,6 +34,12 @@ import logic as L  # noqa: E402
 SOURCES = os.environ.get('SOURCES') or os.path.join(HERE, '..', '..', '..', 'resources', 'sets')
 # Sentences of propositional belief logic: one individual, few worlds of each kind suffice.
 BOUNDS = L.Bounds(domain=1, worlds=2, deontic=2, belief=2, nodes=50000)
+# A first, quick look for a model that tells two sentences apart: one world of each kind. A
+# model found there is a model of the logic, and copying a world (which changes no truth value)
+# makes it one within BOUNDS, so it decides as the full search would; only when it finds none
+# does the full search run. Searching all of BOUNDS costs minutes where the sentences cannot be
+# told apart (every fact of every one of its 27 worlds is tried).
+QUICK = L.Bounds(domain=1, worlds=1, deontic=1, belief=1, nodes=50000)
 failures = 0
 passed = 0
 
@@ -55,6 +62,72 @@ def canon(tree):
         a, b = sorted(parts[1:], key=repr)
         return (parts[0], a, b)
     return parts
+
+
+def same_by_replacement(a, b):
+    """Whether a and b are equivalent by truth tables and the replacement of equivalents: each
+    part that is not built by a connective is read as a letter, and two such parts are the same
+    letter when they have the same operator and bodies equivalent in the same way (◇ is read as
+    ∼□∼ and R as ∼O∼, and □, O or u_: before a dot as the dot of two). Sound in every model of the logic, because □, O and u_: each say that
+    the body holds in every world of some kind, so equivalent bodies may replace each other; a
+    descriptive belief u:F is a fact about the text F, so it is only the same belief up to the
+    order of operands. Sentences that pass need no model search; the others get one."""
+    parts = []
+
+    def letter(t):
+        k = t[0]
+        if k == 'dia':
+            return ('not', letter(('box', ('not', t[1]))))
+        if k == 'R':
+            return ('not', letter(('O', ('not', t[1]))))
+        if k in ('box', 'O') or (k == 'bel' and t[3]):
+            head, body = (k, t[1]) if k != 'bel' else (('bel', t[1]), t[2])
+            if body[0] == 'and':
+                # Holding in every world of a kind distributes over the dot.
+                part = (lambda x: (k, x)) if k != 'bel' else (lambda x: ('bel', t[1], x, t[3]))
+                return ('and', letter(part(body[1])), letter(part(body[2])))
+        else:
+            head, body = ('fact', repr(canon(t))), None
+        for i, (h, bd) in enumerate(parts):
+            if h == head and (body is None or same_by_replacement(bd, body)):
+                return ('var', i)
+        parts.append((head, body))
+        return ('var', len(parts) - 1)
+
+    def abstract(t):
+        if t[0] in ('not', 'and', 'or', 'imp', 'iff'):
+            return (t[0],) + tuple(abstract(x) for x in t[1:])
+        return letter(t)
+
+    def value(t, row):
+        k = t[0]
+        if k == 'var':
+            return row[t[1]]
+        if k == 'not':
+            return not value(t[1], row)
+        x, y = value(t[1], row), value(t[2], row)
+        return {'and': x and y, 'or': x or y, 'imp': (not x) or y, 'iff': x == y}[k]
+
+    try:
+        pa, pb = abstract(a), abstract(b)
+    except (IndexError, TypeError):
+        return False
+    return all(value(pa, row) == value(pb, row)
+               for row in itertools.product((False, True), repeat=len(parts)))
+
+
+def differs(a, b):
+    """True when a model makes one of a, b true and the other false, False when none within
+    BOUNDS does, None when the search gave up."""
+    for bounds in (QUICK, BOUNDS):
+        for x, y in ((a, b), (b, a)):
+            try:
+                if not L.valid([x], y, 'S5', bounds):
+                    return True
+            except L.SearchLimit:
+                if bounds is BOUNDS:
+                    return None
+    return False
 
 
 def blocks(path):
@@ -97,7 +170,7 @@ def check_block(where, b):
     c_right = canon(right)
     c_accepted = set(canon(t) for t in accepted)
     for t in accepted:
-        ok = canon(t) == c_right
+        ok = canon(t) == c_right or same_by_replacement(right, t)
         if not ok:
             try:
                 ok = L.equivalent(right, t, 'S5', BOUNDS)
@@ -113,11 +186,10 @@ def check_block(where, b):
     for t, forms in zip(wrong, typed):
         ct = canon(t)
         check(ct not in c_accepted, '%s: distractor %s is accepted' % (where, L.show(t)))
-        try:
-            same = L.equivalent(right, t, 'S5', BOUNDS)
-        except L.SearchLimit:
-            same = True
-        check(not same, '%s: distractor %s is equivalent to the answer' % (where, L.show(t)))
+        differ = differs(right, t)
+        check(differ is not None, '%s: the models could not tell distractor %s from the answer within '
+              'their search limit' % (where, L.show(t)))
+        check(differ is not False, '%s: distractor %s is equivalent to the answer' % (where, L.show(t)))
         for f in forms:
             check(canon(f) == ct, '%s: typed form %s is not its distractor %s' % (where, L.show(f), L.show(t)))
     used = letters(b['a'] + b['b'] + b['c'] + b['d'])
