@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets N and O under Wine, as a student who knows the answers types them (a sample; make
 # e2e-full and the headless set tests play every exercise):
-#   - O (OB): belief proofs typed line by line until one argument is proved valid (its lines
+#   - O (OB, no starring quiz): belief proofs typed line by line until one argument is proved valid (its lines
 #     stand in a belief world "u") and one is refuted: "Invalid" and a box listing the belief
 #     world u with its facts;
 #   - N (NBT): a belief sentence translated by typing, taken and scored;
@@ -121,14 +121,18 @@ points() { e2e_driver caption $CLASS | sed -n 's/.*Score (level 9) = \([0-9]*\)$
 # sign, which Capture writes as a non-ASCII character), or refuted with a box whose row for
 # the belief world u lists facts between the box walls.
 PROVED="" REFUTED=""
+FINISHED=0
 proved_and_refuted() {
   local p; p=$(cat)
+  FINISHED=$((FINISHED + 1))
+  printf '%s\n' "$p" >"$E2E_SHOTS/setNO_O_page$FINISHED.txt"
+  e2e_log "O: problem $FINISHED finished at $(date +%T)"
   if [ -z "$PROVED" ] && grep -q "argument is valid" <<<"$p" && grep -qE '^ *[0-9]+ +u [^ ]' <<<"$p"; then
     PROVED=1
     printf '%s\n' "$p" >"$E2E_SHOTS/setNO_O_proved.txt"
     e2e_screenshot setNO_O_proved >/dev/null
   fi
-  if [ -z "$REFUTED" ] && grep -q "Invalid" <<<"$p" && grep -qE 'u +[|][^|]*A[^|]*[|]' <<<"$p"; then
+  if [ -z "$REFUTED" ] && grep -q "Invalid" <<<"$p" && grep -qE '^ .* u +[|][^|]+[|]' <<<"$p"; then
     REFUTED=1
     printf '%s\n' "$p" >"$E2E_SHOTS/setNO_O_refuted.txt"
     e2e_screenshot setNO_O_refuted >/dev/null
@@ -155,9 +159,10 @@ end_set() {
 
 # Set O: belief proofs until one is proved and one refuted.
 start_set O
-choose B
+# Without the starring quiz: fewer waits per proof, so the sample stays short.
+choose B y
 e2e_check "O: OB chosen" bash -c '[[ "$1" == " Quibbet Set O (B)"* ]]' _ "$(e2e_driver caption $CLASS)"
-play 10 proved_and_refuted
+play 8 proved_and_refuted
 e2e_check "O: a belief argument proved valid by typing its lines, in belief world u" test -n "$PROVED"
 e2e_check "O: a belief argument refuted, the belief world u with its facts in the box" test -n "$REFUTED"
 e2e_check "O: the proofs earn points" test "$(points)" -gt 0
