@@ -5,7 +5,7 @@ SHELL := /bin/bash
 ROOT  := $(CURDIR)
 JOBS  ?= 2
 
-.PHONY: all deps native qbtool win dist install uninstall check unit sets e2e e2e-full run bench clean fuzz
+.PHONY: all deps native qbtool win dist install uninstall check unit sets e2e e2e-full run bench clean fuzz soak
 
 all: native win
 
@@ -55,6 +55,11 @@ e2e: win dist
 e2e-full: win dist
 	E2E_FULL=1 bash tests/e2e/run.sh
 
+# The long run under Wine, outside CI: demo mode over all sets for SOAK_MINUTES (default 30),
+# then Tallybet recording SOAK_LINES score lines over and over; prints the programs' counters.
+soak: native win
+	bash tests/soak/soak.sh
+
 check: deps
 	$(MAKE) native win
 	$(MAKE) unit
@@ -65,10 +70,14 @@ run: deps
 	$(MAKE) native win
 	bash tools/run-tutor.sh
 
-bench: native
+# Benchmarks, not part of check: the native engine figures (qbbench), the recording figures
+# under Wine (qbwinbench), then start-up, painting and memory of the programs under Wine against
+# a bare window (tools/winbench/bench.sh; BENCH_RUNS, BENCH_USE_SECONDS, BENCH_PAINTS).
+bench: native win
 	@if [ -x build/native/qbbench ]; then build/native/qbbench; fi
 	@if [ -f build/win/qbwinbench.exe ] && command -v wine >/dev/null; then \
 	  cd build && WINEPREFIX=$(ROOT)/build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine win/qbwinbench.exe; fi
+	bash tools/winbench/bench.sh
 
 # libFuzzer targets of tests/fuzz (clang, ASan + UBSan) in build/fuzz, each run for FUZZ_SECONDS
 # on its corpus; not part of check.

@@ -13,7 +13,13 @@ namespace qb {
 bool CopyFileSafely(const fs::path& from, const fs::path& to) {
   std::string bytes;
   if (!ReadFileBytes(from, bytes)) return false;
-  return WriteFileReplacing(to, bytes);
+  std::error_code ec;
+  const fs::file_time_type written = fs::last_write_time(from, ec);
+  if (!WriteFileReplacing(to, bytes)) return false;
+  // The copy keeps the source's age, as a system copy does: otherwise the copy would count as
+  // newer at the next synchronisation and be copied back (or asked about) every time.
+  if (!ec) fs::last_write_time(to, written, ec);
+  return true;
 }
 
 namespace {

@@ -17,7 +17,8 @@ inline constexpr const char* kCloudMissingText =
     "Sorry, but for cloud sync to work you need to first set up a special Dropbox folder on your "
     "desktop. So I'm turning cloud sync off.";
 
-// Copy `from` over `to` through the safe write (files.h). False when `from` cannot be read or `to` not written.
+// Copy `from` over `to` through the safe write (files.h), keeping `from`'s last-write time.
+// False when `from` cannot be read or `to` not written.
 bool CopyFileSafely(const fs::path& from, const fs::path& to);
 
 enum class NewestWins { Nothing, LocalToCloud, CloudToLocal, Failed };

@@ -92,34 +92,128 @@ ReadStatus ReadFileStatus(const std::string& path, std::string& out) {
   return ReadFileBytes(p, out) ? ReadStatus::Ok : ReadStatus::Unreadable;
 }
 
-bool WriteFileReplacing(const fs::path& path, const std::string& data) {
+CrashHook Crash;
+
+void ResetCrashHook(long long crashAtStep) {
+  Crash = CrashHook{};
+  Crash.CrashAtStep = crashAtStep;
+}
+
+namespace {
+
+// One step of a safe write; false when the (simulated) process has died at or before it.
+bool Step() {
+  if (Crash.Crashed) return false;
+  if (Crash.CrashAtStep >= 0 && Crash.StepsTaken >= Crash.CrashAtStep) {
+    Crash.Crashed = true;
+    return false;
+  }
+  ++Crash.StepsTaken;
+  return true;
+}
+
+}  // namespace
+
+bool ReplacingWriter::Open(const fs::path& path) {
+  Abandon();
+  Failed = true;
   if (path.empty()) return false;
   fs::path temp = path;
   temp += ".new~";
-  FILE* f = OpenFile(temp, true);
-  if (!f) return false;
-  size_t limit = data.size();
-  const bool crash = SimulatedCrashAfterBytes >= 0 && static_cast<size_t>(SimulatedCrashAfterBytes) < limit;
-  if (crash) limit = static_cast<size_t>(SimulatedCrashAfterBytes);
-  bool ok = limit == 0 || std::fwrite(data.data(), 1, limit, f) == limit;
-  ok = std::fflush(f) == 0 && ok;
-  if (crash) {  // the process "dies" here: the temporary file stays, the old file is untouched
-    std::fclose(f);
+  if (!Step()) return false;
+  File = OpenFile(temp, true);
+  if (!File) return false;  // (what holds that name is not ours to remove)
+  Target = path;
+  Temp = temp;
+  Failed = false;
+  return true;
+}
+
+bool ReplacingWriter::Open(const std::string& path) {
+  if (path.empty()) {
+    Abandon();
+    Failed = true;
     return false;
   }
+  return Open(NativePath(path));
+}
+
+bool ReplacingWriter::Append(const char* data, size_t size) {
+  if (Failed || !File) return false;
+  FILE* f = static_cast<FILE*>(File);
+  size_t allowed = size;
+  if (Crash.Crashed) allowed = 0;
+  else if (Crash.CrashAtStep >= 0)
+    allowed = static_cast<size_t>(std::min<long long>(static_cast<long long>(size),
+                                                      std::max(0LL, Crash.CrashAtStep - Crash.StepsTaken)));
+  if (allowed > 0 && std::fwrite(data, 1, allowed, f) != allowed) Failed = true;
+  Crash.StepsTaken += static_cast<long long>(allowed);
+  if (allowed < size) {
+    // The process dies in the middle of the data: what was written stays in the temporary file.
+    Crash.Crashed = true;
+    std::fflush(f);
+    Failed = true;
+  }
+  return !Failed;
+}
+
+bool ReplacingWriter::Commit() {
+  if (Failed || !File) {
+    Abandon();
+    return false;
+  }
+  FILE* f = static_cast<FILE*>(File);
+  if (!Step()) {
+    Abandon();
+    return false;
+  }
+  bool ok = std::fflush(f) == 0;
 #ifdef _WIN32
   ok = _commit(_fileno(f)) == 0 && ok;
 #else
   ok = fsync(fileno(f)) == 0 && ok;
 #endif
   ok = std::fclose(f) == 0 && ok;
+  File = nullptr;
   std::error_code ec;
-  if (ok) {
-    fs::rename(temp, path, ec);
+  if (ok && Step()) {
+    fs::rename(Temp, Target, ec);
     ok = !ec;
+  } else {
+    ok = false;
   }
-  if (!ok) fs::remove(temp, ec);
+  Failed = !ok;
+  if (ok) Temp.clear();
+  Abandon();
   return ok;
+}
+
+void ReplacingWriter::Abandon() {
+  if (File) std::fclose(static_cast<FILE*>(File));
+  File = nullptr;
+  // A dead process cleans nothing up; a living one removes what it gave up.
+  if (!Temp.empty() && !Crash.Crashed) {
+    std::error_code ec;
+    fs::remove(Temp, ec);
+  }
+  Temp.clear();
+  Failed = true;
+}
+
+bool WriteFileReplacing(const fs::path& path, const std::string& data) {
+  ReplacingWriter writer;
+  if (!writer.Open(path)) return false;
+  if (SimulatedCrashAfterBytes >= 0 && static_cast<size_t>(SimulatedCrashAfterBytes) < data.size()) {
+    // The process "dies" after that many bytes: the temporary file stays, the old file is untouched.
+    const long long saved = Crash.CrashAtStep, taken = Crash.StepsTaken;
+    Crash.CrashAtStep = taken + SimulatedCrashAfterBytes;
+    writer.Append(data);
+    writer.Abandon();
+    Crash.CrashAtStep = saved;
+    Crash.Crashed = false;
+    return false;
+  }
+  return writer.Append(data) && writer.Commit();
 }
 
 bool WriteFileReplacing(const std::string& path, const std::string& data) {

@@ -223,6 +223,15 @@ bool IniWrite(const std::string& file, const std::string& section, const std::st
   return f.Save(file, !IsFile(file));
 }
 
+bool IniWriteMany(const std::string& file, const std::string& section,
+                  const std::vector<std::pair<std::string, std::string>>& values) {
+  IniFile f;
+  if (!f.Load(file)) return false;
+  bool all = true;
+  for (const auto& [key, value] : values) all = f.Set(section, key, value) && all;
+  return f.Save(file, !IsFile(file)) && all;
+}
+
 std::vector<std::string> IniKeys(const std::string& file, const std::string& section) {
   IniFile f;
   f.Load(file);

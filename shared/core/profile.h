@@ -8,6 +8,7 @@
 // torn file.
 #pragma once
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +69,10 @@ std::string IniRead(const std::string& file, const std::string& section, const s
 // False when the file cannot be read or written, or the name is unusable (see IniFile::Set).
 bool IniWrite(const std::string& file, const std::string& section, const std::string& key,
               const std::string& value);
+// Several keys of one section set with one read and one rewrite of the file; false as for
+// IniWrite (a pair with an unusable name is skipped, the others are written).
+bool IniWriteMany(const std::string& file, const std::string& section,
+                  const std::vector<std::pair<std::string, std::string>>& values);
 std::vector<std::string> IniKeys(const std::string& file, const std::string& section);
 // True when the key was there and the file was rewritten without it.
 bool IniDelete(const std::string& file, const std::string& section, const std::string& key);

@@ -43,6 +43,16 @@ std::string Describe(const std::wstring& path, const WIN32_FIND_DATAW& data) {
   return FileDescription(Narrow(path), size, Narrow(FileDateTime(data.ftLastWriteTime)));
 }
 
+// The copy gets the source's exact last-write time (the portable copy may keep it only to the
+// second here), so that the next synchronisation finds both files equally old.
+void KeepWriteTime(const std::wstring& path, const FILETIME& written) {
+  HANDLE h = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return;
+  SetFileTime(h, nullptr, nullptr, &written);
+  CloseHandle(h);
+}
+
 // Tallybet: copy its settings and collection files from folder `from` into folder `to` (both
 // ending in a backslash) where they are newer or missing there.
 void CopyFolderToFolder(const std::wstring& from, const std::wstring& to) {
@@ -72,7 +82,7 @@ void CopyFolderToFolder(const std::wstring& from, const std::wstring& to) {
         break;
       }
     }
-    CopyFileSafely(fs::path(source), fs::path(dest));
+    if (CopyFileSafely(fs::path(source), fs::path(dest))) KeepWriteTime(dest, found.ftLastWriteTime);
   } while (FindNextFileW(find, &found));
   FindClose(find);
 }
@@ -144,7 +154,7 @@ bool DesktopDropboxExists() {
   return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::wstring CloudFolder() { return DesktopFolder() + L"\\Dropbox\\QB"; }
+std::wstring CloudSyncFolder() { return DesktopFolder() + L"\\Dropbox\\QB"; }
 
 void UpdateCloudMenu() {
   if (!Services.Main) return;
@@ -167,13 +177,13 @@ void MergeScoreFileWith(const std::wstring& folder) {
 void CloudSyncSettingsOnly() {
   if (!SwitchOn()) return;
   if (!DesktopDropboxExists()) return TurnOffForMissingDropbox();
-  SyncNewestWins(fs::path(Services.DataFolder + L"QB.ini"), fs::path(CloudFolder() + L"\\QB.ini"));
+  SyncNewestWins(fs::path(Services.DataFolder + L"QB.ini"), fs::path(CloudSyncFolder() + L"\\QB.ini"));
 }
 
 void CloudSynchronise() {
   if (!SwitchOn()) return;
   if (!DesktopDropboxExists()) return TurnOffForMissingDropbox();
-  const std::wstring cloud = CloudFolder();
+  const std::wstring cloud = CloudSyncFolder();
   if (Services.Keeper) {
     std::error_code ec;
     fs::create_directories(fs::path(cloud), ec);

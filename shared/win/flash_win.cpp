@@ -213,21 +213,29 @@ void AddDriveHints(HWND list) {
   for (const char* hint : kDriveHints) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(hint).c_str()));
 }
 
-void DriveArrived(HWND list, char letter, bool upper, bool select) {
+bool DriveArrived(HWND list, char letter, bool upper, bool select) {
+  bool replaced = false;
   for (int i = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)) - 1; i >= 0; --i) {
     std::wstring e = ListText(list, i);
-    if ((!e.empty() && e[0] == L' ') || IsDriveEntry(e, static_cast<wchar_t>(letter)))
-      SendMessageW(list, LB_DELETESTRING, i, 0);
+    bool drive = IsDriveEntry(e, static_cast<wchar_t>(letter));
+    if ((!e.empty() && e[0] == L' ') || drive) SendMessageW(list, LB_DELETESTRING, i, 0);
+    replaced = replaced || drive;
   }
   std::string entry = std::string(1, letter) + ": - " + DriveLabel(letter, upper);
   int at = static_cast<int>(SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str())));
   if (select && at >= 0) SendMessageW(list, LB_SETCURSEL, at, 0);
+  return replaced;
 }
 
-void DriveRemoved(HWND list, char letter, bool selectOnlyOne) {
+bool DriveRemoved(HWND list, char letter, bool selectOnlyOne) {
+  bool removed = false;
   for (int i = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)) - 1; i >= 0; --i)
-    if (IsDriveEntry(ListText(list, i), static_cast<wchar_t>(letter))) SendMessageW(list, LB_DELETESTRING, i, 0);
+    if (IsDriveEntry(ListText(list, i), static_cast<wchar_t>(letter))) {
+      SendMessageW(list, LB_DELETESTRING, i, 0);
+      removed = true;
+    }
   if (selectOnlyOne && SendMessageW(list, LB_GETCOUNT, 0, 0) == 1) SendMessageW(list, LB_SETCURSEL, 0, 0);
+  return removed;
 }
 
 void ShowCopyDialog(HWND owner) {

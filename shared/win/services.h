@@ -28,6 +28,7 @@ struct ServicesHost {
   // Tutor: show a banner text across the page ("" removes it) and restore the caption.
   std::function<void(const std::string&)> ShowBanner;
   std::function<void()> RestoreCaption;
+  HBRUSH Background = nullptr;    // Tallybet: the main window's brush behind large texts
   bool DataOnFlashDrive = false;  // tutor: its data folder lies on a removable drive
   std::wstring MacVersion;        // Mac bundle version for the about caption ("" when none)
 };
@@ -47,7 +48,7 @@ void OpenFolder(const std::wstring& folder);
 
 // ---------------------------------------------------------------- cloud sync
 bool DesktopDropboxExists();
-std::wstring CloudFolder();                     // desktop + "\Dropbox\QB", no final backslash
+std::wstring CloudSyncFolder();                 // desktop + "\Dropbox\QB", no final backslash
 // Synchronise once (nothing when the switch is off).
 void CloudSynchronise();
 // Tutor, first start: only the settings file, before the settings are read.
@@ -66,8 +67,9 @@ void UpdateCloudMenu();
 std::string UpdateSite(int index);
 // GET an address into memory, reading at most `limit` bytes; false on failure.
 bool HttpGet(const std::string& address, std::string& body, size_t limit);
-// Download an address to a file (chunks of 100 KB); true when a chunk longer than 100 bytes
-// arrived and (tutor) the content test passed.
+// Download an address to a file (chunks of 100 KB) through the safe write: the file is replaced
+// only when the whole body arrived (as long as the server announced, when it did), a chunk
+// longer than 100 bytes came and (tutor) the content test passed; otherwise it is as it was.
 bool DownloadFile(const std::string& address, const std::wstring& localPath);
 // The update dialog ("UPDATE" in Tallybet, "UPDATE2" in the tutor).
 void ShowUpdateDialog();
@@ -86,10 +88,15 @@ void CloseAutoPlayWindows();
 bool VolumeChange(WPARAM wParam, LPARAM lParam, char* letter, bool* arrival);
 // Volume label of "X:\", or "Removable Drive" (upper-cased when upper).
 std::string DriveLabel(char letter, bool upper);
-// List box helpers shared by the copy dialog and Tallybet's drive list.
+// List box helpers shared by the copy dialog and Tallybet's drive list. Entries of a letter
+// match in either case (Tallybet writes recorded drives in lower case).
 void AddDriveHints(HWND list);
-void DriveArrived(HWND list, char letter, bool upper, bool select);
-void DriveRemoved(HWND list, char letter, bool selectOnlyOne);
+// Remove the hint lines and the letter's entries, add letter + ": - " + label (selected when
+// select); true when an entry of that letter was replaced.
+bool DriveArrived(HWND list, char letter, bool upper, bool select);
+// Remove the letter's entries (then select the only one left when selectOnlyOne); true when
+// any was removed.
+bool DriveRemoved(HWND list, char letter, bool selectOnlyOne);
 // The tutor's "COPY" dialog (command 212).
 void ShowCopyDialog(HWND owner);
 

@@ -1,6 +1,7 @@
 // Update check: ask the update site for its version, offer a newer release, download the setup
 // program, verify it against the digest published beside it and start it.
 #include "resources/shared/services.h"
+#include "shared/core/files.h"
 #include "shared/core/sha256.h"
 #include "shared/core/update.h"
 #include "shared/core/weblinks.h"
@@ -9,6 +10,7 @@
 #include <shellapi.h>
 #include <wininet.h>
 
+#include <filesystem>
 #include <random>
 
 namespace qb {
@@ -55,7 +57,7 @@ void DrawLarge(const std::wstring& text) {
   int width = r.right - r.left;
   if (width <= 0) return;
   HDC dc = GetDC(w);
-  FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
+  FillRect(dc, &r, Services.Background ? Services.Background : GetSysColorBrush(COLOR_WINDOW));
   int height = 2 * width / static_cast<int>(text.size());
   HFONT first = CreateFontW(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
   HGDIOBJ old = SelectObject(dc, first);
@@ -221,32 +223,29 @@ bool HttpGet(const std::string& address, std::string& body, size_t limit) {
 bool DownloadFile(const std::string& address, const std::wstring& localPath) {
   Net net;
   if (!net.Open(address)) return false;
-  HANDLE file = CreateFileW(localPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  // The length the server announces, when it does: a shorter body is a broken connection.
+  DWORD expected = 0, size = sizeof(expected);
+  const bool lengthKnown = HttpQueryInfoW(net.Request, HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER,
+                                          &expected, &size, nullptr) != FALSE;
+  // The file is replaced only by a whole download: until Commit the old copy stays as it was.
+  ReplacingWriter out;
+  if (!out.Open(std::filesystem::path(localPath))) return false;
   std::string chunk;
   chunk.resize(kDownloadChunk);
-  bool any = false, refused = false, writeFailed = false, first = true;
+  bool any = false, first = true;
+  unsigned long long total = 0;
   for (;;) {
     DWORD got = 0;
-    if (!InternetReadFile(net.Request, chunk.data(), kDownloadChunk, &got) || got == 0) break;
-    if (first && !Services.Keeper && !FirstChunkAcceptable(Narrow(localPath), chunk.substr(0, got))) {
-      refused = true;
-      break;
-    }
+    if (!InternetReadFile(net.Request, chunk.data(), kDownloadChunk, &got)) return false;
+    if (got == 0) break;
+    if (first && !Services.Keeper && !FirstChunkAcceptable(Narrow(localPath), chunk.substr(0, got))) return false;
     first = false;
-    DWORD written = 0;
-    if (!WriteFile(file, chunk.data(), got, &written, nullptr) || written != got) {
-      writeFailed = true;
-      break;
-    }
+    if (!out.Append(chunk.data(), got)) return false;
+    total += got;
     if (got > 100) any = true;
   }
-  CloseHandle(file);
-  if (refused || writeFailed) {
-    DeleteFileW(localPath.c_str());
-    return false;
-  }
-  return any;
+  if (!any || (lengthKnown && total != expected)) return false;
+  return out.Commit();
 }
 
 void CheckForUpdate(bool manual) {

@@ -34,23 +34,37 @@ for t in tests/e2e/test_*.sh; do
   name=$(basename "$t" .sh)
   if [ -n "${E2E_ONLY:-}" ] && [[ "$name" != *"$E2E_ONLY"* ]]; then continue; fi
   echo "== $name"
-  if timeout --kill-after=10 "$LIMIT" bash "$t"; then
+  out=$E2E_DIR/$name.out
+  started=$SECONDS
+  if timeout --kill-after=10 "$LIMIT" bash "$t" 2>&1 | tee "$out"; [ "${PIPESTATUS[0]}" -eq 0 ]; then
     passed=$((passed + 1))
+    echo "== $name passed in $((SECONDS - started)) s"
   else
     # Wine under Xvfb now and then loses a paint or a message under heavy load; a test that
     # fails is run once more in a clean state and named, so a real fault still fails twice.
-    echo "== $name failed; running it once more"
+    echo "== $name failed after $((SECONDS - started)) s; running it once more"
     timeout 20 wineserver -k >/dev/null 2>&1 || true
-    if timeout --kill-after=10 "$LIMIT" bash "$t"; then
+    cp "$out" "$out.first"
+    started=$SECONDS
+    if timeout --kill-after=10 "$LIMIT" bash "$t" 2>&1 | tee "$out"; [ "${PIPESTATUS[0]}" -eq 0 ]; then
       passed=$((passed + 1))
       retried+=("$name")
     else
+      echo "== $name failed again after $((SECONDS - started)) s"
       failed=$((failed + 1))
       failures+=("$name")
     fi
   fi
 done
 timeout 20 wineserver -k >/dev/null 2>&1 || true
+# The failed checks again at the end, where a CI log's tail shows them.
+for name in "${failures[@]}"; do
+  for f in "$E2E_DIR/$name.out.first" "$E2E_DIR/$name.out"; do
+    echo "-- $name ($( [ "$f" = "$E2E_DIR/$name.out" ] && echo second || echo first ) run):"
+    grep -E 'FAILED|stuck|no answer|for too long' "$f" | head -12
+    tail -3 "$f"
+  done
+done
 [ ${#failures[@]} -gt 0 ] && echo "failed: ${failures[*]}"
 [ ${#retried[@]} -gt 0 ] && echo "passed only on the second run: ${retried[*]}"
 echo "$passed passed, $failed failed"

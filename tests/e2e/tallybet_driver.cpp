@@ -21,6 +21,10 @@
 //   tallybet_driver dlgclick TITLE ID         click button ID of the window TITLE
 //   tallybet_driver savefile TITLE PATH       type PATH into the file dialog TITLE and press Save
 //   tallybet_driver menubar                   print the menu bar: id, kind and text of each item
+//   tallybet_driver dlgitem TITLE ID          print the text of control ID of the window TITLE
+//   tallybet_driver dlgchecked TITLE ID       print 1 when button ID of the window TITLE is checked, else 0
+//   tallybet_driver startbox TIMEOUT ID       before the main window exists: wait for Tallybet's message
+//                                             box, print its text and press button ID
 #include <windows.h>
 #include <dbt.h>
 
@@ -64,7 +68,7 @@ BOOL CALLBACK FindBox(HWND w, LPARAM p) {
   auto* f = reinterpret_cast<Found*>(p);
   DWORD pid = 0;
   GetWindowThreadProcessId(w, &pid);
-  if (pid != f->Pid || !IsWindowVisible(w)) return TRUE;
+  if ((f->Pid && pid != f->Pid) || !IsWindowVisible(w)) return TRUE;
   wchar_t cls[64] = L"";
   GetClassNameW(w, cls, 64);
   std::wstring title = Text(w);
@@ -75,11 +79,13 @@ BOOL CALLBACK FindBox(HWND w, LPARAM p) {
   return TRUE;
 }
 
-HWND WaitWindow(const wchar_t* title, int seconds) {
+// A window of the running Tallybet (of any process when anyProcess, for the time before its
+// main window exists).
+HWND WaitWindow(const wchar_t* title, int seconds, bool anyProcess = false) {
   HWND main = Main();
-  if (!main) return nullptr;
+  if (!main && !anyProcess) return nullptr;
   Found f{0, title, nullptr};
-  GetWindowThreadProcessId(main, &f.Pid);
+  if (main) GetWindowThreadProcessId(main, &f.Pid);
   for (int i = 0; i < seconds * 10; ++i) {
     EnumWindows(FindBox, reinterpret_cast<LPARAM>(&f));
     if (f.Window) return f.Window;
@@ -120,6 +126,16 @@ int wmain(int argc, wchar_t** argv) {
       Sleep(100);
     }
     return 1;
+  }
+  if (cmd == L"startbox") {
+    HWND box = WaitWindow(nullptr, num(2), true);
+    if (!box) {
+      std::fprintf(stderr, "no message box\n");
+      return 1;
+    }
+    EnumChildWindows(box, PrintStatics, 0);
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(num(3), BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, num(3))));
+    return 0;
   }
   HWND main = Main();
   if (!main) {
@@ -296,6 +312,15 @@ int wmain(int argc, wchar_t** argv) {
     if (!name) return 1;
     SendMessageTimeoutW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG, 5000, &result);
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+    return 0;
+  }
+  if (cmd == L"dlgitem" || cmd == L"dlgchecked") {
+    HWND dialog = WaitWindow(argv[2], 10);
+    if (!dialog) return 1;
+    HWND item = GetDlgItem(dialog, num(3));
+    if (!item) return 1;
+    if (cmd == L"dlgitem") Print(Text(item));
+    else std::printf("%d\n", SendMessageW(item, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0);
     return 0;
   }
   if (cmd == L"closedialog") {

@@ -144,12 +144,11 @@ if svc wait "Quibbet News" 20 >/dev/null; then
   e2e_expect_eq "news window is 70 % of the work area" "$ww $wh" "$(((ar - al) * 7 / 10)) $(((ab - at) * 7 / 10))"
   help_shot help_news >/dev/null
   # Pointer onto an address in brackets, then a click: the address (cut before ")") is opened.
-  # The address lies below the first screenful: the text is scrolled by 8 lines first (so the
-  # line under the pointer counts from the first visible line).
-  e2e_driver childpost '#32770' 555 0xB6 0 8 >/dev/null  # EM_LINESCROLL
-  sleep 0.5
+  # The address may lie below the first screenful: charpos scrolls its line to the top first
+  # (so the line under the pointer counts from the first visible line).
   if pos=$(e2e_driver charpos '#32770' 555 'https://www.quibbet.net/qb/mac.htm'); then
     read -r px py <<<"$pos"
+    sleep 0.5
     : >"$REC"
     e2e_timeout 10 xdotool mousemove $((px + 12)) $((py + 4)) >/dev/null
     sleep 0.3
@@ -223,7 +222,7 @@ if svc wait "$SUP" 20 >/dev/null; then
   e2e_check "the other items are on the computer" test -s "$DOCS/manual2.pdf" -a -s "$DOCS/ch18.pdf" -a -s "$DOCS/gear.htm"
   e2e_check "copied items are the site's files" cmp -s "$DOCS/ch07.pdf" "$SITE/qb/docs/ch07.pdf"
   e2e_check "a failed download keeps the older copy" grep -q 'older flashcards' "$DOCS/flashcards.pdf"
-  e2e_check "no partial files left" bash -c "! ls '$DOCS' | grep -q '\.part$'"
+  e2e_check "no partial files left" bash -c "! ls '$DOCS' | grep -q '\.part$\|\.new~$'"
   printf '%%PDF-1.4 flashcards %s\n' "$pad" >"$SITE/qb/docs/flashcards.pdf"
   svc click "$SUP" 100 >/dev/null
   SUP="All files copied successfully!"

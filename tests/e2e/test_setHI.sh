@@ -241,7 +241,7 @@ e2e_check "IEI: refuted, with the verdict beside the proof" \
   bash -c 'grep -q "REFUTE" <<<"$1" && grep -q "Invalid" <<<"$1" && grep -q "These make premises true" <<<"$1"' _ "$PAGE"
 printf '%s\n' "$PAGE" >"$E2E_DIR/setHI_refuted.txt"
 e2e_check "IEI: the box lists the individuals and facts about them" \
-  bash -c 'grep -qE "[[:space:]]a(, [b-u])*[[:space:]]*$" <<<"$1" && grep -qE "[-~]?[A-U][a-u]+, [-~]?[A-U][a-u]+" <<<"$1"' _ "$PAGE"
+  bash -c 'grep -A1 "Invalid" <<<"$1" | grep -qE "[[:space:]][a-u](, [a-u])*[[:space:]]*$" && grep -qE "\|[-~]?[A-U][a-u]+(, [-~]?[A-U][a-u]+)*[[:space:]]*\|" <<<"$1"' _ "$PAGE"
 e2e_check "IEI: premises marked true, conclusion false" \
   bash -c 'grep -q "=  1" <<<"$1" && grep -q "=  0" <<<"$1"' _ "$PAGE"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Tallybet as a new teacher uses it: record a folder (with a tampered line), view students and
-# one student's scores, select exercises, preview a report, the level dialog, a flash drive
-# with Autorecord, a pasted e-mail score block, erasing a student, single instance, exit.
+# Tallybet as a new teacher uses it: the first start's cloud notice, record a folder (with a
+# tampered line), view students and one student's scores, select exercises, preview a report,
+# the level dialog, a flash drive with Autorecord, a pasted e-mail score block, erasing a
+# student, the about box, the update check and cloud sync, single instance, exit.
 # The collection file must stay readable by "qbtool collect show" after every step.
 source "$(dirname "$0")/lib/harness.sh"
 e2e_setup
@@ -32,8 +33,27 @@ wait_for() {
   return 1
 }
 
+# The desktop is a folder of the prefix, without a "Dropbox" folder (earlier tests may leave one).
+DESK="$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/Desktop"
+[ -L "$DESK" ] && rm -f "$DESK"
+mkdir -p "$DESK"
+rm -rf "$DESK/Dropbox"
+# The update site: a web server on the loopback address holding our own release stamp.
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY no_proxy NO_PROXY
+SITE=$E2E_DIR/tallybet/site
+mkdir -p "$SITE/qb"
+printf '20130831' >"$SITE/qb/qbver.txt"
+PORT=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()')
+/usr/bin/python3 -m http.server "$PORT" --bind 127.0.0.1 --directory "$SITE" >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+export QB_UPDATE_SITE="http://127.0.0.1:$PORT/qb"
+
 e2e_start "$APP" Tallybet.exe
 MAIN_PID=$E2E_LAST_PID
+# A first start turns cloud sync on for one synchronisation; without a desktop Dropbox folder
+# that gives the cloud notice once, before the window opens.
+FIRST=$(drv startbox 30 1)
+e2e_check "first start: the cloud notice" grep -qF "So I'm turning cloud sync off." <<<"$FIRST"
 e2e_check "main window appears" drv wait
 e2e_expect_eq "caption at rest" "$(drv text 0)" " Tallybet (Quibbet's Score Processor)"
 e2e_expect_eq "start-up info line" "$(drv text 190)" "If you are new to Tallybet, click F1 to read the help file"
@@ -191,8 +211,45 @@ e2e_check "Expected written" wait_for "Expected=9" 10 tr -d '\r' <"$DATA/Tallybe
 # 11. Help page: written from the program into Docs.
 drv post 104
 e2e_check "help page written" wait_for "Tallybet" 15 cat "$DATA/Docs/ZelkHelp.htm"
+# Without a browser in the prefix the page cannot be shown: that message is closed.
+if HELPBOX=$(drv box 5); then
+  e2e_check "help page message names the page" grep -qF "ZelkHelp.htm" <<<"$HELPBOX"
+  drv answer 1
+fi
 
-# 12. Single instance, then exit with the settings written.
+# 12. The services of the Tools and Help menus: about box, update check, cloud sync.
+# The pointer stays off the about box, whose caption would show a link's hint under it.
+e2e_timeout 5 xdotool mousemove 1 1
+ABOUT="Quibbet Score Processor - 31 August 2013 version"
+drv post 105
+e2e_check "about box opens" drv dialog "$ABOUT" 15 >/dev/null
+e2e_expect_eq "about: the data-folder link" "$(drv dlgitem "$ABOUT" 603)" "$(winpath "$DATA")"
+e2e_expect_eq "about: the program link" "$(drv dlgitem "$ABOUT" 602)" "$(winpath "$APP/Tallybet.exe")"
+e2e_screenshot tallybet_about >/dev/null
+drv dlgclick "$ABOUT" 1
+UPD="Check for new versions of Tallybet"
+drv post 103
+e2e_check "update dialog opens" drv dialog "$UPD" 15 >/dev/null
+e2e_expect_eq "update dialog names the data folder" "$(drv dlgitem "$UPD" 200)" \
+  "During the update process, QBSetup.exe will be copied from the Web to your \"$(winpath "$DATA")\\\" folder."
+e2e_screenshot tallybet_update >/dev/null
+drv dlgclick "$UPD" 222
+BOX=$(drv box 20)
+e2e_expect_eq "update check: latest version" "$BOX" "You have the latest version of Tallybet (31 August 2013)."
+drv answer 1
+mkdir -p "$DESK/Dropbox"
+drv post 314
+e2e_check "cloud dialog opens" drv dialog "Cloud Sync" 15 >/dev/null
+e2e_expect_eq "cloud box unticked" "$(drv dlgchecked "Cloud Sync" 501)" "0"
+drv dlgclick "Cloud Sync" 501
+e2e_screenshot tallybet_cloud >/dev/null
+drv dlgclick "Cloud Sync" 1
+e2e_check "collection synchronised into the cloud folder" wait_for Data.qbo 15 ls "$DESK/Dropbox/QB"
+e2e_check "cloud copy equals the collection" cmp -s "$COLL" "$DESK/Dropbox/QB/Data.qbo"
+e2e_check "settings synchronised too" test -f "$DESK/Dropbox/QB/Tallybet.ini"
+e2e_expect_eq "Syncing written" "$(e2e_ini_value "$DATA/Tallybet.ini" Syncing)" "1"
+
+# 13. Single instance, then exit with the settings written.
 e2e_start "$APP" Tallybet.exe
 e2e_check "second copy ends at once" e2e_wait_exit "$E2E_LAST_PID" 30
 e2e_check "first copy still running" kill -0 "$MAIN_PID"
@@ -204,12 +261,14 @@ e2e_expect_eq "Tallybet.ini All (all exercises shown)" "$(e2e_ini_value "$INI" A
 e2e_expect_eq "Tallybet.ini Version" "$(e2e_ini_value "$INI" Version)" "20130831"
 e2e_check "collection readable at the end" readable
 
-# 13. Big window: the program restarts itself with the larger template and keeps its settings.
+# 14. Big window: the program restarts itself with the larger template and keeps its settings.
 e2e_start "$APP" Tallybet.exe
 BIG_PID=$E2E_LAST_PID
 e2e_check "started again" drv wait
 drv post 115
 e2e_check "first process ends for the restart" e2e_wait_exit "$BIG_PID" 30
+# With cloud sync on, the start-up synchronisation finds the cloud copies as old as the local
+# files and asks nothing, so the window comes up at once.
 e2e_check "restarted window appears" drv wait
 e2e_expect_eq "Bigsize written" "$(e2e_ini_value "$INI" Bigsize)" "1"
 e2e_expect_eq "restarted with the same collection" "$(drv list 171 | head -1)" "Drive Dan"
@@ -217,5 +276,6 @@ e2e_screenshot tallybet_big_window >/dev/null
 drv post 110
 closed() { local i; for i in $(seq 1 60); do drv text 0 >/dev/null 2>&1 || return 0; sleep 0.5; done; return 1; }
 e2e_check "restarted Tallybet exits" closed
+rm -rf "$DESK/Dropbox"
 
 e2e_finish

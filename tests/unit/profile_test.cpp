@@ -111,6 +111,27 @@ TEST(Profile, FileRoundTripAndAbsentFile) {
   EXPECT_EQ(IniRead(f, "Quibbet", "DataPath", "gone"), "gone");
 }
 
+// Several keys in one rewrite: the same file as the writes one by one would leave; an unusable
+// name is skipped (and reported) without losing the others.
+TEST(Profile, WritesManyKeysAtOnce) {
+  std::string one = TempFile("one.ini"), many = TempFile("many.ini");
+  for (const std::string& f : {one, many}) {
+    ASSERT_TRUE(IniWrite(f, "Quibbet", "First", "Ann"));
+    ASSERT_TRUE(IniWrite(f, "Other", "Keep", "1"));
+  }
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"Version", "20130831"}, {"first", "Bea"}, {"Parms", ""}, {"DataPath", "C:\\x\\QB\\"}};
+  for (const auto& [key, value] : values) ASSERT_TRUE(IniWrite(one, "Quibbet", key, value));
+  ASSERT_TRUE(IniWriteMany(many, "Quibbet", values));
+  std::string a, b;
+  ASSERT_TRUE(ReadFileBytes(one, a));
+  ASSERT_TRUE(ReadFileBytes(many, b));
+  EXPECT_EQ(b, a);
+  EXPECT_FALSE(IniWriteMany(many, "Quibbet", {{"Good", "1"}, {"Bad=Name", "2"}}));
+  EXPECT_EQ(IniRead(many, "Quibbet", "Good", ""), "1");
+  EXPECT_EQ(IniRead(many, "Quibbet", "First", ""), "Bea");
+}
+
 TEST(Profile, DamagedFileReadsWithoutCrash) {
   using namespace std::string_literals;
   std::string bytes = "\xEF\xBB\xBF[Quibbet\n=novalue\nnoequals\n\0\0[]\nFirst=Ann\0\xFF\n"s;

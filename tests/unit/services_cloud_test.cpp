@@ -118,6 +118,7 @@ TEST_F(ServicesCloudFiles, SettingsNewestWins) {
   Write(local, "[Quibbet]\r\nName=A\r\n");
   EXPECT_EQ(SyncNewestWins(local, cloud), NewestWins::LocalToCloud);  // missing counts as oldest
   EXPECT_EQ(Read(cloud), "[Quibbet]\r\nName=A\r\n");
+  EXPECT_EQ(SyncNewestWins(local, cloud), NewestWins::Nothing);  // the copy kept the file's age
   Write(cloud, "[Quibbet]\r\nName=B\r\n");
   fs::last_write_time(cloud, fs::last_write_time(local) + std::chrono::hours(1));
   EXPECT_EQ(SyncNewestWins(local, cloud), NewestWins::CloudToLocal);

@@ -1,5 +1,5 @@
 // The tutor's settings file QB.ini as a portable model: every key with its default, range and
-// fallback; the saved exercise state with its checksum; the data-folder rule; the rules for
+// fallback; the saved exercise state with its checksum; the rules for
 // the student's name and place; the first-run and menu-bar guide screens; the menu texts that
 // show the current settings. No file access here: reads and writes go through two callables,
 // so that the Win32 side binds them to the profile routines and the tests to a map.
@@ -106,18 +106,6 @@ char DecodeExerciseState(const std::string& value, int32_t* vars, const std::str
 // The same on the engine's state (CurrentSet, IntVar, StrVar "s", "n", "l").
 std::string SaveExerciseState();
 bool RestoreExerciseState(const std::string& value);
-
-// ---------------------------------------------------------------- data folder
-struct DataFolderFacts {
-  std::string ProgramFolder;    // ends in a backslash
-  std::string ProgramPath;      // full path of the program file
-  std::string AllUsersAppData;  // the all-users application-data folder (no trailing backslash)
-  bool InInternetCache = false;
-  bool OnWindowsDrive = false;
-  bool RealWindows = true;
-};
-// The data folder, ending in a backslash.
-std::string ChooseDataFolder(const DataFolderFacts& facts);
 
 // ---------------------------------------------------------------- touch check
 enum class TouchAction { KeyboardOff, KeyboardOn, Ask };

@@ -1,6 +1,9 @@
 // The exercise menu (the File menu) built from the portable menu model of the catalogue.
 #include <windows.h>
 
+#include <map>
+#include <string>
+
 #include "tutor/engine/catalogue.h"
 #include "tutor/engine/shell.h"
 #include "tutor/win/appstate.h"
@@ -10,11 +13,16 @@ namespace qb {
 
 namespace {
 
-// Menu picture of Print, Capture and Exit; the "16" variant for large check marks.
+// Menu picture of Print, Capture and Exit; the "16" variant for large check marks. Each is
+// loaded once and kept for the run: deleting a menu item does not free its bitmaps, so
+// loading them at every rebuild of the menu (each set change, each demo set) leaked them.
 HBITMAP MenuBitmap(const std::string& name) {
+  static std::map<std::string, HBITMAP> loaded;
   if (name.empty()) return nullptr;
   std::string full = name + (GetSystemMetrics(SM_CXMENUCHECK) > 15 ? "16" : "");
-  return LoadBitmapW(Instance, Wide(full).c_str());
+  auto it = loaded.find(full);
+  if (it == loaded.end()) it = loaded.emplace(full, LoadBitmapW(Instance, Wide(full).c_str())).first;
+  return it->second;
 }
 
 }  // namespace

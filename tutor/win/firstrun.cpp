@@ -9,6 +9,7 @@
 
 #include "resources/tutor/resource.h"
 #include "shared/core/files.h"
+#include "shared/core/cloud.h"
 #include "shared/core/profile.h"
 #include "shared/win/services.h"
 #include "tutor/win/colors.h"
@@ -123,7 +124,7 @@ void PullSettingsOnFirstStart() {
   std::string cloud = Narrow(desktop) + "\\Dropbox\\QB\\" + kIniFileName;
   // Only a copy that a tutor with cloud sync on left there is taken.
   if (!IsFile(cloud) || IniRead(cloud, kIniSection, "Syncing", "0") != "1") return;
-  CopyFileW(Wide(cloud).c_str(), Wide(SettingsFile()).c_str(), FALSE);
+  CopyFileSafely(NativePath(cloud), NativePath(SettingsFile()));
 }
 
 void ReadStudent() {

@@ -2,6 +2,7 @@
 #include "tutor/win/fonts.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "tutor/engine/paintcalc.h"
 #include "tutor/win/appstate.h"
@@ -16,8 +17,11 @@ namespace {
 
 constexpr int kCommandReplace = 999;
 
-// Cached widths of single bytes per font kind (-1 = not measured yet); cleared with the fonts.
+// Cached widths of single bytes per font kind (-1 = not measured yet), and of the longer runs
+// the painter measured, per font kind; both cleared with the fonts. A page is painted again and
+// again with the same runs, so repaints measure nothing.
 int ByteWidths[8][256];
+std::unordered_map<std::string, int> RunWidths[8];
 bool WidthsValid = false;
 
 HFONT MakeFont(const std::string& face, int height, int weight, bool italic, bool underline) {
@@ -123,10 +127,20 @@ void BuildScreenFonts() {
 
 int MeasureBytes(HDC dc, int kind, const std::string& bytes) {
   if (kind < 1 || kind > 7 || !ScreenFonts[kind] || bytes.empty()) return 0;
-  if (bytes.size() > 1) return static_cast<int>(Measure(dc, ScreenFonts[kind], bytes).cx);
   if (!WidthsValid) {
     std::memset(ByteWidths, -1, sizeof ByteWidths);
+    for (auto& runs : RunWidths) runs.clear();
     WidthsValid = true;
+  }
+  if (bytes.size() > 1) {
+    auto& runs = RunWidths[kind];
+    auto found = runs.find(bytes);
+    if (found != runs.end()) return found->second;
+    int width = static_cast<int>(Measure(dc, ScreenFonts[kind], bytes).cx);
+    // A bound on what is kept: pages come and go, their runs need not stay.
+    if (runs.size() >= 4096) runs.clear();
+    runs.emplace(bytes, width);
+    return width;
   }
   int& cached = ByteWidths[kind][static_cast<unsigned char>(bytes[0])];
   if (cached < 0) cached = Measure(dc, ScreenFonts[kind], bytes).cx;

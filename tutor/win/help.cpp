@@ -339,8 +339,8 @@ void OpenSupplement(HWND dialog) {
   ArrowPointer();
 }
 
-// Downloads every item of the chosen edition into the Docs folder. A download goes to a
-// temporary name first, so a failed one never spoils a copy that is already there.
+// Downloads every item of the chosen edition into the Docs folder. A download replaces a copy
+// already there only when it is whole (DownloadFile), so a failed one never spoils it.
 void CopyAllSupplements(HWND dialog) {
   const std::string docs = DocsFolder();
   CreateDirectoryW(Wide(docs).c_str(), nullptr);
@@ -352,11 +352,8 @@ void CopyAllSupplements(HWND dialog) {
     const std::string file = SupplementFileName(item.File);
     SetWindowTextBytes(dialog, "Copying supplement " + file + " ...");
     PumpPending();
-    const std::string target = docs + file, part = target + ".part";
-    bool ok = DownloadFile(MakerSite() + kDocsPath + file, Wide(part));
-    if (ok) ok = MoveFileExW(Wide(part).c_str(), Wide(target).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
-    DeleteFileW(Wide(part).c_str());
-    if (!ok || !IsFile(target)) allCopied = false;
+    const std::string target = docs + file;
+    if (!DownloadFile(MakerSite() + kDocsPath + file, Wide(target)) || !IsFile(target)) allCopied = false;
   }
   ArrowPointer();
   SetWindowTextBytes(dialog, allCopied ? "All files copied successfully!" : "Some files did not copy.");

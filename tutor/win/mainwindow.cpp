@@ -494,14 +494,19 @@ std::string StatusText(int number) {
   return std::to_string(number);
 }
 
-void PlaceMainWindow() {
-  if (!MainWindow || MainWindow == GetDesktopWindow()) return;
+RECT StandardPlace() {
   RECT area = WorkArea();
   int w = area.right - area.left, h = area.bottom - area.top;
+  return RECT{area.left + w / 12, area.top + h / 12, area.left + w / 12 + w - w / 6, area.top + h / 12 + h - h / 6};
+}
+
+void PlaceMainWindow() {
+  if (!MainWindow || MainWindow == GetDesktopWindow()) return;
   if (WasMaximised) {
     ShowWindow(MainWindow, SW_MAXIMIZE);
   } else {
-    MoveWindow(MainWindow, area.left + w / 12, area.top + h / 12, w - w / 6, h - h / 6, TRUE);
+    RECT place = StandardPlace();
+    MoveWindow(MainWindow, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
   }
   // The text area follows the new size: the screen fonts are fitted again.
   {

@@ -12,6 +12,9 @@ namespace qb {
 // Placement rule: maximised when the user last maximised, else the work area less a twelfth
 // at each side; then layout, fonts, balloons and open dialogs follow.
 void PlaceMainWindow();
+// The window rectangle of the placement rule when not maximised: the work area less a twelfth
+// at each side.
+RECT StandardPlace();
 // Help balloons of the menu bar (also command 998).
 void RebuildBalloons();
 // Status text of a menu item or command number (caption while browsing menus, balloons).

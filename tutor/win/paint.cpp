@@ -29,6 +29,10 @@ bool CaretExists = false;
 bool CaretWanted = false;  // a caret marker was painted; RecreateScreenCaret brings it back
 POINT CaretPlace = {0, 0};
 HRGN CircleRegions[6] = {};  // big top, left, right; small top, left, right
+HRGN SmallRegions[8] = {};   // regions 1..7 of the small diagram (the big one's are VennRegions)
+// What the regions were made for (text-area width, height, label height): a repaint of the same
+// diagram in the same window reuses them, since region arithmetic on large circles is slow.
+int RegionsMadeFor[3] = {-1, -1, -1};
 
 void DrawBytes(HDC dc, int x, int y, const std::string& bytes) {
   std::wstring text = Wide(bytes);
@@ -73,6 +77,11 @@ void DeleteCircleRegions() {
     if (r) DeleteObject(r);
     r = nullptr;
   }
+  for (HRGN& r : SmallRegions) {
+    if (r) DeleteObject(r);
+    r = nullptr;
+  }
+  RegionsMadeFor[0] = -1;
 }
 
 // Region r (1..7) of three circles: inside the circles it names, outside the others.
@@ -104,10 +113,11 @@ void LabelRegion(HDC dc, HRGN region, int r, const std::string& label) {
   DrawBytes(dc, x, y, label);
 }
 
-void DrawDiagram(HDC dc, HRGN top, HRGN left, HRGN right, const std::string& state, bool legend,
-                 bool keepRegions) {
+// Draws one diagram from its seven regions (regions[1..7]) and its three circles.
+void DrawDiagram(HDC dc, HRGN top, HRGN left, HRGN right, HRGN* regions, const std::string& state,
+                 bool legend) {
   for (int r = 1; r <= 7; ++r) {
-    HRGN region = RegionOf(r, top, left, right);
+    HRGN region = regions[r];
     if (legend) {
       LabelRegion(dc, region, r, std::string(1, static_cast<char>('0' + r)));
     } else if (r <= static_cast<int>(state.size())) {
@@ -115,15 +125,12 @@ void DrawDiagram(HDC dc, HRGN top, HRGN left, HRGN right, const std::string& sta
       if (c == '1') FillRgn(dc, region, static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH)));
       else if (c != '0') LabelRegion(dc, region, r, std::string(1, c));
     }
-    if (keepRegions) VennRegions[r] = region;
-    else DeleteObject(region);
   }
   HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   for (HRGN circle : {top, left, right}) FrameRgn(dc, circle, black, 2, 2);
 }
 
 void DrawVenn(HDC dc, const RECT& area) {
-  DeleteCircleRegions();
   int width = area.right - area.left, height = area.bottom - area.top;
   SelectObject(dc, ScreenFonts[kFontNormal]);
   SetTextColor(dc, RGB(0, 0, 0));
@@ -131,22 +138,34 @@ void DrawVenn(HDC dc, const RECT& area) {
   SIZE sa = Extent(dc, a.empty() ? "X" : a);
   VennGeometry g = VennLayout(width, height, 2 * sa.cy);
   DrawBytes(dc, 19 * g.L - sa.cx / 2, sa.cy / 2, a);
-  for (int k = 0; k < 3; ++k) {
-    const Box& big = g.Big[k];
-    const Box& small = g.Small[k];
-    CircleRegions[k] = CreateEllipticRgn(big.Left, big.Top, big.Right, big.Bottom);
-    CircleRegions[3 + k] = CreateEllipticRgn(small.Left, small.Top, small.Right, small.Bottom);
+  if (RegionsMadeFor[0] != width || RegionsMadeFor[1] != height || RegionsMadeFor[2] != sa.cy ||
+      !CircleRegions[0]) {
+    DeleteCircleRegions();
+    for (int k = 0; k < 3; ++k) {
+      const Box& big = g.Big[k];
+      const Box& small = g.Small[k];
+      CircleRegions[k] = CreateEllipticRgn(big.Left, big.Top, big.Right, big.Bottom);
+      CircleRegions[3 + k] = CreateEllipticRgn(small.Left, small.Top, small.Right, small.Bottom);
+    }
+    for (int r = 1; r <= 7; ++r) {
+      VennRegions[r] = RegionOf(r, CircleRegions[0], CircleRegions[1], CircleRegions[2]);
+      SmallRegions[r] = RegionOf(r, CircleRegions[3], CircleRegions[4], CircleRegions[5]);
+    }
+    RegionsMadeFor[0] = width;
+    RegionsMadeFor[1] = height;
+    RegionsMadeFor[2] = sa.cy;
   }
   int labelY = g.Big[1].Bottom - Extent(dc, b.empty() ? "X" : b).cy;
   DrawBytes(dc, 11 * g.L, labelY, b);
   DrawBytes(dc, 27 * g.L - Extent(dc, c).cx, labelY, c);
-  DrawDiagram(dc, CircleRegions[0], CircleRegions[1], CircleRegions[2], VennState[0], false, true);
+  DrawDiagram(dc, CircleRegions[0], CircleRegions[1], CircleRegions[2], VennRegions, VennState[0], false);
+  HRGN* small = SmallRegions;
   if (VennState[1].empty())
-    DrawDiagram(dc, CircleRegions[3], CircleRegions[4], CircleRegions[5], "", true, false);
+    DrawDiagram(dc, CircleRegions[3], CircleRegions[4], CircleRegions[5], small, "", true);
   else if (VennState[1] != VennState[0])
-    DrawDiagram(dc, CircleRegions[3], CircleRegions[4], CircleRegions[5], VennState[1], false, false);
+    DrawDiagram(dc, CircleRegions[3], CircleRegions[4], CircleRegions[5], small, VennState[1], false);
   else
-    DrawDiagram(dc, CircleRegions[3], CircleRegions[4], CircleRegions[5], "", false, false);
+    DrawDiagram(dc, CircleRegions[3], CircleRegions[4], CircleRegions[5], small, "", false);
   VennEdge = 11 * g.L;
 }
 
@@ -188,6 +207,7 @@ void PaintScreen(HDC dc) {
   std::vector<int> stars;
   MeasureFn measure = [dc](int kind, const std::string& bytes) { return MeasureBytes(dc, kind, bytes); };
   int currentKind = kFontNormal;
+  COLORREF currentColour = CLR_INVALID;
   for (int j = 1; j <= kPageLines; ++j) {
     std::string text = StraightenQuotes(ScreenLines[j]);
     size_t end = text.find_last_not_of(' ');
@@ -212,7 +232,11 @@ void PaintScreen(HDC dc) {
         SelectObject(dc, ScreenFonts[op.Kind]);
         currentKind = op.Kind;
       }
-      SetTextColor(dc, op.Red ? RGB(238, 0, 0) : RGB(0, 0, 0));
+      COLORREF colour = op.Red ? RGB(238, 0, 0) : RGB(0, 0, 0);
+      if (colour != currentColour) {
+        SetTextColor(dc, colour);
+        currentColour = colour;
+      }
       if (op.ClipBottom > op.ClipTop) {
         std::wstring text = Wide(op.Bytes);
         RECT clip = {op.X - ColumnWidth, op.ClipTop, op.X + 3 * ColumnWidth, op.ClipBottom};

@@ -18,6 +18,11 @@ void WriteSetting(const std::string& key, const std::string& value) {
   IniWrite(SettingsFile(), kIniSection, key, value);
 }
 
+void WriteSettings(const std::vector<std::pair<std::string, std::string>>& values) {
+  if (DataFolder.empty()) return;
+  IniWriteMany(SettingsFile(), kIniSection, values);
+}
+
 ProfileRead SettingsReader() { return ReadSetting; }
 ProfileWrite SettingsWriter() { return WriteSetting; }
 

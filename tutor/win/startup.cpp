@@ -30,22 +30,12 @@
 #include "tutor/win/mainwindow.h"
 #include "tutor/win/services_tutor.h"
 #include "tutor/win/qbini.h"
+#include "shared/win/places.h"
 #include "shared/win/wintext.h"
 
 namespace qb {
 
 namespace {
-
-std::string SpecialFolder(int csidl) {
-  wchar_t path[MAX_PATH] = {0};
-  if (SHGetFolderPathW(nullptr, csidl, nullptr, 0, path) != S_OK) return std::string();
-  return Narrow(path);
-}
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-  return !prefix.empty() && text.size() >= prefix.size() &&
-         UpperAscii(text.substr(0, prefix.size())) == UpperAscii(prefix);
-}
 
 void ReadCommandLine() {
   int count = 0;
@@ -68,27 +58,13 @@ std::string JoinedArguments() {
   return joined;
 }
 
-bool WineDetected() {
-  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  if (!ntdll) return false;
-  return GetProcAddress(ntdll, "wine_get_version") != nullptr ||
-         GetProcAddress(ntdll, "wine_nt_to_unix_file_name") != nullptr;
-}
-
 HMENU ToolsMenu() { return GetSubMenu(GetMenu(MainWindow), 2); }
 
 // Where the program runs from and how it was started.
-void WorkOutPlace() {
-  std::string cache = SpecialFolder(CSIDL_INTERNET_CACHE);
-  InInternetCache = StartsWithNoCase(ProgramFolder, cache);
-  std::string windows;
-  {
-    wchar_t buffer[MAX_PATH] = {0};
-    UINT n = GetWindowsDirectoryW(buffer, MAX_PATH);
-    windows = Narrow(std::wstring(buffer, n));
-  }
-  OnWindowsDrive = !windows.empty() && !ProgramPath.empty() &&
-                   UpperAscii(windows.substr(0, 1)) == UpperAscii(ProgramPath.substr(0, 1));
+DataFolderFacts WorkOutPlace() {
+  DataFolderFacts facts = GatherDataFolderFacts(ProgramPath, RealWindows);
+  InInternetCache = facts.InInternetCache;
+  OnWindowsDrive = facts.OnWindowsDrive;
   OnRemovableDrive = false;
   if (ProgramPath.size() >= 3 && ProgramPath[1] == ':') {
     std::string root = ProgramPath.substr(0, 3);
@@ -99,19 +75,7 @@ void WorkOutPlace() {
   if (StartedByUpdater && Arguments.size() >= 2 && Arguments[1].size() == 1)
     StartLetter = Arguments[1][0];
   LogoReserve = 0;
-}
-
-// The data folder (beside the program, or the all-users folder on a real Windows).
-void ChooseAndCreateDataFolder() {
-  DataFolderFacts facts;
-  facts.ProgramFolder = ProgramFolder;
-  facts.ProgramPath = ProgramPath;
-  facts.AllUsersAppData = SpecialFolder(CSIDL_COMMON_APPDATA);
-  facts.InInternetCache = InInternetCache;
-  facts.OnWindowsDrive = OnWindowsDrive;
-  facts.RealWindows = RealWindows;
-  DataFolder = ChooseDataFolder(facts);
-  CreateFolder(DataFolder);  // failure ignored: reads then give their defaults
+  return facts;
 }
 
 void DeleteSupplementCopies() {
@@ -145,8 +109,8 @@ void RunStartupSequence() {
   AppendMenuW(GetMenu(MainWindow), MF_OWNERDRAW, CMD_TITLEITEM, nullptr);
   DrawMenuBar(MainWindow);
   // Where we are; the data folder.
-  WorkOutPlace();
-  ChooseAndCreateDataFolder();
+  DataFolder = ChooseDataFolder(WorkOutPlace());
+  CreateFolder(DataFolder);  // failure ignored: reads then give their defaults
   // No "First" yet: the settings file may come from the cloud folder.
   PullSettingsOnFirstStart();
   // Embedded fonts.
@@ -168,11 +132,11 @@ void RunStartupSequence() {
   // The student; the saved exercise state.
   ReadStudent();
   RestoreSavedState();
-  // Keys written at every start.
-  WriteSetting("Version", kVersionStamp);
-  WriteSetting("Program", ProgramPath);
-  WriteSetting("DataPath", DataFolder);
-  WriteSetting("Parms", JoinedArguments());
+  // Keys written at every start, in one rewrite of the file.
+  WriteSettings({{"Version", kVersionStamp},
+                 {"Program", ProgramPath},
+                 {"DataPath", DataFolder},
+                 {"Parms", JoinedArguments()}});
   // The page blank again (not repainted); reseed; a fresh logo style.
   for (int line = 1; line <= kPageLines; ++line) ScreenLines[line].assign(kLineBytes, ' ');
   std::srand(static_cast<unsigned>(std::time(nullptr)) ^ GetTickCount());
@@ -277,9 +241,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   wc.lpszClassName = kMainClass;
   if (!RegisterClassExW(&wc)) return 0;
 
-  MainWindow = CreateWindowExW(0, kMainClass, Wide(kWelcomeCaption).c_str(),
-                               WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr, instance,
-                               nullptr);
+  // Created where the placement rule puts it (it is still hidden), so that it is not resized
+  // before it is first shown; the placement rule then finds it in place.
+  RECT place = StandardPlace();
+  MainWindow = CreateWindowExW(0, kMainClass, Wide(kWelcomeCaption).c_str(), WS_OVERLAPPEDWINDOW,
+                               place.left, place.top, place.right - place.left,
+                               place.bottom - place.top, nullptr, nullptr, instance, nullptr);
   if (!MainWindow) return 0;
   PlaceMainWindow();
   ApplyColorScheme();

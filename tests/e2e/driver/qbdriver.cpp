@@ -427,6 +427,10 @@ int wmain(int argc, wchar_t** argv) {
     text.resize(wcslen(text.c_str()));
     size_t at = text.find(FromUtf8(arg(3, "")));
     if (at == std::wstring::npos) return Out("not found"), 1;
+    // Scrolls the text so that the line holding it is the first visible one.
+    LRESULT line = SendMessageW(c, EM_LINEFROMCHAR, at, 0);
+    LRESULT first = SendMessageW(c, EM_GETFIRSTVISIBLELINE, 0, 0);
+    if (line != first) SendMessageW(c, EM_LINESCROLL, 0, line - first);
     LRESULT pos = SendMessageW(c, EM_POSFROMCHAR, at, 0);
     if (pos == -1) return Out("not visible"), 1;
     POINT p = {static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))};

@@ -55,6 +55,12 @@ e2e_start_xvfb() {
     local i
     for i in $(seq 1 50); do
       if [ -e "/tmp/.X11-unix/X$n" ]; then
+        # Two tests may pick the same free number at once: the socket is then the other's and
+        # our server has ended on finding the display taken. Only our own live server counts.
+        # (An ended server stays a zombie until waited for, so kill -0 would not tell.)
+        sleep 0.3
+        local state
+        state=$(ps -o stat= -p "$E2E_XVFB_PID" 2>/dev/null) && [[ "$state" != Z* ]] || break
         export DISPLAY=":$n"
         E2E_OWN_XVFB=1
         return 0

@@ -1,8 +1,8 @@
-// Tallybet's dialogs: expected level, report preview, folder and file pickers, CSV export.
+// Tallybet's reports: the expected-level dialog, the report preview with printing, and the CSV
+// export of the listed scores.
 #include <windows.h>
 #include <commdlg.h>
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include <ctime>
 
@@ -77,9 +77,9 @@ INT_PTR CALLBACK ReportProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       std::time_t now = std::time(nullptr);
       std::tm local{};
       localtime_s(&local, &now);
-      BusyDisplaySet(true);
+      BusyDisplay(true);
       std::string text = BuildReport({local.tm_mday, local.tm_mon + 1, local.tm_year + 1900});
-      BusyDisplaySet(false);
+      BusyDisplay(false);
       SetWindowTextW(edit, Wide(text).c_str());
       UprintLargestSize = 10;
       RECT rc;
@@ -120,20 +120,7 @@ INT_PTR CALLBACK ReportProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
   }
 }
 
-int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM) {
-  if (message == BFFM_INITIALIZED) {
-    SetWindowTextW(window, L"Pick location for score files");
-    SendMessageW(window, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(L"C:\\"));
-  }
-  return 0;
-}
-
 }  // namespace
-
-void BusyDisplaySet(bool processing) {
-  SetCursor(LoadCursor(nullptr, processing ? IDC_WAIT : IDC_ARROW));
-  if (MainWindow) SetWindowTextW(MainWindow, Wide(processing ? "Processing score information ..." : kKeeperTitle).c_str());
-}
 
 void RunLevelDialog(HWND owner) {
   LevelData data{ExpectedLevel};
@@ -143,40 +130,6 @@ void RunLevelDialog(HWND owner) {
 void RunReportDialog(HWND owner) {
   ReportData data{nullptr};
   DialogBoxParamW(KeeperInstance, L"SCREEN", owner, ReportProc, reinterpret_cast<LPARAM>(&data));
-}
-
-std::string BrowseForScoreFolder(HWND owner) {
-  CoInitialize(nullptr);
-  BROWSEINFOW bi{};
-  bi.hwndOwner = owner;
-  bi.lpszTitle = L"Normally you just need to pick the flash drive with Quibbet scores. If you need to, you can search "
-                 L"for a specific folder with Quibbet scores.";
-  bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_BROWSEINCLUDEFILES | BIF_NONEWFOLDERBUTTON;
-  bi.lpfn = BrowseCallback;
-  PIDLIST_ABSOLUTE pidl = SHBrowseForFolderW(&bi);
-  std::string result;
-  if (pidl) {
-    wchar_t path[MAX_PATH] = L"";
-    if (SHGetPathFromIDListW(pidl, path)) result = Narrow(path);
-    CoTaskMemFree(pidl);
-  }
-  return result;
-}
-
-std::string PickCollectionFile(HWND owner, const std::string& startFolder) {
-  wchar_t file[MAX_PATH] = L"";
-  std::wstring folder = Wide(startFolder);
-  OPENFILENAMEW ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = owner;
-  ofn.lpstrFilter = L"QB score collections (*.qbo)\0*.qbo\0All files\0*.*\0";
-  ofn.lpstrFile = file;
-  ofn.nMaxFile = MAX_PATH;
-  ofn.lpstrInitialDir = folder.c_str();
-  ofn.lpstrTitle = L"Open existing score collection (to create a new one, type its name in the box)";
-  ofn.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
-  if (!GetOpenFileNameW(&ofn)) return "";
-  return Narrow(file);
 }
 
 void ExportCsv(HWND owner) {
