@@ -37,19 +37,19 @@ jy:S
 C:x@COUNT_B
 C:y0
 C(e=1):x@COUNT_R
-C(e=1):y@COUNT_B
+C(e=1):y@FIRST_R
 C(e=2):x@COUNT_W
-C(e=2):y@COUNT_B+@COUNT_R
+C(e=2):y@FIRST_W
 Q:w
 C:ww%x+y
 k:w
 *S C:hw
-C(w>@COUNT_B-1):hw-@COUNT_B
-C(w>@COUNT_B+@COUNT_R-1):hw-@COUNT_B-@COUNT_R
+C(w>=@FIRST_R):hw-@FIRST_R
+C(w>=@FIRST_W):hw-@FIRST_W
 c:X
 c:x
-j(w<@COUNT_B):NB
-j(w<@COUNT_B+@COUNT_R):NR
+j(w<@FIRST_R):NB
+j(w<@FIRST_W):NR
 j:NW
 *G D:
 C:v0

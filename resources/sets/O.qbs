@@ -25,7 +25,7 @@ c::Belief Proofs
 c:;eBMRW.Believing.Mixed.Rationality.Willing
 c:=gpy.Starring quiz{ on}.No starring quiz
 C:g1
-C:Z1
+C:Z0
 c:?-v3V&>
 c:@∼∨≡∨⋅⊃
 c:_ :ABCDEFGHIJKLMNOPQRSTUWabcdefghijklmnopqrstuwxyz()∼⋅∨⊃≡◇□_

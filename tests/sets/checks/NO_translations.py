@@ -14,11 +14,17 @@ The problems stand in N.qbs as lines "c(h=K):V..." under the group labels *NB, *
     distractor is that distractor up to operand order;
   - the four options differ; every letter the answer and options use is in the key, and the
     key lists no other letter;
-  - each group has at least 30 distinct sentences; texts fit the page.
+  - each group has at least 30 distinct sentences; texts fit the page;
+  - with QBTOOL set, every exercise played with `qbtool play --every` poses each sentence of its
+    group under its own problem number (the number the script draws is mapped to the group and
+    the problem within it by the script's own arithmetic, which a slip can send astray while
+    every prepared answer still looks right).
 Prints one "FAIL ..." line per failure; exit 1 on a failure.
 """
+import itertools
 import os
 import re
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -28,6 +34,12 @@ import logic as L  # noqa: E402
 SOURCES = os.environ.get('SOURCES') or os.path.join(HERE, '..', '..', '..', 'resources', 'sets')
 # Sentences of propositional belief logic: one individual, few worlds of each kind suffice.
 BOUNDS = L.Bounds(domain=1, worlds=2, deontic=2, belief=2, nodes=50000)
+# A first, quick look for a model that tells two sentences apart: one world of each kind. A
+# model found there is a model of the logic, and copying a world (which changes no truth value)
+# makes it one within BOUNDS, so it decides as the full search would; only when it finds none
+# does the full search run. Searching all of BOUNDS costs minutes where the sentences cannot be
+# told apart (every fact of every one of its 27 worlds is tried).
+QUICK = L.Bounds(domain=1, worlds=1, deontic=1, belief=1, nodes=50000)
 failures = 0
 passed = 0
 
@@ -50,6 +62,72 @@ def canon(tree):
         a, b = sorted(parts[1:], key=repr)
         return (parts[0], a, b)
     return parts
+
+
+def same_by_replacement(a, b):
+    """Whether a and b are equivalent by truth tables and the replacement of equivalents: each
+    part that is not built by a connective is read as a letter, and two such parts are the same
+    letter when they have the same operator and bodies equivalent in the same way (◇ is read as
+    ∼□∼ and R as ∼O∼, and □, O or u_: before a dot as the dot of two). Sound in every model of the logic, because □, O and u_: each say that
+    the body holds in every world of some kind, so equivalent bodies may replace each other; a
+    descriptive belief u:F is a fact about the text F, so it is only the same belief up to the
+    order of operands. Sentences that pass need no model search; the others get one."""
+    parts = []
+
+    def letter(t):
+        k = t[0]
+        if k == 'dia':
+            return ('not', letter(('box', ('not', t[1]))))
+        if k == 'R':
+            return ('not', letter(('O', ('not', t[1]))))
+        if k in ('box', 'O') or (k == 'bel' and t[3]):
+            head, body = (k, t[1]) if k != 'bel' else (('bel', t[1]), t[2])
+            if body[0] == 'and':
+                # Holding in every world of a kind distributes over the dot.
+                part = (lambda x: (k, x)) if k != 'bel' else (lambda x: ('bel', t[1], x, t[3]))
+                return ('and', letter(part(body[1])), letter(part(body[2])))
+        else:
+            head, body = ('fact', repr(canon(t))), None
+        for i, (h, bd) in enumerate(parts):
+            if h == head and (body is None or same_by_replacement(bd, body)):
+                return ('var', i)
+        parts.append((head, body))
+        return ('var', len(parts) - 1)
+
+    def abstract(t):
+        if t[0] in ('not', 'and', 'or', 'imp', 'iff'):
+            return (t[0],) + tuple(abstract(x) for x in t[1:])
+        return letter(t)
+
+    def value(t, row):
+        k = t[0]
+        if k == 'var':
+            return row[t[1]]
+        if k == 'not':
+            return not value(t[1], row)
+        x, y = value(t[1], row), value(t[2], row)
+        return {'and': x and y, 'or': x or y, 'imp': (not x) or y, 'iff': x == y}[k]
+
+    try:
+        pa, pb = abstract(a), abstract(b)
+    except (IndexError, TypeError):
+        return False
+    return all(value(pa, row) == value(pb, row)
+               for row in itertools.product((False, True), repeat=len(parts)))
+
+
+def differs(a, b):
+    """True when a model makes one of a, b true and the other false, False when none within
+    BOUNDS does, None when the search gave up."""
+    for bounds in (QUICK, BOUNDS):
+        for x, y in ((a, b), (b, a)):
+            try:
+                if not L.valid([x], y, 'S5', bounds):
+                    return True
+            except L.SearchLimit:
+                if bounds is BOUNDS:
+                    return None
+    return False
 
 
 def blocks(path):
@@ -92,7 +170,7 @@ def check_block(where, b):
     c_right = canon(right)
     c_accepted = set(canon(t) for t in accepted)
     for t in accepted:
-        ok = canon(t) == c_right
+        ok = canon(t) == c_right or same_by_replacement(right, t)
         if not ok:
             try:
                 ok = L.equivalent(right, t, 'S5', BOUNDS)
@@ -108,11 +186,10 @@ def check_block(where, b):
     for t, forms in zip(wrong, typed):
         ct = canon(t)
         check(ct not in c_accepted, '%s: distractor %s is accepted' % (where, L.show(t)))
-        try:
-            same = L.equivalent(right, t, 'S5', BOUNDS)
-        except L.SearchLimit:
-            same = True
-        check(not same, '%s: distractor %s is equivalent to the answer' % (where, L.show(t)))
+        differ = differs(right, t)
+        check(differ is not None, '%s: the models could not tell distractor %s from the answer within '
+              'their search limit' % (where, L.show(t)))
+        check(differ is not False, '%s: distractor %s is equivalent to the answer' % (where, L.show(t)))
         for f in forms:
             check(canon(f) == ct, '%s: typed form %s is not its distractor %s' % (where, L.show(f), L.show(t)))
     used = letters(b['a'] + b['b'] + b['c'] + b['d'])
@@ -141,6 +218,33 @@ def orders_complete(where, b):
         check(repr(v) in have, '%s: operand order %s is not accepted' % (where, L.show(v)))
 
 
+def posed_sentences(code):
+    """The sentence each problem of the exercise poses when played with --every, in order."""
+    qbtool = os.environ.get('QBTOOL')
+    out = subprocess.run([qbtool, 'play', '--sources', SOURCES, '--set', 'N', '--exercise', code,
+                          '--every', '--show'], capture_output=True)
+    posed, first = [], None
+    for line in out.stdout.decode('latin-1').split('\n'):
+        # The sentence stands on line 5; the page escapes bytes above 0x7F as \xNN.
+        if line.startswith('05|') and first is None:
+            text = re.sub(r'\\x([0-9A-F]{2})', lambda m: chr(int(m.group(1), 16)), line[3:])
+            first = text.encode('latin-1').decode('cp1252').lstrip('\u00b5')
+        elif re.match(r'^(ok|FAULT) problem=', line):
+            posed.append(first or '')
+            first = None
+    return posed
+
+
+def check_posing(bs):
+    for code in ('NBM', 'NBT', 'NRM', 'NRT', 'NWM', 'NWT'):
+        g = code[1]
+        want = [b.get('x', '') for (gg, _), b in sorted(bs.items()) if gg == g]
+        got = posed_sentences(code)
+        check(len(got) == len(want), '%s: --every played %d problems, the group has %d' % (code, len(got), len(want)))
+        for k, (w, s) in enumerate(zip(want, got)):
+            check(w == s, '%s problem %d poses "%s" instead of "%s"' % (code, k, s, w))
+
+
 def main():
     path = os.path.join(SOURCES, 'N.qbs')
     if not os.path.exists(path):
@@ -154,6 +258,8 @@ def main():
         where = 'N %s%d (%s)' % (g, k, b.get('x', '')[:40])
         check_block(where, b)
         orders_complete(where, b)
+    if os.environ.get('QBTOOL'):
+        check_posing(bs)
     print('NO_translations: %d passed, %d failed' % (passed, failures))
     return 1 if failures else 0
 

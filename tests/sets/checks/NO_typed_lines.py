@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Set O (belief proofs): a line the student types is written as typed, underscores and all.
+
+In belief logic u_:A (believe A!) and u:A (you believe A) are different formulas, as are the
+act A_ and the fact A. A proof line accepted from the answer box must therefore stand on the
+page with its underscores: if they were dropped, the proof would go on from another formula
+(a valid argument can end "refuted" by a box that lists u:... facts). Each O exercise is played
+with `qbtool play --every --show` (env QBTOOL, SOURCES); after every accepted answer with an
+underscore, the next page must hold a line that contains the answer (blanks, grid and emphasis
+marks and the therefore sign set aside, as the page writes a world prefix "u A" as "u ∴ A").
+Prints one "FAIL ..." line per failure; exit 1 on a failure.
+"""
+import os
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
+SOURCES = os.environ.get('SOURCES') or os.path.join(ROOT, 'resources', 'sets')
+QBTOOL = os.environ.get('QBTOOL') or os.path.join(ROOT, 'build', 'native', 'qbtool')
+IGNORED = ' \xaa\xbe\xae\xc1'
+
+
+def unescape(text):
+    return re.sub(r'\\x([0-9A-F]{2})', lambda m: chr(int(m.group(1), 16)), text)
+
+
+def squeeze(text):
+    return ''.join(c for c in text if c not in IGNORED)
+
+
+def check_exercise(code):
+    """FAIL lines for one exercise, and the number of underscored answers looked at."""
+    out = subprocess.run([QBTOOL, 'play', '--sources', SOURCES, '--set', 'O', '--exercise', code,
+                          '--every', '--show'], capture_output=True)
+    lines = [unescape(l) for l in out.stdout.decode('latin-1').split('\n')]
+    fails, seen = [], 0
+    for i, line in enumerate(lines):
+        m = re.match(r'^answer (.*) box \[', line)
+        if not m or '_' not in m.group(1) or i + 1 >= len(lines) or lines[i + 1] != 'judged accepted':
+            continue
+        seen += 1
+        want = squeeze(m.group(1))
+        page = []
+        for later in lines[i + 2:]:
+            if page and not re.match(r'^\d\d\|', later):
+                break
+            if re.match(r'^\d\d\|', later):
+                page.append(squeeze(later[3:]))
+        if not any(want in p for p in page):
+            fails.append('FAIL %s: the accepted line "%s" is not on the page as typed' % (code, m.group(1)))
+    if out.returncode not in (0, 2):
+        fails.append('FAIL %s: qbtool play failed: %s' % (code, out.stderr.decode('latin-1').strip()[:200]))
+    return fails, seen
+
+
+def main():
+    if not os.path.exists(os.path.join(SOURCES, 'O.qbs')):
+        print('NO_typed_lines: no O.qbs, nothing to check')
+        return 0
+    codes = subprocess.run([QBTOOL, 'codes', '--sources', SOURCES, 'O'], capture_output=True, text=True)
+    failures, seen = 0, 0
+    for code in re.findall(r'^exercise (\S+)', codes.stdout, re.M):
+        fails, n = check_exercise(code)
+        seen += n
+        for f in fails[:10]:
+            print(f)
+        failures += len(fails)
+    if seen == 0:
+        print('FAIL NO_typed_lines: no accepted answer with an underscore was played')
+        failures += 1
+    print('NO_typed_lines: %d underscored lines, %d failed' % (seen, failures))
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
