@@ -138,6 +138,15 @@ TEST_F(CheckerTest, ProofModes) {
   qb::AcceptedList = "A_,B_";
   EXPECT_EQ(Match(7, "", "b"), 2);
   EXPECT_EQ(Match(5, "", "b"), 0);
+  // Mode 7 matches without underscores but keeps the prepared line, underscores and all:
+  // the imperative B_ typed as B_ or as B is written as B_, never as the fact B.
+  qb::AcceptedList = "asm:\xC0" "B_,(A_\xC2" "C)";
+  for (const char* typed : {"asm: \xC0" "B_", "asm:\xC0" "B"}) {
+    EXPECT_EQ(Match(7, "", typed), 1) << typed;
+    EXPECT_EQ(qb::StrVar['\\'], qb::DisplayForm("asm:\xC0" "B_")) << typed;
+  }
+  EXPECT_EQ(Match(7, "", "(A\xC2" "C)"), 2);
+  EXPECT_EQ(qb::StrVar['\\'], qb::DisplayForm("(A_\xC2" "C)"));
   qb::AcceptedList = "x,REFUTE";
   qb::LoopWatch = 3;
   EXPECT_EQ(Match(5, "", "anything"), 2);

@@ -471,10 +471,15 @@ void MatchAnswer(const std::string& argument) {
   int mode = IntVar['\\'];
   std::string answer = AnswerText, list;
   bool proofMode = mode == 5 || mode == 6 || mode == 7;
+  // Under mode 7 an answer matches with or without its underscores, but the line kept is the
+  // accepted line as prepared: an imperative A_ and the fact A are different formulas, and
+  // writing the stripped one would send the proof on from the wrong line.
+  std::vector<std::string> prepared;
   if (proofMode) {
     list = mode == 6 ? TrapList : AcceptedList;
     StrVar['o'].clear();
     if (mode == 7) {
+      prepared = Alternatives(list);
       list = RemoveUnderscores(list);
       answer = RemoveUnderscores(answer);
       mode = 5;
@@ -525,7 +530,7 @@ void MatchAnswer(const std::string& argument) {
                      (mode == 5 && answer.empty() && k == 0);
         if (match) {
           found = number;
-          StrVar['\\'] = DisplayForm(alt);
+          StrVar['\\'] = DisplayForm(k < prepared.size() ? prepared[k] : alt);
           StrVar['o'] = std::string(1, mode == 5 ? '!' : ':') + static_cast<char>('A' + std::min<size_t>(k, 25));
         }
         break;

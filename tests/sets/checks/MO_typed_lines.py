@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Set O (belief proofs): a line the student types is written as typed, underscores and all.
+"""Sets M and O (deontic and belief proofs): an accepted proof line stands on the page with its
+underscores.
 
 In belief logic u_:A (believe A!) and u:A (you believe A) are different formulas, as are the
 act A_ and the fact A. A proof line accepted from the answer box must therefore stand on the
 page with its underscores: if they were dropped, the proof would go on from another formula
-(a valid argument can end "refuted" by a box that lists u:... facts). Each O exercise is played
+(a valid argument can end "refuted" by a box that lists u:... facts). Set M lets the student
+leave underscores out when typing; the line written is still the prepared one, with them.
+Each M and O exercise is played
 with `qbtool play --every --show` (env QBTOOL, SOURCES); after every accepted answer with an
 underscore, the next page must hold a line that contains the answer (blanks, grid and emphasis
 marks and the therefore sign set aside, as the page writes a world prefix "u A" as "u ∴ A").
@@ -30,9 +33,9 @@ def squeeze(text):
     return ''.join(c for c in text if c not in IGNORED)
 
 
-def check_exercise(code):
+def check_exercise(letter, code):
     """FAIL lines for one exercise, and the number of underscored answers looked at."""
-    out = subprocess.run([QBTOOL, 'play', '--sources', SOURCES, '--set', 'O', '--exercise', code,
+    out = subprocess.run([QBTOOL, 'play', '--sources', SOURCES, '--set', letter, '--exercise', code,
                           '--every', '--show'], capture_output=True)
     lines = [unescape(l) for l in out.stdout.decode('latin-1').split('\n')]
     fails, seen = [], 0
@@ -56,21 +59,22 @@ def check_exercise(code):
 
 
 def main():
-    if not os.path.exists(os.path.join(SOURCES, 'O.qbs')):
-        print('NO_typed_lines: no O.qbs, nothing to check')
-        return 0
-    codes = subprocess.run([QBTOOL, 'codes', '--sources', SOURCES, 'O'], capture_output=True, text=True)
     failures, seen = 0, 0
-    for code in re.findall(r'^exercise (\S+)', codes.stdout, re.M):
-        fails, n = check_exercise(code)
-        seen += n
-        for f in fails[:10]:
-            print(f)
-        failures += len(fails)
-    if seen == 0:
-        print('FAIL NO_typed_lines: no accepted answer with an underscore was played')
+    for letter in 'MO':
+        if not os.path.exists(os.path.join(SOURCES, letter + '.qbs')):
+            print('MO_typed_lines: no %s.qbs, nothing to check there' % letter)
+            continue
+        codes = subprocess.run([QBTOOL, 'codes', '--sources', SOURCES, letter], capture_output=True, text=True)
+        for code in re.findall(r'^exercise (\S+)', codes.stdout, re.M):
+            fails, n = check_exercise(letter, code)
+            seen += n
+            for f in fails[:10]:
+                print(f)
+            failures += len(fails)
+    if seen == 0 and any(os.path.exists(os.path.join(SOURCES, l + '.qbs')) for l in 'MO'):
+        print('FAIL MO_typed_lines: no accepted answer with an underscore was played')
         failures += 1
-    print('NO_typed_lines: %d underscored lines, %d failed' % (seen, failures))
+    print('MO_typed_lines: %d underscored lines, %d failed' % (seen, failures))
     return 1 if failures else 0
 
 
