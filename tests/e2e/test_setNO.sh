@@ -11,111 +11,7 @@
 source "$(dirname "$0")/lib/harness.sh"
 e2e_setup
 
-CLASS=Quibbet32rmx
-PEEK_MESSAGE=$((0x8000 + 0x3F51))
-PEEK_MAGIC=$((0x5142))
-
-# The waiting state, the prepared right answer and a hash of the page, in PEEK_STATE,
-# PEEK_ANSWER and PEEK_PAGE.
-peek() {
-  local file=$QBDIR/Peek.txt try i
-  for try in 1 2 3; do
-    rm -f "$file"
-    e2e_driver post $CLASS $PEEK_MESSAGE $PEEK_MAGIC 0 >/dev/null
-    for i in $(seq 1 50); do
-      if [ "$(wc -l <"$file" 2>/dev/null)" = 5 ]; then
-        PEEK_STATE=$(sed -n 1p "$file" | tr -d '\r')
-        PEEK_ANSWER=$(sed -n 2p "$file" | tr -d '\r')
-        PEEK_PAGE=$(sed -n 3p "$file" | tr -d '\r')
-        return 0
-      fi
-      sleep 0.1
-    done
-  done
-  return 1
-}
-
-# The page as text, through Capture screen (QB/Temp.txt).
-capture() {
-  rm -f "$QBDIR/Temp.txt"
-  e2e_driver command $CLASS 108 >/dev/null
-  e2e_driver wait '#32770' 20000 >/dev/null || return 1
-  sleep 0.5
-  e2e_driver close '#32770' >/dev/null
-  e2e_driver gone '#32770' 10000 >/dev/null
-  [ -f "$QBDIR/Temp.txt" ] && tr -d '\r' <"$QBDIR/Temp.txt"
-}
-
-# Plays until MAX problems are done, or until the page of a finished problem satisfies the
-# function UNTIL (it reads the page on its input). Sets PROBLEMS and WAITS.
-play() {
-  local max=$1 until=${2:-} same=0 last="" busy=0 started=0
-  PROBLEMS=0 WAITS=0
-  for _ in $(seq 1 2000); do
-    peek || { e2e_log "no answer from the peek hook"; return 1; }
-    if [ "$PEEK_STATE $PEEK_ANSWER $PEEK_PAGE" = "$last" ]; then
-      same=$((same + 1))
-      [ $same -ge 25 ] && { e2e_log "answer not taken: state $PEEK_STATE, [$PEEK_ANSWER]"; return 1; }
-      sleep 0.2
-      continue
-    fi
-    same=0 last=""
-    [[ $PEEK_STATE == 1 || $PEEK_STATE == 10 ]] && last="$PEEK_STATE $PEEK_ANSWER $PEEK_PAGE"
-    case $PEEK_STATE in
-      0)
-        if [ $started = 1 ] && [ -n "$until" ]; then
-          local page; page=$(capture)
-          "$until" <<<"$page" && return 0
-        fi
-        [ "$PROBLEMS" -ge "$max" ] && return 0
-        PROBLEMS=$((PROBLEMS + 1)) started=1
-        e2e_key space
-        ;;
-      10)
-        [ -n "$PEEK_ANSWER" ] || { e2e_log "typed answer wait without a prepared answer"; return 1; }
-        WAITS=$((WAITS + 1))
-        e2e_timeout 30 xdotool type --delay 25 -- "$PEEK_ANSWER"
-        e2e_key Return
-        ;;
-      1)
-        [ -n "$PEEK_ANSWER" ] || { e2e_log "one-key wait without a prepared answer"; return 1; }
-        WAITS=$((WAITS + 1))
-        e2e_timeout 20 xdotool type --delay 25 -- "${PEEK_ANSWER:0:1}"
-        ;;
-      113)
-        e2e_key space
-        sleep 1
-        ;;
-      *)
-        busy=$((busy + 1))
-        [ $busy -ge 200 ] && { e2e_log "state $PEEK_STATE for too long"; return 1; }
-        sleep 0.3
-        ;;
-    esac
-  done
-  return 1
-}
-
-# Clicks the settings item of the first row whose text starts with "&" LETTER, and of the
-# second row with "&" SECOND when given (ids from 401; the rows are separated by gaps).
-choose() {
-  local first=$1 second=${2:-} id text row=0 gap=0
-  for id in $(seq 401 430); do
-    if text=$(e2e_driver menutext $CLASS "$id") && [ "$text" != "no item" ]; then
-      [ $gap = 1 ] && row=$((row + 1))
-      gap=0
-      if { [ $row = 0 ] && [[ "$text" == "&$first - "* ]]; } ||
-         { [ $row = 1 ] && [ -n "$second" ] && [[ "$text" == "&$second - "* ]]; }; then
-        e2e_driver command $CLASS "$id" >/dev/null
-        sleep 0.5
-      fi
-    else
-      gap=1
-    fi
-  done
-}
-
-points() { e2e_driver caption $CLASS | sed -n 's/.*Score (level 9) = \([0-9]*\)$/\1/p'; }
+source "$(dirname "$0")/lib/tutor.sh"
 
 # A finished proof page: proved valid with a line in belief world u ("u" then the therefore
 # sign, which Capture writes as a non-ASCII character), or refuted with a box whose row for
@@ -140,52 +36,38 @@ proved_and_refuted() {
   [ -n "$PROVED" ] && [ -n "$REFUTED" ]
 }
 
-start_set() {
-  local set=$1
-  APP=$E2E_DIR/setNO_$set
-  QBDIR=$APP/QB
-  e2e_install "$APP" "$E2E_WIN/QuibbetPeek.exe"
-  e2e_student_ini "$APP" Pat Tester Testville
-  e2e_start "$APP" QuibbetPeek.exe start "$set"
-  PID=$E2E_LAST_PID
-  e2e_check "set $set: window appears" e2e_wait_window $CLASS 60000
-  sleep 2
-}
-
-end_set() {
-  e2e_driver close $CLASS >/dev/null
-  e2e_check "set $1: the tutor ends" e2e_wait_exit "$PID" 30
-}
-
 # Set O: belief proofs until one is proved and one refuted.
-start_set O
+tutor_start_peek setNO_O O
 # Without the starring quiz: fewer waits per proof, so the sample stays short.
-choose B y
+choose 0 "&B - " && choose 1 "&y - "
 e2e_check "O: OB chosen" bash -c '[[ "$1" == " Quibbet Set O (B)"* ]]' _ "$(e2e_driver caption $CLASS)"
-play 8 proved_and_refuted
+play 8 through until=proved_and_refuted
 e2e_check "O: a belief argument proved valid by typing its lines, in belief world u" test -n "$PROVED"
 e2e_check "O: a belief argument refuted, the belief world u with its facts in the box" test -n "$REFUTED"
-e2e_check "O: the proofs earn points" test "$(points)" -gt 0
-end_set O
+# Points go back to 0 when the proofs complete the exercise (100 points; play passes the
+# completion screen).
+e2e_check "O: the proofs earn points or complete the exercise" \
+  bash -c '[ "${1:-0}" -gt 0 ] || [ "$2" = 1 ]' _ "$(caption_points)" "$DONE"
+tutor_stop "set O"
 
 # Set N: one typed translation, then one multiple-choice answer.
-start_set N
-choose B T
+tutor_start_peek setNO_N N
+choose 0 "&B - " && choose 1 "&T - "
 e2e_check "N: NBT chosen" bash -c '[[ "$1" == " Quibbet Set N (BT)"* ]]' _ "$(e2e_driver caption $CLASS)"
 play 1
 e2e_check "N: a belief sentence translated by typing and taken ($WAITS answers)" test "$PROBLEMS" = 1 -a "$WAITS" -ge 1
 capture >"$E2E_SHOTS/setNO_N_typed.txt"
 e2e_screenshot setNO_N_typed >/dev/null
 e2e_check "N: the typed answer is praised" grep -q "That.s right" "$E2E_SHOTS/setNO_N_typed.txt"
-e2e_check "N: the typed answer earns points" test "$(points)" -gt 0
-choose B M
+e2e_check "N: the typed answer earns points" test "$(caption_points)" -gt 0
+choose 0 "&B - " && choose 1 "&M - "
 e2e_check "N: NBM chosen" bash -c '[[ "$1" == " Quibbet Set N (BM)"* ]]' _ "$(e2e_driver caption $CLASS)"
 play 1
 e2e_check "N: a multiple-choice translation answered by its number" test "$PROBLEMS" = 1 -a "$WAITS" -ge 1
 capture >"$E2E_SHOTS/setNO_N_choice.txt"
 e2e_screenshot setNO_N_choice >/dev/null
 e2e_check "N: the chosen option is praised" grep -q "That.s right" "$E2E_SHOTS/setNO_N_choice.txt"
-e2e_check "N: the choice earns points" test "$(points)" -gt 0
-end_set N
+e2e_check "N: the choice earns points" test "$(caption_points)" -gt 0
+tutor_stop "set N"
 
 e2e_finish

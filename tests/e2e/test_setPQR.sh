@@ -10,54 +10,9 @@
 source "$(dirname "$0")/lib/harness.sh"
 e2e_setup
 
-CLASS=Quibbet32rmx
-DLG='#32770'
+source "$(dirname "$0")/lib/tutor.sh"
+
 BOX=0   # the side box (the calculator) has no control id of its own
-PEEK_MESSAGE=$((0x8000 + 0x3F51))
-PEEK_MAGIC=$((0x5142))
-
-# Waiting state, prepared right answer, page hash, answer-box text (PEEK_STATE, PEEK_ANSWER,
-# PEEK_PAGE, PEEK_BOX) and where the painter put the page (PEEK_MARKS: column width, line
-# height, left and top offset).
-peek() {
-  local file=$QBDIR/Peek.txt try i
-  for try in 1 2 3; do
-    rm -f "$file"
-    e2e_driver post $CLASS $PEEK_MESSAGE $PEEK_MAGIC 0 >/dev/null
-    for i in $(seq 1 50); do
-      if [ -f "$file" ] && [ "$(wc -l <"$file")" = 5 ]; then
-        PEEK_STATE=$(sed -n 1p "$file" | tr -d '\r')
-        PEEK_ANSWER=$(sed -n 2p "$file" | tr -d '\r')
-        PEEK_PAGE=$(sed -n 3p "$file" | tr -d '\r')
-        PEEK_BOX=$(sed -n 4p "$file" | tr -d '\r')
-        read -r -a PEEK_MARKS < <(tr -d '\r' <"$QBDIR/PeekMarks.txt")
-        return 0
-      fi
-      sleep 0.1
-    done
-  done
-  return 1
-}
-
-wait_state() {
-  local want=$1 i
-  for i in $(seq 1 100); do
-    peek && [ "$PEEK_STATE" = "$want" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
-# The page as text, through Capture screen (QB/Temp.txt).
-capture() {
-  rm -f "$QBDIR/Temp.txt"
-  e2e_driver command $CLASS 108 >/dev/null
-  e2e_driver wait "$DLG" 20000 >/dev/null || return 1
-  sleep 0.5
-  e2e_driver close "$DLG" >/dev/null
-  e2e_driver gone "$DLG" 10000 >/dev/null
-  [ -f "$QBDIR/Temp.txt" ] && tr -d '\r' <"$QBDIR/Temp.txt"
-}
 
 # A left click at a point of the main window's client area.
 click_at() {
@@ -66,42 +21,9 @@ click_at() {
   e2e_timeout 20 xdotool mousemove --sync $((ox + x)) $((oy + y)) sleep 0.3 click 1
 }
 
-# Clicks the first-row settings item whose text starts with "&" LETTER.
-choose() {
-  local first=$1 id text
-  for id in $(seq 401 430); do
-    text=$(e2e_driver menutext $CLASS "$id") || continue
-    if [[ "$text" == "&$first - "* ]]; then
-      e2e_driver command $CLASS "$id" >/dev/null
-      sleep 0.5
-      return 0
-    fi
-  done
-  return 1
-}
-
-points() { e2e_driver caption $CLASS | sed -n 's/.*Score (level 9) = \([0-9]*\)$/\1/p'; }
-
-start_set() {
-  local set=$1
-  APP=$E2E_DIR/setPQR_$set
-  QBDIR=$APP/QB
-  e2e_install "$APP" "$E2E_WIN/QuibbetPeek.exe"
-  e2e_student_ini "$APP" Pat Tester Testville
-  e2e_start "$APP" QuibbetPeek.exe start "$set"
-  PID=$E2E_LAST_PID
-  e2e_check "set $set: window appears" e2e_wait_window $CLASS 60000
-  sleep 2
-}
-
-end_set() {
-  e2e_driver close $CLASS >/dev/null
-  e2e_check "set $1: the tutor ends" e2e_wait_exit "$PID" 30
-}
-
 # ---- set P: a percent worked out in the calculator box goes into the answer
-start_set P
-e2e_check "P: PP chosen from the File menu" choose P
+tutor_start_peek setPQR_P P
+e2e_check "P: PP chosen from the File menu" choose 0 "&P - "
 e2e_check "P: the caption names PP" bash -c '[[ "$1" == " Quibbet Set P (P)"* ]]' _ "$(e2e_driver caption $CLASS)"
 
 # Poses the next problem; the prepared answer u/v gives the sum a student types, 100*u/v, and
@@ -145,12 +67,12 @@ e2e_key Return
 e2e_check "P: the answer is judged and the problem ends" wait_state 0
 PAGE=$(capture)
 e2e_check "P: the calculator's whole percent is judged right" grep -q "That's $RIGHT (" <<<"$PAGE"
-e2e_check "P: the right answer earns points" test "$(points)" -gt 0
+e2e_check "P: the right answer earns points" test "$(caption_points)" -gt 0
 e2e_screenshot setPQR_P_judged >/dev/null
-end_set P
+tutor_stop "set P"
 
 # ---- set R: a fallacy picked in the grid
-start_set R
+tutor_start_peek setPQR_R R
 e2e_key space
 e2e_check "R: a passage waits for a fallacy" wait_state 10
 CODES=(aa ac ae af ah ai am bp bw ci cq fs ge op pc ph pw sm)
@@ -169,19 +91,19 @@ e2e_screenshot setPQR_R_clicked >/dev/null
 e2e_key Return
 e2e_check "R: the pick is judged and the problem ends" wait_state 0
 PAGE=$(capture)
-e2e_check "R: the clicked fallacy is judged right" test "$(points)" -gt 0
+e2e_check "R: the clicked fallacy is judged right" test "$(caption_points)" -gt 0
 e2e_screenshot setPQR_R_judged >/dev/null
-end_set R
+tutor_stop "set R"
 
 # ---- set Q: a definition judged by its letter
-start_set Q
+tutor_start_peek setPQR_Q Q
 e2e_key space
 e2e_check "Q: a definition waits for a verdict" wait_state 1
 KEY=${PEEK_ANSWER:0:1}
 e2e_timeout 20 xdotool type --delay 25 -- "${KEY,,}"
 e2e_check "Q: the verdict is judged and the problem ends" wait_state 0
-e2e_check "Q: the right verdict earns points" test "$(points)" -gt 0
+e2e_check "Q: the right verdict earns points" test "$(caption_points)" -gt 0
 e2e_screenshot setPQR_Q_judged >/dev/null
-end_set Q
+tutor_stop "set Q"
 
 e2e_finish

@@ -4,6 +4,8 @@
 # The tutor's data folder is QBDIR (APP/QB); the running tutor's process id is PID.
 #
 #   tutor_start EXE SET            start APP/EXE with "start SET", wait for its window (check)
+#   tutor_start_peek NAME SET      QuibbetPeek in E2E_DIR/NAME (APP, QBDIR) for the returning
+#                                  student Pat Tester, started with "start SET"
 #   tutor_stop [WHAT]              close the tutor and check that it ends
 #   peek                           ask the peek hook (QuibbetPeek only): PEEK_STATE, PEEK_ANSWER,
 #                                  PEEK_PAGE, PEEK_BOX, PEEK_WRONG, PEEK_MARKS
@@ -38,6 +40,14 @@ tutor_start() {
   PID=$E2E_LAST_PID
   e2e_check "set $2: window appears" e2e_wait_window $CLASS 60000
   sleep 2
+}
+
+tutor_start_peek() {
+  APP=$E2E_DIR/$1
+  QBDIR=$APP/QB
+  e2e_install "$APP" "$E2E_WIN/QuibbetPeek.exe"
+  e2e_student_ini "$APP" Pat Tester Testville
+  tutor_start QuibbetPeek.exe "$2"
 }
 
 tutor_stop() {
