@@ -15,10 +15,11 @@ namespace qb {
 
 namespace {
 
-std::string ClipboardText() {
-  std::string text;
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT)) return text;
-  if (!OpenClipboard(MainWindow)) return text;
+// The clipboard's text; false when another program holds the clipboard open (it may be
+// writing it just now).
+bool ClipboardText(std::string& text) {
+  text.clear();
+  if (!OpenClipboard(MainWindow)) return false;
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
     if (const wchar_t* p = static_cast<const wchar_t*>(GlobalLock(data))) {
       size_t limit = GlobalSize(data) / sizeof(wchar_t);
@@ -29,11 +30,21 @@ std::string ClipboardText() {
     }
   }
   CloseClipboard();
-  return text;
+  return true;
+}
+
+// Another program may hold the clipboard open for a moment (reading a large text): a reply is
+// worth a short wait.
+bool OpenClipboardPatiently() {
+  for (int i = 0; i < 40; ++i) {
+    if (OpenClipboard(MainWindow)) return true;
+    Sleep(50);
+  }
+  return false;
 }
 
 void PutOnClipboard(const std::string& text) {
-  if (!OpenClipboard(MainWindow)) return;
+  if (!OpenClipboardPatiently()) return;
   EmptyClipboard();
   std::wstring w = Wide(text);
   if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (w.size() + 1) * sizeof(wchar_t))) {
@@ -50,11 +61,14 @@ bool ScanClipboard() {
   // The clipboard's text can only hold a new block after it changed: an unchanged clipboard
   // (perhaps a huge text) is not read again on every tick.
   static DWORD lastSequence = 0;
+  // A clipboard counts as seen only once its text was read: while another program has it open
+  // (emptied, its new text not yet there), it is looked at again on the next tick.
   DWORD sequence = GetClipboardSequenceNumber();
   if (sequence != 0 && sequence == lastSequence) return false;
-  lastSequence = sequence;
   if (!IsClipboardFormatAvailable(CF_UNICODETEXT)) return false;
-  std::string clip = ClipboardText();
+  std::string clip;
+  if (!ClipboardText(clip)) return false;
+  lastSequence = sequence;
   std::string block;
   if (!HasScoreBlockMarker(clip)) return false;
   if (HWND owner = GetClipboardOwner()) {
@@ -63,7 +77,7 @@ bool ScanClipboard() {
     if (lstrcmpW(cls, L"Quibbet32rmx") == 0) return false;
   }
   if (FindScoreBlock(clip, block) != BlockScan::Found) return false;
-  if (OpenClipboard(MainWindow)) {
+  if (OpenClipboardPatiently()) {
     EmptyClipboard();
     CloseClipboard();
   }

@@ -132,8 +132,16 @@ if [ ! -f "$DRIVER" ] || [ "$SRC" -nt "$DRIVER" ]; then
 fi
 drv() { e2e_timeout 60 wine "$DRIVER" "$@" 2>>"$E2E_LOG" | tr -d '\r'; return "${PIPESTATUS[0]}"; }
 COLL=$APP/QB/Data.qbo
+# A first start turns cloud sync on once; without a desktop Dropbox folder (none here: it is
+# removed, as earlier tests may leave one) the cloud notice shows before the window opens.
+DESK="$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/Desktop"
+[ -L "$DESK" ] && rm -f "$DESK"
+mkdir -p "$DESK"
+rm -rf "$DESK/Dropbox"
 e2e_start "$APP" Tallybet.exe
 TPID=$E2E_LAST_PID
+e2e_check "Tallybet's first-start cloud notice answered" \
+  bash -c 'grep -qF "cloud sync off" <<<"$1"' _ "$(drv startbox 30 1)"
 e2e_check "Tallybet starts" drv wait
 sleep 1
 # Record the student's file first, so that the collection has scores to lose.
