@@ -337,7 +337,7 @@ C:Z6
 c:LThose are the odds in favour;  odds against put losing first.
 c:MOdds compare losing with winning, not with all 6 faces.
 c:KFaces below #a win;  count them, and the faces that lose.
-c:E#v faces win and #u lose, so the odds against are #u to #v.
+c:EWinning faces: #v;  losing faces: #u;  so the odds against are #u to #v.
 c:F
 t:You roll one fair die.  What are the odds against rolling a number
 t:below #a?  (Type odds like “3 to 5”.)
