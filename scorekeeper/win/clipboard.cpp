@@ -8,6 +8,7 @@
 #include "resources/tallybet/resource.h"
 #include "scorekeeper/core/keeper.h"
 #include "scorekeeper/win/keeperwin.h"
+#include "shared/win/services.h"
 #include "shared/core/files.h"
 #include "shared/core/scoreblock.h"
 
@@ -91,7 +92,7 @@ bool ScanClipboard() {
   }
   PutOnClipboard("\r\n\r\nThanks, I recorded the scores!\r\n\r\n");
   FlashMainWindow();
-  CentreWindow(MainWindow);
+  CenterDialog(MainWindow);
   SetItemText(IDC_SOURCE, DataFolder + "Docs");
   SendMessageW(MainWindow, WM_COMMAND, CMD_VIEWFILE, 0);
   SendMessageW(MainWindow, WM_COMMAND, CMD_RECORD, 0);

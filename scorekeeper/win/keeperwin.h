@@ -71,7 +71,6 @@ std::string GetSetting(const std::string& key, const std::string& fallback);
 void SetSetting(const std::string& key, const std::string& value);
 // Pink dialog colours with navy text; returns the brush for WM_CTLCOLOR*.
 INT_PTR ColourDialogControl(HDC dc);
-void CentreWindow(HWND window);
 
 // ---------------------------------------------------------------- menus (menus.cpp)
 // The hint of a menu item or control (ids above 1000 are reduced by 1000).

@@ -605,12 +605,4 @@ INT_PTR ColourDialogControl(HDC dc) {
   return reinterpret_cast<INT_PTR>(DialogBrush);
 }
 
-void CentreWindow(HWND window) {
-  RECT rc;
-  GetWindowRect(window, &rc);
-  int w = rc.right - rc.left, h = rc.bottom - rc.top;
-  SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER);
-}
-
 }  // namespace qb

@@ -10,6 +10,7 @@
 #include "scorekeeper/core/keeper.h"
 #include "shared/core/files.h"
 #include "scorekeeper/win/keeperwin.h"
+#include "shared/win/services.h"
 #include "shared/win/uprint.h"
 
 namespace qb {
@@ -32,7 +33,7 @@ INT_PTR CALLBACK LevelProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     case WM_INITDIALOG:
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
       data = reinterpret_cast<LevelData*>(lParam);
-      CentreWindow(dialog);
+      CenterDialog(dialog);
       if (ExpectedLevel < 0 || ExpectedLevel > 9) ExpectedLevel = 7;
       data->Level = ExpectedLevel;
       CheckRadioButton(dialog, IDC_LEVEL0, IDC_LEVEL0 + 9, IDC_LEVEL0 + ExpectedLevel);
@@ -66,7 +67,7 @@ INT_PTR CALLBACK ReportProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       data = reinterpret_cast<ReportData*>(lParam);
       int w = GetSystemMetrics(SM_CXSCREEN) * 3 / 5, h = GetSystemMetrics(SM_CYSCREEN) * 3 / 5;
       SetWindowPos(dialog, nullptr, 0, 0, w, h, SWP_NOZORDER | SWP_NOMOVE);
-      CentreWindow(dialog);
+      CenterDialog(dialog);
       HDC screen = GetDC(nullptr);
       int dpi = GetDeviceCaps(screen, LOGPIXELSY);
       ReleaseDC(nullptr, screen);

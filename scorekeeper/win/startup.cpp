@@ -154,7 +154,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (HWND other = FindWindowW(kClassName, nullptr)) {
     ShowWindow(other, SW_MINIMIZE);
     ShowWindow(other, SW_SHOWNORMAL);
-    CentreWindow(other);
+    CenterDialog(other);
     return 0;
   }
   Hooks.Message = CoreMessage;
@@ -176,7 +176,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   MainWindow = window;
   SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(LoadIconW(instance, L"MAINICON")));
   SetTimer(window, 1, 500, nullptr);
-  CentreWindow(window);
+  CenterDialog(window);
   AutoPlayQueryMessage();  // registers "QueryCancelAutoPlay"
   KeeperServicesWindowReady();
   ApplyArgumentsAndFillWindow();

@@ -39,7 +39,7 @@ void ServicesInit(const ServicesHost& host);
 const wchar_t* ProgramName();                   // L"Quibbet" or L"Tallybet"
 const wchar_t* MessageCaption();                // the caption of the program's message boxes
 int ServiceMessage(const std::string& text, UINT flags, HWND owner = nullptr);
-void CenterDialog(HWND dialog);
+void CenterDialog(HWND dialog);                 // on its visible owner, else on the work area
 std::wstring DesktopFolder();                   // without a final backslash
 void PumpPending();
 // Open a web address or file with its default handler / a folder in the file manager.

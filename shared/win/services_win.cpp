@@ -32,8 +32,13 @@ void CenterDialog(HWND dialog) {
   else SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   int w = r.right - r.left, h = r.bottom - r.top;
   int x = area.left + (area.right - area.left - w) / 2, y = area.top + (area.bottom - area.top - h) / 2;
-  if (x < 0) x = 0;
-  if (y < 0) y = 0;
+  // Kept on the screen's work area even when the owner stands near an edge.
+  RECT work;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  if (x + w > work.right) x = work.right - w;
+  if (y + h > work.bottom) y = work.bottom - h;
+  if (x < work.left) x = work.left;
+  if (y < work.top) y = work.top;
   SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
