@@ -3,11 +3,10 @@
 tables below.  Run it from anywhere after editing a table:  python3 resources/sets/A_B_generate.py
 The set tests recompute every key independently (tests/sets/checks/AB_*.py)."""
 import itertools
-import os
 import random
 import textwrap
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from script_text import write_set
 
 # ---------------------------------------------------------------- categorical forms
 # A form is (kind, subject, predicate); kinds: all, no, some, not (= some ... is not), is, isnot.
@@ -503,9 +502,5 @@ from B_tables import build_b  # noqa: E402  (set B lives in its own file)
 
 
 if __name__ == "__main__":
-    text_a = build_a()
-    with open(os.path.join(HERE, "A.qbs"), "w", encoding="utf-8") as fh:
-        fh.write(text_a)
-    text_b = build_b()
-    with open(os.path.join(HERE, "B.qbs"), "w", encoding="utf-8") as fh:
-        fh.write(text_b)
+    write_set("A.qbs", build_a())
+    write_set("B.qbs", build_b())

@@ -4,9 +4,8 @@ Run it from anywhere after editing a table:  python3 resources/sets/H_generate.p
 Formulas are written with typed keys: ~ not, & and, | or, > if-then, # iff, ! some.
 The set tests check every key, accepted form and distractor in small models
 (tests/sets/checks/HI_translations.py) and type the taught variants through the script."""
-import os
+from script_text import write_set
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 SIGN = {'~': '∼', '&': '⋅', '|': '∨', '>': '⊃', '#': '≡', '!': '∃'}
 
 
@@ -1012,8 +1011,7 @@ def main():
         out[first] = '*%s %s' % (g, out[first])
         out.append('j:G')
     out.append(INFO.rstrip('\n'))
-    with open(os.path.join(HERE, 'H.qbs'), 'w', encoding='utf-8') as f:
-        f.write('\n'.join(out) + '\n')
+    write_set('H.qbs', out)
     print('H.qbs: ' + ', '.join('%s %d' % (g, len(t)) for g, t in GROUPS))
 
 

@@ -10,7 +10,8 @@ tests/sets/checks/NO_translations.py checks every key, accepted form and distrac
 """
 import os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from script_text import HERE, write_set
+
 SYM = {'~': '\u223c', '&': '\u22c5', '|': '\u2228', '>': '\u2283', '#': '\u2261', '[': '\u25a1', '<': '\u25c7'}
 BIN = '&|>#'
 
@@ -600,8 +601,7 @@ def main():
     # apply comparisons before sums, so "w<30+30" would not mean what it says.
     text = text.replace('@FIRST_R', str(counts['B']))
     text = text.replace('@FIRST_W', str(counts['B'] + counts['R']))
-    with open(os.path.join(HERE, 'N.qbs'), 'w', encoding='utf-8') as f:
-        f.write(text)
+    write_set('N.qbs', text)
     print('N.qbs written:', counts)
 
 

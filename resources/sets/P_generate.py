@@ -12,9 +12,9 @@ section compares the student's fraction exactly and a whole percent (or whole do
 the rounding it allows.  Mill's problems are tables drawn here with a fixed seed.
 tests/sets/checks/PQR_probability.py recomputes every answer with exact fractions.
 """
-import os
 import random
-import textwrap
+
+from script_text import title_page, info_section, write_set
 
 # ---------------------------------------------------------------------------------------------
 # Calculating templates.  Each: (pool, lines) where lines are script lines run after the label.
@@ -746,9 +746,7 @@ def main():
     ranges[5] = (mill0, len(mill))         # Mill
     ranges[0] = (ind0, total - ind0)       # Both i-m
 
-    out = list(TITLE)
-    while len(out) < 23:
-        out.append(" ")
+    out = title_page(TITLE)
     out += [
         "c::Probability",
         "c:;eBCDGIMOPV.Both i-m.Complex.Decide.Gamble.Induction.Mill.Odds.Percent.Varied p-d",
@@ -1255,31 +1253,23 @@ def main():
         "j:P",
     ]
     # ---- INFO ----
-    out += [
-        "*H k:F",
-        "D:",
-        "d:1",
-        "t:µProbability and induction",
-        "d:3",
-        "t:Probability = winning cases / all cases, when all are equally likely.",
-        "t:Not A:  1 - P(A).   A or B (can't both happen):  P(A) + P(B).",
-        "t:A or B (can both happen):  P(A) + P(B) - P(A and B).",
-        "t:A and B (independent):  P(A) x P(B).   Dependent:  P(A) x P(B given A).",
-        "t:At least one:  1 - P(none).   Odds in favour:  for to against;",
-        "t:probability p gives odds p to (1 - p), and odds a to b give a/(a+b).",
-        "t:Expected value:  each payoff times its chance, added up.  A bet is",
-        "t:worth taking, by expected value, when that is more than its price.",
-        "t: ",
-        "t:An inductive generalisation is stronger with a bigger, more varied,",
-        "t:randomly chosen sample and a more modest conclusion.",
-        "t:Mill's methods:  agreement (the one factor all cases with the effect",
-        "t:share), difference (the one factor in which a case with the effect",
-        "t:differs from one without), both together, variation (the factor that",
-        "t:rises and falls with the effect), residues (what is left over).",
-        "k:R",
-        "k:F1",
-        "q:",
-    ]
+    out += info_section("Probability and induction", [
+        "Probability = winning cases / all cases, when all are equally likely.",
+        "Not A:  1 - P(A).   A or B (can't both happen):  P(A) + P(B).",
+        "A or B (can both happen):  P(A) + P(B) - P(A and B).",
+        "A and B (independent):  P(A) x P(B).   Dependent:  P(A) x P(B given A).",
+        "At least one:  1 - P(none).   Odds in favour:  for to against;",
+        "probability p gives odds p to (1 - p), and odds a to b give a/(a+b).",
+        "Expected value:  each payoff times its chance, added up.  A bet is",
+        "worth taking, by expected value, when that is more than its price.",
+        " ",
+        "An inductive generalisation is stronger with a bigger, more varied,",
+        "randomly chosen sample and a more modest conclusion.",
+        "Mill's methods:  agreement (the one factor all cases with the effect",
+        "share), difference (the one factor in which a case with the effect",
+        "differs from one without), both together, variation (the factor that",
+        "rises and falls with the effect), residues (what is left over).",
+    ])
     return out, ind0, mill0, mill, total
 
 
@@ -1292,9 +1282,7 @@ def write():
         line = line.replace("$$", "$").replace("$#", "œ$#")
         assert "§" not in line
         text.append(line)
-    here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, "P.qbs"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(text) + "\n")
+    write_set("P.qbs", text)
 
 
 if __name__ == "__main__":

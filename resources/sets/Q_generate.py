@@ -5,8 +5,8 @@ Run: python3 resources/sets/Q_generate.py
 Each item is problem number w; its lines are conditional on w.  The student judges the
 definition with one key of the list KINDS.  tests/sets/checks/PQR_definitions.py checks it.
 """
-import os
-import textwrap
+from script_text import (title_page, numbered_problem_loop, problem_text, two_lines, judged_endings,
+                         info_section, write_set)
 
 # Verdict keys in screen order, with the option text and what a wrong pick of it means.
 KINDS = [
@@ -121,47 +121,21 @@ TITLE = [
 
 
 def main():
-    out = list(TITLE)
-    while len(out) < 23:
-        out.append(" ")
-    out += [
-        "c::Definitions",
-        "k:oIRGD",
-        "q:",
-        "*P k:oIRGD",
-        "C:\\1",
-        "C:[1",
-        "m:þ",
-        "jy:S",
-        "C:x%d" % len(ITEMS),
-        "C:y0",
-        "Q:w",
-        "C:ww%x+y",
-        "k:w",
-        "*S D:",
-        "C:t0",
-        "d:1",
-        "t:µWhat, if anything, is wrong with this definition?",
-        "d:3",
-    ]
+    out = title_page(TITLE)
+    out += ["c::Definitions", "k:oIRGD", "q:"]
+    out += numbered_problem_loop(len(ITEMS), "What, if anything, is wrong with this definition?")
     seen = set()
     for n, (term, definition, key, wrong, why) in enumerate(ITEMS):
         assert all(len(k[2]) <= 70 and "." not in k[2] for k in KINDS)
         assert key in KEYS and wrong in KEYS and key != wrong, n
         assert (term, definition) not in seen
         seen.add((term, definition))
-        dl = textwrap.wrap("“%s” means %s." % (term, definition), 66)
-        assert len(dl) <= 2, dl
-        for line in dl:
-            out.append("t(w=%d):   %s" % (n, line))
+        out += problem_text(n, "“%s” means %s." % (term, definition), 2)
         out.append("c(w=%d):k%s" % (n, key))
         out.append("c(w=%d):o%s" % (n, wrong))
         out.append("c(w=%d):T%s" % (n, term))
         out.append("C(w=%d):i%d" % (n, KEYS.index(key)))
-        wl = textwrap.wrap(why, 70)
-        assert len(wl) <= 2, wl
-        out.append("c(w=%d):e%s" % (n, wl[0]))
-        out.append("c(w=%d):f%s" % (n, wl[1] if len(wl) > 1 else ""))
+        out += two_lines(n, "e", "f", why)
     out.append("R:Mi.%s" % ".".join(k[1] for k in KINDS))
     out.append("d:6")
     for k, name, _ in KINDS:
@@ -196,57 +170,22 @@ def main():
         "k:-2*$s",
         "t:Think of what “$T” covers, and try again.",
         "j:A",
-        "*V k:-$s",
-        "t:This definition is $M:",
-        "t:$e",
-        "t:$f",
-        "k:l",
-        "q:",
-        "j:P",
-        "*Y C(t=0):u14",
-        "C(t>0):u17",
-        "b:u,21",
-        "d:u",
-        "v:6r",
-        "t:$r  It's $M.",
-        "t:$e",
-        "t:$f",
-        "k(t=0):+25-2*$s",
-        "k(t>0):+3",
-        "k:l",
-        "q:",
-        "j:P",
-        "*W b:14,21",
-        "d:14",
-        "t:It's $M.",
-        "t:$e",
-        "t:$f",
-        "k:l",
-        "q:",
-        "j:P",
-        "*H k:F",
-        "D:",
-        "d:1",
-        "t:µJudging a definition",
-        "d:3",
-        "t:A good definition fits everything the word covers and nothing else,",
-        "t:in words that are clearer than the word itself.  Test it both ways:",
-        "t: ",
-        "t:Too broad:  it fits something the word doesn't cover.",
-        "t:    (“A dog is an animal with four legs”:  so is a cat.)",
-        "t:Too narrow:  something the word covers doesn't fit it.",
-        "t:    (“A vehicle is a car”:  a bus is a vehicle too.)",
-        "t:Circular:  it uses the word, or a word that needs it, to define it.",
-        "t:Negative:  it says only what the thing is not, where it could say",
-        "t:    what it is.",
-        "t:Unclear:  its words are vaguer or harder than the word defined.",
-        "k:R",
-        "k:F1",
-        "q:",
     ]
-    here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, "Q.qbs"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(out) + "\n")
+    out += judged_endings(14, 17, 21, "This definition is $M:", "It's $M.")
+    out += info_section("Judging a definition", [
+        "A good definition fits everything the word covers and nothing else,",
+        "in words that are clearer than the word itself.  Test it both ways:",
+        " ",
+        "Too broad:  it fits something the word doesn't cover.",
+        "    (“A dog is an animal with four legs”:  so is a cat.)",
+        "Too narrow:  something the word covers doesn't fit it.",
+        "    (“A vehicle is a car”:  a bus is a vehicle too.)",
+        "Circular:  it uses the word, or a word that needs it, to define it.",
+        "Negative:  it says only what the thing is not, where it could say",
+        "    what it is.",
+        "Unclear:  its words are vaguer or harder than the word defined.",
+    ])
+    write_set("Q.qbs", out)
 
 
 if __name__ == "__main__":

@@ -3,10 +3,10 @@
 
 Run: python3 resources/sets/R_generate.py
 Every passage is problem number w; its lines are conditional on w (t(w=N):...), so the set
-needs no label per passage.  tests/sets/checks/R_fallacies.py checks the written set.
+needs no label per passage.  tests/sets/checks/PQR_fallacies.py checks the written set.
 """
-import os
-import textwrap
+from script_text import (title_page, numbered_problem_loop, problem_text, two_lines, judged_endings,
+                         info_section, write_set)
 
 # The grid's 18 codes in grid order, each with its name and what it means.
 FALLACIES = [
@@ -339,14 +339,8 @@ def grid_lines():
     return lines
 
 
-def wrap(text, width):
-    return textwrap.wrap(text, width)
-
-
 def main():
-    out = list(TITLE)
-    while len(out) < 23:
-        out.append(" ")
+    out = title_page(TITLE)
     out += [
         "c::Informal Fallacies",
         "c:?ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
@@ -354,41 +348,18 @@ def main():
         "c:_",
         "k:oIRGD",
         "q:",
-        "*P k:oIRGD",
-        "C:\\1",
-        "C:[1",
-        "m:þ",
-        "jy:S",
-        "C:x%d" % len(PASSAGES),
-        "C:y0",
-        "Q:w",
-        "C:ww%x+y",
-        "k:w",
-        "*S D:",
-        "C:t0",
-        "d:1",
-        "t:µWhich fallacy does this passage commit?",
-        "d:3",
     ]
+    out += numbered_problem_loop(len(PASSAGES), "Which fallacy does this passage commit?")
     for n, (key, wrong, text, why) in enumerate(PASSAGES):
         assert key in CODES and wrong in CODES and wrong != key, n
         assert "§" not in text
-        plines = wrap(text, 66)
-        assert len(plines) <= 5, (n, plines)
-        for pl in plines:
-            out.append("t(w=%d):   %s" % (n, pl))
+        out += problem_text(n, text, 5)
         out.append("c(w=%d):k%s" % (n, key))
         out.append("C(w=%d):f%d" % (n, CODES.index(key)))
         out.append("c(w=%d):o%s" % (n, wrong))
         note = PAIR_NOTES[tuple(sorted((key, wrong)))]
-        nl = wrap(note, 70)
-        assert len(nl) <= 2, nl
-        out.append("c(w=%d):p%s" % (n, nl[0]))
-        out.append("c(w=%d):q%s" % (n, nl[1] if len(nl) > 1 else ""))
-        wl = wrap(why, 70)
-        assert len(wl) <= 2, (n, wl)
-        out.append("c(w=%d):e%s" % (n, wl[0]))
-        out.append("c(w=%d):f%s" % (n, wl[1] if len(wl) > 1 else ""))
+        out += two_lines(n, "p", "q", note)
+        out += two_lines(n, "e", "f", why)
     out.append("R:Mf." + ".".join(f[1] for f in FALLACIES))
     out.append("R:Gf." + ".".join(f[2] for f in FALLACIES))
     out.append("d:16")
@@ -434,55 +405,17 @@ def main():
         "d:15",
         "T:Try again:~",
         "j:A",
-        "*V k:-$s",
-        "t:This passage is $M ($k).",
-        "t:$e",
-        "t:$f",
-        "k:l",
-        "q:",
-        "j:P",
-        "*Y C(t=0):u11",
-        "C(t>0):u13",
-        "b:u,15",
-        "d:u",
-        "v:6r",
-        "t:$r  It's $M.",
-        "t:$e",
-        "t:$f",
-        "k(t=0):+25-2*$s",
-        "k(t>0):+3",
-        "k:l",
-        "q:",
-        "j:P",
-        "*W b:11,15",
-        "d:11",
-        "t:It's $M ($k).",
-        "t:$e",
-        "t:$f",
-        "k:l",
-        "q:",
-        "j:P",
-        "*H k:F",
-        "D:",
-        "d:1",
-        "t:µThe eighteen fallacies",
-        "d:3",
     ]
+    out += judged_endings(11, 13, 15, "This passage is $M ($k).", "It's $M ($k).")
+    info = []
     for code, name, desc in FALLACIES:
         assert len(name) + len(desc) + 8 <= 72, (name, desc)
         line = "%s  %s:  %s." % (code, name, desc)
         assert len(line) <= 78, line
-        out.append("t:" + line)
-    out += [
-        "t: ",
-        "t:Ask what the passage offers as its reason, and what is wrong with it.",
-        "k:R",
-        "k:F1",
-        "q:",
-    ]
-    here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, "R.qbs"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(out) + "\n")
+        info.append(line)
+    info += [" ", "Ask what the passage offers as its reason, and what is wrong with it."]
+    out += info_section("The eighteen fallacies", info)
+    write_set("R.qbs", out)
 
 
 if __name__ == "__main__":
