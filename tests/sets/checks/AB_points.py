@@ -12,6 +12,10 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from logic import Report  # noqa: E402
+
+REPORT = Report()
 QBTOOL = os.environ.get("QBTOOL") or os.path.join(HERE, "..", "..", "..", "build", "native", "qbtool")
 SOURCES = os.environ.get("SOURCES") or os.path.join(HERE, "..", "..", "..", "resources", "sets")
 LIMIT = {"5": 20, "9": 30}
@@ -26,7 +30,6 @@ FORM = re.compile(r"(all|no|some) [A-Z]\*? is (not )?[A-Z]|(?<![A-Za-z])[a-z] is
 
 
 def argument_stays():
-    failures = 0
     for code, lines in ARGUMENT_LINES.items():
         cmd = [QBTOOL, "play", "--sources", SOURCES, "--set", "B", "--exercise", code, "--demo", "8", "--seed", "3",
                "--max", "8", "--show"]
@@ -40,14 +43,13 @@ def argument_stays():
             elif row.startswith("problem="):
                 bad = [n for n in lines if not FORM.search(page.get(n, ""))]
                 if bad:
-                    failures += 1
-                    print(f"FAIL {code}: after {row.split()[0]} page line {bad[0]} no longer shows the argument: "
-                          f"{page.get(bad[0], '')!r}")
-    return failures
+                    REPORT.fail(f"{code}: after {row.split()[0]} page line {bad[0]} no longer shows the argument: "
+                                f"{page.get(bad[0], '')!r}")
 
 
 def main():
-    failures = argument_stays() if os.path.exists(os.path.join(SOURCES, "B.qbs")) else 0
+    if os.path.exists(os.path.join(SOURCES, "B.qbs")):
+        argument_stays()
     for code, wrong in CODES.items():
         if not os.path.exists(os.path.join(SOURCES, code[0] + ".qbs")):
             continue
@@ -58,10 +60,9 @@ def main():
                 out = subprocess.run(cmd, capture_output=True, timeout=300).stdout.decode("latin-1")
                 last = out.strip().split("\n")[-1] if out.strip() else ""
                 if not last.startswith("completed=yes") or "stalled" in out:
-                    failures += 1
-                    print(f"FAIL {code} at level {level} (seed {seed}): not completed within {limit} problems "
-                          f"with about one answer in ten wrong ({last})")
-    return 1 if failures else 0
+                    REPORT.fail(f"{code} at level {level} (seed {seed}): not completed within {limit} problems "
+                                f"with about one answer in ten wrong ({last})")
+    return REPORT.exit_code()
 
 
 if __name__ == "__main__":

@@ -14,17 +14,17 @@ computation, independently of the generator that wrote the set.
   order of the terms);
 - enough problems, and none twice up to renaming of letters and order of premises.
 Prints one "FAIL ..." line per fault; exit 1 on any."""
+import os
 import re
 import sys
 
 from AB_common import canonical, field_lists, follows, parse_form, parse_spelled, read_source
 
-faults = []
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
 
-
-def fail(msg):
-    faults.append(msg)
-    print("FAIL B: " + msg)
+REPORT = Report("FAIL B: ")
+fail = REPORT.fail
 
 
 def distributed(f):
@@ -284,7 +284,7 @@ def main():
     if fl:
         check_circles(lines, fl)
     check_derive(lines)
-    return 1 if faults else 0
+    return REPORT.exit_code()
 
 
 if __name__ == "__main__":

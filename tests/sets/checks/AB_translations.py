@@ -9,17 +9,17 @@
   is the real one;
 - at least 30 distinct sentences per level, none twice.
 Prints one "FAIL ..." line per fault; exit 1 on any."""
+import os
 import sys
 
 from AB_common import (equivalent, field_lists, parse_form, parse_spelled, read_source, true_in, models,
                        letters, wording)
 
-faults = []
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
 
-
-def fail(msg):
-    faults.append(msg)
-    print("FAIL A: " + msg)
+REPORT = Report("FAIL A: ")
+fail = REPORT.fail
 
 
 def variants(display):
@@ -110,7 +110,7 @@ def main():
     lines = read_source("A")
     check_level(lines, "(e=0)", "Easier")
     check_level(lines, "(e=1)", "Harder")
-    return 1 if faults else 0
+    return REPORT.exit_code()
 
 
 if __name__ == "__main__":

@@ -18,6 +18,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import _formulas as F  # noqa: E402
 import _setsource as S  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
 
 PIN = {'K': 'K', 'L': 'L', 'M': 'M'}
 GENERIC = ('common mistake', 'No, that')
@@ -112,10 +114,11 @@ def main():
                 failures.append('%s: typing %s gets no reason (%r)' % (where, other, shown[0] if shown else None))
             if model.replace(' ', '') in text.replace(' ', '').split('translation:')[-1]:
                 failures.append('%s: the model answer is shown before the second try' % where)
+    report = Report()
     for f in failures:
-        print('FAIL ' + f)
-    print('C_feedback: %d problems, %d failures' % (len(found), len(failures)))
-    return 1 if failures else 0
+        report.fail(f)
+    print('C_feedback: %d problems, %d failures' % (len(found), report.failed))
+    return report.exit_code()
 
 
 if __name__ == '__main__':

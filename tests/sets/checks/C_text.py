@@ -18,6 +18,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import _setsource as S  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
 
 PEOPLE = {'K': '$A', 'L': '$B', 'M': '$C'}
 # $T is a negated verb ("doesn't sing"); $S a verb, $U its plain form after "doesn't".
@@ -71,10 +73,11 @@ def main():
         for pattern, what in AMBIGUOUS:
             if re.search(pattern, p['x']):
                 failures.append('%s: two readings (%s)' % (where, what))
+    report = Report()
     for f in failures:
-        print('FAIL ' + f)
-    print('C_text: %d sentences, %d failures' % (len(found), len(failures)))
-    return 1 if failures else 0
+        report.fail(f)
+    print('C_text: %d sentences, %d failures' % (len(found), report.failed))
+    return report.exit_code()
 
 
 if __name__ == '__main__':

@@ -21,6 +21,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import _formulas as F  # noqa: E402
 import _setsource as S  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
 
 PINNED = {'K': 'K', 'L': 'L', 'M': 'M'}
 
@@ -76,7 +78,7 @@ def main():
     if lines is None:
         print('C_variants: no set C source')
         return 0
-    failures = 0
+    report = Report()
     checked = 0
     try:
         found = problems(lines)
@@ -98,20 +100,17 @@ def main():
                 page, variables = S.run_set('C', test_copy(lines, kind == 'h', number), answers)
                 marks = variables.get('$8', b'').decode('latin-1')
                 if variables.get('stalled') or len(marks) != len(variants):
-                    print('FAIL C problem %s: the run did not judge every variant (%d of %d)'
-                          % (label, len(marks), len(variants)))
-                    failures += 1
+                    report.fail('C problem %s: the run did not judge every variant (%d of %d)'
+                                % (label, len(marks), len(variants)))
                     continue
                 for v, mark in zip(variants, marks):
                     checked += 1
-                    if mark != 'Y':
-                        failures += 1
-                        print('FAIL C problem %s: %s refused (model answer %s)' % (label, v, F.show(tree)))
+                    report.check(mark == 'Y', 'C problem %s: %s refused (model answer %s)' % (label, v, F.show(tree)))
     except ValueError as e:
-        print('FAIL C_variants: %s' % e)
-        return 1
-    print('C_variants: %d variants checked, %d refused' % (checked, failures))
-    return 1 if failures else 0
+        report.fail('C_variants: %s' % e)
+        return report.exit_code()
+    print('C_variants: %d variants checked, %d refused' % (checked, report.failed))
+    return report.exit_code()
 
 
 if __name__ == '__main__':

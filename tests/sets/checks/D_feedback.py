@@ -18,6 +18,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import _formulas as F  # noqa: E402
 import _setsource as S  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
 
 
 def parts(f, acc):
@@ -85,10 +87,11 @@ def main():
         check_tables(code, failures)
     for code in ('DTE', 'DTM', 'DTH', 'DUE', 'DUM', 'DUH'):
         check_evaluations(code, failures)
+    report = Report()
     for f in failures:
-        print('FAIL ' + f)
-    print('D_feedback: %d failures' % len(failures))
-    return 1 if failures else 0
+        report.fail(f)
+    print('D_feedback: %d failures' % report.failed)
+    return report.exit_code()
 
 
 if __name__ == '__main__':

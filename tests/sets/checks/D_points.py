@@ -13,6 +13,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import _setsource as S  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
 
 LIMIT = {'5': 20, '9': 30}   # tables at most, by level
 CODES = ['DAE', 'DAM', 'DAH', 'DFE', 'DFM', 'DFH']
@@ -22,7 +24,8 @@ def main():
     if S.read_lines('D') is None:
         print('D_points: no set D source')
         return 0
-    failures, waits, wrong = 0, 0, 0
+    report = Report()
+    waits, wrong = 0, 0
     for code in CODES:
         for level in ('5', '9'):
             for seed in (1, 2, 3):
@@ -33,16 +36,14 @@ def main():
                     waits += int(f.get('waits', 0))
                     wrong += int(f.get('wrong', 0))
                 if not final.startswith('completed=yes'):
-                    failures += 1
-                    print('FAIL %s at level %s (seed %d): not completed within %d tables with one '
-                          'cell in ten wrong (%s)' % (code, level, seed, LIMIT[level], final))
+                    report.fail('%s at level %s (seed %d): not completed within %d tables with one '
+                                'cell in ten wrong (%s)' % (code, level, seed, LIMIT[level], final))
     rate = wrong / waits if waits else 0
     if rate < 0.08:
-        failures += 1
-        print('FAIL D_points: only %.1f%% of the cells were answered wrongly; the check needs about 10%%'
-              % (100 * rate))
-    print('D_points: %.1f%% of %d cells wrong, %d failures' % (100 * rate, waits, failures))
-    return 1 if failures else 0
+        report.fail('D_points: only %.1f%% of the cells were answered wrongly; the check needs about 10%%'
+                    % (100 * rate))
+    print('D_points: %.1f%% of %d cells wrong, %d failures' % (100 * rate, waits, report.failed))
+    return report.exit_code()
 
 
 if __name__ == '__main__':

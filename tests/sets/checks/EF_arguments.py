@@ -19,14 +19,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import EF_logic as L  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
 
 SOURCES = os.environ.get('SOURCES', os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'resources', 'sets'))
-failures = []
-
-
-def fail(msg):
-    failures.append(msg)
-    print('FAIL ' + msg)
+REPORT = Report()
+fail = REPORT.fail
 
 
 def read_blocks():
@@ -245,5 +243,5 @@ if 'DF' in blocks:
     print('Find conclusion: %d distinct problems' % check_find(blocks['DF'], seen))
 else:
     fail('no problem list DF')
-print('EF_arguments: %d failures' % len(failures))
-sys.exit(1 if failures else 0)
+print('EF_arguments: %d failures' % REPORT.failed)
+sys.exit(REPORT.exit_code())

@@ -17,18 +17,16 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import EF_logic as L  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
 
 QBTOOL = os.environ.get('QBTOOL', 'build/native/qbtool')
 SOURCES = os.environ.get('SOURCES', 'resources/sets')
 CODES = ['FCE', 'FCH', 'FIE', 'FIH', 'FSE', 'FSH', 'FTE', 'FTH', 'FFE', 'FFH']
 SEEDS = (1, 2, 3, 4)
 PER_SEED = 40
-failures = []
-
-
-def fail(msg):
-    failures.append(msg)
-    print('FAIL ' + msg)
+REPORT = Report()
+fail = REPORT.fail
 
 
 def premises_of(page):
@@ -152,5 +150,5 @@ def check(code):
 for code in CODES:
     n = check(code)
     print('%s: %d distinct problems' % (code, n))
-print('EF_rules: %d failures' % len(failures))
-sys.exit(1 if failures else 0)
+print('EF_rules: %d failures' % REPORT.failed)
+sys.exit(REPORT.exit_code())

@@ -19,6 +19,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import _formulas as F  # noqa: E402
 import _setsource as S  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
 
 
 def arguments(lines):
@@ -103,10 +105,11 @@ def main():
         if nested * 4 < len(harder):
             failures.append('G: only %d of %d harder valid arguments need a second assumption'
                             % (nested, len(harder)))
+    report = Report()
     for f in failures:
-        print('FAIL ' + f)
-    print('G_arguments: %d arguments, %d failures' % (len(args), len(failures)))
-    return 1 if failures else 0
+        report.fail(f)
+    print('G_arguments: %d arguments, %d failures' % (len(args), report.failed))
+    return report.exit_code()
 
 
 if __name__ == '__main__':

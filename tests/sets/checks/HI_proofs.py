@@ -25,16 +25,8 @@ import logic as L  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCES = os.environ.get('SOURCES', os.path.join(HERE, '..', '..', '..', 'resources', 'sets'))
 QBTOOL = os.environ.get('QBTOOL', '')
-passed = failed = 0
-
-
-def check(ok, what):
-    global passed, failed
-    if ok:
-        passed += 1
-    else:
-        failed += 1
-        print('FAIL ' + what)
+REPORT = L.Report()
+check = REPORT.check
 
 
 def arguments(path):
@@ -138,8 +130,7 @@ def main():
             check(last_number(page) <= 14, what + ': model proof ends at line %d' % last_number(page))
     for group, n in sorted(groups.items()):
         check(n >= 30, 'set I group %s has %d arguments (30 needed)' % (group, n))
-    print('HI_proofs: %d passed, %d failed' % (passed, failed))
-    return 1 if failed else 0
+    return REPORT.finish('HI_proofs')
 
 
 if __name__ == '__main__':

@@ -26,16 +26,8 @@ import logic as L  # noqa: E402
 import _setsource as S  # noqa: E402
 
 GROUPS = 'ehir'
-passed = failed = 0
-
-
-def check(ok, what):
-    global passed, failed
-    if ok:
-        passed += 1
-    else:
-        failed += 1
-        print('FAIL ' + what)
+REPORT = L.Report()
+check = REPORT.check
 
 
 def problems(lines):
@@ -217,8 +209,7 @@ def main():
                     for w, m in zip(wrongs, marks[len(typed):]):
                         check(m == 'N', '%s: distractor %s accepted' % (what, w))
             number += 1
-    print('HI_translations: %d passed, %d failed' % (passed, failed))
-    return 1 if failed else 0
+    return REPORT.finish('HI_translations')
 
 
 if __name__ == '__main__':

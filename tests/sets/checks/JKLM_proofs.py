@@ -31,7 +31,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 import jklm_logic as L  # noqa: E402
+from logic import Report  # noqa: E402
 
 QBTOOL = os.environ.get('QBTOOL', 'build/native/qbtool')
 SETS = os.environ.get('SOURCES') or os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..',
@@ -39,17 +41,8 @@ SETS = os.environ.get('SOURCES') or os.path.join(os.path.dirname(os.path.abspath
 SYSTEMS = {'1': 'T', '2': 'B', '3': 'S4', '4': 'S5'}
 WEAKER = {'T': [], 'B': ['T', 'S4'], 'S4': ['T', 'B'], 'S5': ['T', 'B', 'S4']}
 
-failures = 0
-passed = 0
-
-
-def check(ok, message):
-    global failures, passed
-    if ok:
-        passed += 1
-    else:
-        failures += 1
-        print('FAIL ' + message)
+REPORT = Report()
+check = REPORT.check
 
 
 def unescape(text):
@@ -341,8 +334,7 @@ def check_m():
 def main():
     check_k()
     check_m()
-    print('JKLM_proofs: %d passed, %d failed' % (passed, failures))
-    return 1 if failures else 0
+    return REPORT.finish('JKLM_proofs')
 
 
 if __name__ == '__main__':

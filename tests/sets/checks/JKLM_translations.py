@@ -21,7 +21,9 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 import jklm_logic as L  # noqa: E402
+from logic import Report  # noqa: E402
 
 SETS = os.environ.get('SOURCES') or os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..',
                                                  'resources', 'sets')
@@ -30,17 +32,8 @@ WORST = {'$A': 'Quinn', '$B': 'Quinn', '$S': 'travels', '$U': 'travel', '$K': 'K
          '$X': 'Pay the bill', '$P': 'pay the bill', '$Q': 'pay the bill'}
 GROUPS = {'J': ('b', 'q'), 'L': ('d', 'i')}
 
-failures = 0
-passed = 0
-
-
-def check(ok, message):
-    global failures, passed
-    if ok:
-        passed += 1
-    else:
-        failures += 1
-        print('FAIL ' + message)
+REPORT = Report()
+check = REPORT.check
 
 
 def plain(text):
@@ -126,8 +119,7 @@ def main():
                   % (setname, p, len(sentences)))
         for b in bs:
             check_block(setname, b)
-    print('JKLM_translations: %d passed, %d failed' % (passed, failures))
-    return 1 if failures else 0
+    return REPORT.finish('JKLM_translations')
 
 
 if __name__ == '__main__':

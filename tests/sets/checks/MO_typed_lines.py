@@ -19,6 +19,9 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+from logic import Report  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
 SOURCES = os.environ.get('SOURCES') or os.path.join(ROOT, 'resources', 'sets')
 QBTOOL = os.environ.get('QBTOOL') or os.path.join(ROOT, 'build', 'native', 'qbtool')
@@ -34,7 +37,7 @@ def squeeze(text):
 
 
 def check_exercise(letter, code):
-    """FAIL lines for one exercise, and the number of underscored answers looked at."""
+    """The failures of one exercise, and the number of underscored answers looked at."""
     out = subprocess.run([QBTOOL, 'play', '--sources', SOURCES, '--set', letter, '--exercise', code,
                           '--every', '--show'], capture_output=True)
     lines = [unescape(l) for l in out.stdout.decode('latin-1').split('\n')]
@@ -52,14 +55,14 @@ def check_exercise(letter, code):
             if re.match(r'^\d\d\|', later):
                 page.append(squeeze(later[3:]))
         if not any(want in p for p in page):
-            fails.append('FAIL %s: the accepted line "%s" is not on the page as typed' % (code, m.group(1)))
+            fails.append('%s: the accepted line "%s" is not on the page as typed' % (code, m.group(1)))
     if out.returncode not in (0, 2):
-        fails.append('FAIL %s: qbtool play failed: %s' % (code, out.stderr.decode('latin-1').strip()[:200]))
+        fails.append('%s: qbtool play failed: %s' % (code, out.stderr.decode('latin-1').strip()[:200]))
     return fails, seen
 
 
 def main():
-    failures, seen = 0, 0
+    report, seen = Report(), 0
     for letter in 'MO':
         if not os.path.exists(os.path.join(SOURCES, letter + '.qbs')):
             print('MO_typed_lines: no %s.qbs, nothing to check there' % letter)
@@ -68,14 +71,12 @@ def main():
         for code in re.findall(r'^exercise (\S+)', codes.stdout, re.M):
             fails, n = check_exercise(letter, code)
             seen += n
-            for f in fails[:10]:
-                print(f)
-            failures += len(fails)
+            for i, f in enumerate(fails):
+                report.fail(f, show=i < 10)     # the first ten of an exercise are enough to read
     if seen == 0 and any(os.path.exists(os.path.join(SOURCES, l + '.qbs')) for l in 'MO'):
-        print('FAIL MO_typed_lines: no accepted answer with an underscore was played')
-        failures += 1
-    print('MO_typed_lines: %d underscored lines, %d failed' % (seen, failures))
-    return 1 if failures else 0
+        report.fail('MO_typed_lines: no accepted answer with an underscore was played')
+    print('MO_typed_lines: %d underscored lines, %d failed' % (seen, report.failed))
+    return report.exit_code()
 
 
 if __name__ == '__main__':

@@ -40,17 +40,8 @@ BOUNDS = L.Bounds(domain=1, worlds=2, deontic=2, belief=2, nodes=50000)
 # does the full search run. Searching all of BOUNDS costs minutes where the sentences cannot be
 # told apart (every fact of every one of its 27 worlds is tried).
 QUICK = L.Bounds(domain=1, worlds=1, deontic=1, belief=1, nodes=50000)
-failures = 0
-passed = 0
-
-
-def check(ok, message):
-    global failures, passed
-    if ok:
-        passed += 1
-    else:
-        failures += 1
-        print('FAIL ' + message)
+REPORT = L.Report()
+check = REPORT.check
 
 
 def canon(tree):
@@ -260,8 +251,7 @@ def main():
         orders_complete(where, b)
     if os.environ.get('QBTOOL'):
         check_posing(bs)
-    print('NO_translations: %d passed, %d failed' % (passed, failures))
-    return 1 if failures else 0
+    return REPORT.finish('NO_translations')
 
 
 if __name__ == '__main__':

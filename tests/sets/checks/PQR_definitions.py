@@ -8,12 +8,11 @@ import os
 import re
 import sys
 
-failures = []
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
 
-
-def fail(msg):
-    failures.append(msg)
-    print("FAIL Q " + msg)
+REPORT = Report("FAIL Q ")
+fail = REPORT.fail
 
 
 def main():
@@ -83,7 +82,7 @@ def main():
     for k in options:
         if used.get(k, 0) < 3:
             fail("verdict %s is used %d times" % (k, used.get(k, 0)))
-    return 1 if failures else 0
+    return REPORT.exit_code()
 
 
 if __name__ == "__main__":

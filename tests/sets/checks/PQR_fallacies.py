@@ -7,16 +7,15 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
+
 # The codes of the fallacy grid, in the window's order (lines 16-21, three blocks).
 CODES = ["aa", "ac", "ae", "af", "ah", "ai", "am", "bp", "bw", "ci", "cq", "fs",
          "ge", "op", "pc", "ph", "pw", "sm"]
 
-failures = []
-
-
-def fail(msg):
-    failures.append(msg)
-    print("FAIL R " + msg)
+REPORT = Report("FAIL R ")
+fail = REPORT.fail
 
 
 def words(text):
@@ -92,7 +91,7 @@ def main():
             row = grid[i % 6].split("ª")
             if len(row) != 3 or row[i // 6].split()[0] != c:
                 fail("grid: code %s is not in row %d, block %d" % (c, i % 6 + 1, i // 6 + 1))
-    return 1 if failures else 0
+    return REPORT.exit_code()
 
 
 if __name__ == "__main__":

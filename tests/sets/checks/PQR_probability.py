@@ -29,6 +29,8 @@ from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import _setsource as S  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
 
 # Cards of a full deck: (rank, suit), ranks 1 (ace) to 13 (king).
 DECK = [(r, s) for r in range(1, 14) for s in "hdsc"]
@@ -126,12 +128,8 @@ PROBLEMS = [
      lambda c, a: key_by(F(a, 2) - c, "T", "S")),
 ]
 
-failures = []
-
-
-def fail(msg):
-    failures.append(msg)
-    print("FAIL P " + msg)
+REPORT = Report("FAIL P ")
+fail = REPORT.fail
 
 
 def templates(lines):
@@ -441,8 +439,8 @@ def main():
     for errors in results:
         for e in errors:
             fail(e)
-    print("PQR_probability: %d templates checked, %d failures" % (len(found), len(failures)))
-    return 1 if failures else 0
+    print("PQR_probability: %d templates checked, %d failures" % (len(found), REPORT.failed))
+    return REPORT.exit_code()
 
 
 if __name__ == "__main__":

@@ -14,6 +14,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from logic import Report  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..'))
 SETS = os.environ.get('SOURCES') or os.path.join(ROOT, 'resources', 'sets')
 if not os.path.isdir(SETS):
@@ -114,19 +117,6 @@ def reduce_like_engine(formula, v):
     return h
 
 
-class Checks:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, ok, message):
-        if ok:
-            self.passed += 1
-        else:
-            self.failed += 1
-            print('FAIL ' + message)
-
-
 def read(name):
     path = os.path.join(SETS, name)
     if not os.path.exists(path):
@@ -208,14 +198,13 @@ def check_d(lines, ck):
             ck.check(str(len(arg)) in counts.get(level, [])[i:i + 1],
                      'D argument %s: formula count does not match' % ' / '.join(arg))
             for t, f in zip(trees, arg):
+                ok = True
                 for v in rows(trees):
                     v = {k: v.get(k, False) for k in 'ABC'} | v
-                    ok = reduce_like_engine(f, v) == ('1' if value(t, v) else '0')
-                    if not ok:
-                        ck.check(False, 'D argument formula %s: reduced wrongly' % f)
+                    if reduce_like_engine(f, v) != ('1' if value(t, v) else '0'):
+                        ok = False
                         break
-                else:
-                    ck.passed += 1
+                ck.check(ok, 'D argument formula %s: reduced wrongly' % f)
             args.add(tuple(arg))
         ck.check(len(args) >= 30, 'D: level %s has fewer than 30 arguments' % level)
 
@@ -318,13 +307,12 @@ def check_g(lines, ck):
 
 
 def main():
-    ck = Checks()
+    ck = Report()
     for letter, fn in (('C', check_c), ('D', check_d), ('G', check_g)):
         lines = read(letter + '.qbs')
         if lines is not None:
             fn(lines, ck)
-    print('check_logic: %d passed, %d failed' % (ck.passed, ck.failed))
-    return 1 if ck.failed else 0
+    return ck.finish('check_logic')
 
 
 if __name__ == '__main__':

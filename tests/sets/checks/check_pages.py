@@ -9,6 +9,9 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from logic import Report  # noqa: E402
+
 QBTOOL = os.environ.get("QBTOOL", "build/native/qbtool")
 # The sources folder, when given, is played directly instead of the tool's built-in one.
 SOURCES = ["--sources", os.environ["SOURCES"]] if os.environ.get("SOURCES") else []
@@ -33,14 +36,13 @@ def blocks(output):
 
 
 def main():
-    failures = checked = 0
+    report, checked = Report(), 0
     for letter, code, seed in CASES:
         out = subprocess.run([QBTOOL, "play", *SOURCES, "--set", letter, "--exercise", code, "--wrong", "60",
                               "--max", "12", "--seed", str(seed), "--show"],
                              capture_output=True, text=True, errors="replace")
         if out.returncode != 0:
-            print(f"FAIL {code} seed {seed}: qbtool play failed: {out.stderr.strip()}")
-            failures += 1
+            report.fail(f"{code} seed {seed}: qbtool play failed: {out.stderr.strip()}")
             continue
         for answers, page in blocks(out.stdout):
             if not any("second try" in line for line in page) or not answers:
@@ -48,13 +50,11 @@ def main():
             checked += 1
             text = "".join(page).replace(" ", "")
             if answers[-1].replace(" ", "") not in text:
-                print(f"FAIL {code} seed {seed}: the praised answer {answers[-1]} is not on the page")
-                failures += 1
+                report.fail(f"{code} seed {seed}: the praised answer {answers[-1]} is not on the page")
     if checked == 0:
-        print("FAIL no second-try problem was played")
-        failures += 1
-    print(f"check_pages: {checked} second tries checked, {failures} failures")
-    return 1 if failures else 0
+        report.fail("no second-try problem was played")
+    print(f"check_pages: {checked} second tries checked, {report.failed} failures")
+    return report.exit_code()
 
 
 if __name__ == "__main__":

@@ -134,18 +134,6 @@ FIXED_ENGINE_FAULTS['(!x)(Fx&(y)(Fy>y=x)).Fa.Fb.a=b.'] = 'uniqueness flooded by 
 FIXED_ENGINE_FAULTS['(x)x=a.(x)(y)x=y.'] = 'identity proof past line 17'
 
 
-class Result:
-    def __init__(self):
-        self.passed = self.failed = 0
-
-    def check(self, ok, text):
-        if ok:
-            self.passed += 1
-        else:
-            self.failed += 1
-            print('FAIL ' + text)
-
-
 def test_notation(r):
     for forms in SPELLINGS:
         trees = []
@@ -162,9 +150,10 @@ def test_notation(r):
     for bad in MALFORMED:
         try:
             L.parse(bad)
-            r.check(False, 'notation: malformed %r was parsed' % bad)
+            parsed = True
         except L.ParseError:
-            r.passed += 1
+            parsed = False
+        r.check(not parsed, 'notation: malformed %r was parsed' % bad)
     prem, concl = L.parse_argument('(A ⊃ B), A ∴ B')
     r.check(prem == [L.parse('(A>B)'), L.parse('A')] and concl == L.parse('B'),
             'notation: an argument with ∴ is read wrongly')
@@ -336,7 +325,7 @@ def test_checker_finds_arguments(r, qbtool):
 
 
 def main():
-    r = Result()
+    r = L.Report()
     test_notation(r)
     test_cases(r)
     test_random_propositional(r)
@@ -350,8 +339,7 @@ def main():
         test_engine(r, qbtool)
     else:
         print('logic_selftest: no qbtool at %s; proof checks skipped' % qbtool)
-    print('logic_selftest: %d passed, %d failed' % (r.passed, r.failed))
-    return 1 if r.failed else 0
+    return r.finish('logic_selftest')
 
 
 if __name__ == '__main__':
