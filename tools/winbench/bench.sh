@@ -4,6 +4,7 @@
 #   BENCH_RUNS        starts of each program, alternating (default 7)
 #   BENCH_USE_SECONDS time each program is used before its working set is read again (default 60)
 #   BENCH_PAINTS      paints per page size (default 200)
+#   BENCH_START_ONLY  1: the tutor's start-up runs alone (no Tallybet, paint or memory part)
 #   BENCH_BEFORE      another build of Quibbet.exe (say, of an earlier commit): its normal start and
 #                     first run join the start-up runs, copied in turn into the same folder
 # Runs on an Xvfb display of the e2e harness in build/benchprefix (BENCH_WINEPREFIX), both made
@@ -61,9 +62,14 @@ if [ -n "${BENCH_BEFORE:-}" ]; then
     "before_firstrun;fresh,copy=$(win "$B")\\before.exe;Quibbet32rmx;$T;$T\\Quibbet.exe"
     "$TALLY")
 fi
+[ "${BENCH_START_ONLY:-0}" = 1 ] && unset 'CASES[-1]'  # Tallybet is last
 run 120 qbstartbench.exe start 1 "${CASES[@]}" >/dev/null
 run $((RUNS * 80 + 60)) qbstartbench.exe start "$RUNS" "${CASES[@]}"
 cp "$E2E_WIN/Quibbet.exe" "$B/tutor/Quibbet.exe"  # the current build again, whatever ran last
+if [ "${BENCH_START_ONLY:-0}" = 1 ]; then
+  echo "machine: load average $(cut -d' ' -f1-3 /proc/loadavg) after"
+  exit 0
+fi
 echo "== paint: a full page into a memory bitmap ($PAINTS paints per size)"
 (cd "$B/tools" && QB_PAINTBENCH_BMP=$(win "$B/page") e2e_timeout 300 wine qbpaintbench.exe "$PAINTS") 2>>"$E2E_LOG" | tr -d '\r'
 echo "== memory: working set after start-up and after $USE_SECONDS s of use"

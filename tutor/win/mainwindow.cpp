@@ -31,6 +31,7 @@
 #include "tutor/win/dialogframe.h"
 #include "tutor/win/startdialogs.h"
 #include "tutor/win/qbini.h"
+#include "tutor/win/starttrace.h"
 #include "shared/win/wintext.h"
 
 namespace qb {
@@ -48,9 +49,12 @@ RECT WorkArea() {
 }
 
 void OnPaint(HWND window) {
+  static bool first = true;
+  if (first) StartStamp("first WM_PAINT entered");
   // The action button and the onscreen keyboard follow the window's size (no-ops when unchanged).
   // They are placed by the text lines, so the screen fonts are fitted first when still missing.
   if (MainFontHeight == 0 && !PrintMode) BuildScreenFonts();
+  if (first) StartStamp("first paint: screen fonts");
   PlaceActionButton();
   PlaceKeyboard();
   if (AnswerBoxShown) PlaceAnswerBox();
@@ -60,6 +64,12 @@ void OnPaint(HWND window) {
     HDC dc = GetDC(window);
     ReapplyHighlight(dc);
     ReleaseDC(window, dc);
+  }
+  if (first) {
+    first = false;
+    StartStamp("first paint");
+    StartTraceWrite();
+    PostMessageW(window, kAfterFirstPaintMessage, 0, 0);
   }
 }
 
@@ -602,6 +612,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_KILLFOCUS:
       HideCaret(window);
+      return 0;
+    case kAfterFirstPaintMessage:
+      AfterFirstPaint();
       return 0;
     case WM_PAINT:
       OnPaint(window);

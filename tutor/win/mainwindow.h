@@ -20,6 +20,10 @@ void RebuildBalloons();
 // Status text of a menu item or command number (caption while browsing menus, balloons).
 std::string StatusText(int number);
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Posted by the main window's first paint: start-up work that the first screen does not need
+// runs then (AfterFirstPaint, with the start-up; it does nothing when called again).
+constexpr UINT kAfterFirstPaintMessage = WM_APP + 1;
+void AfterFirstPaint();
 // Loads the font resources "QB0000", "QB9999", "Vera", "Vera2" privately into the process.
 void LoadEmbeddedFonts();
 

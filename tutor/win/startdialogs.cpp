@@ -16,6 +16,7 @@
 #include "tutor/win/logo.h"
 #include "tutor/win/appstate.h"
 #include "tutor/win/qbini.h"
+#include "tutor/win/starttrace.h"
 #include "shared/win/wintext.h"
 
 namespace qb {
@@ -75,6 +76,7 @@ INT_PTR CALLBACK StartProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
   if (TutorDialogColor(message, wParam, lParam, colour)) return colour;
   switch (message) {
     case WM_INITDIALOG: {
+      StartStamp("start dialog created");
       Start.Dialog = dialog;
       EnsureColorBrushes();
       RECT client;
@@ -115,6 +117,7 @@ INT_PTR CALLBACK StartProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       DrawPicture(dialog);
       SetTimer(dialog, kTimerId, 50, nullptr);
       SetFocus(GetDlgItem(dialog, IDC_START_YES));
+      StartStamp("start dialog shown, logo drawn");
       return FALSE;
     }
     case WM_TIMER: {

@@ -30,6 +30,7 @@
 #include "tutor/win/mainwindow.h"
 #include "tutor/win/services_tutor.h"
 #include "tutor/win/qbini.h"
+#include "tutor/win/starttrace.h"
 #include "shared/win/places.h"
 #include "shared/win/wintext.h"
 
@@ -78,6 +79,40 @@ DataFolderFacts WorkOutPlace() {
   return facts;
 }
 
+// The keys every start writes (still pending until the first paint).
+bool StartKeysPending = false;
+bool FirstPainted = false;
+
+void WriteStartKeys() {
+  if (!StartKeysPending) return;
+  StartKeysPending = false;
+  WriteSettings({{"Version", kVersionStamp},
+                 {"Program", ProgramPath},
+                 {"DataPath", DataFolder},
+                 {"Parms", JoinedArguments()}});
+  StartStamp("start keys written");
+}
+
+// The balloon window of the menu-bar help. The common controls are loaded only for it, so it is
+// made once the start dialog is over (balloons do not show while a dialog is up); until then
+// rebuilding the balloons finds no window and does nothing.
+void CreateBalloonWindow() {
+  if (BalloonWindow) return;
+  INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  BalloonWindow = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr,
+                                  WS_POPUP | TTS_BALLOON | TTS_NOPREFIX | TTS_NOFADE, 0, 0, 0, 0,
+                                  MainWindow, nullptr, Instance, nullptr);
+  StartStamp("balloon window");
+}
+
+// Loads the common controls library in the background while the student reads the first screen,
+// so that the balloon window is quick to make later.
+DWORD WINAPI PreloadCommonControls(LPVOID) {
+  LoadLibraryW(L"comctl32.dll");
+  return 0;
+}
+
 void DeleteSupplementCopies() {
   RemoveFile(DataFolder + "docs\\Manual.pdf");
   for (int n = 1; n <= 15; ++n) RemoveFile(DataFolder + "docs\\" + std::to_string(n) + ".pdf");
@@ -86,6 +121,7 @@ void DeleteSupplementCopies() {
 void RunStartupSequence() {
   // Environment.
   RealWindows = !WineDetected();
+  StartStamp("sequence: Wine test");
   if (!Arguments.empty() && Arguments[0] == "macwineskin") {
     MacBundle = true;
     RealWindows = false;
@@ -109,12 +145,16 @@ void RunStartupSequence() {
   AppendMenuW(GetMenu(MainWindow), MF_OWNERDRAW, CMD_TITLEITEM, nullptr);
   DrawMenuBar(MainWindow);
   // Where we are; the data folder.
+  StartStamp("sequence: menus");
   DataFolder = ChooseDataFolder(WorkOutPlace());
   CreateFolder(DataFolder);  // failure ignored: reads then give their defaults
+  StartStamp("sequence: data folder");
   // No "First" yet: the settings file may come from the cloud folder.
   PullSettingsOnFirstStart();
+  StartStamp("sequence: settings pulled");
   // Embedded fonts.
   LoadEmbeddedFonts();
+  StartStamp("sequence: fonts");
   // Just updated ("start 0"): the product-name logo, then the update banner.
   if (StartLetter == '0') {
     LogoPenWidth = 2 + std::rand() % 12;
@@ -129,14 +169,14 @@ void RunStartupSequence() {
   if (StartLetter < 'A' || StartLetter > 'R') StartLetter = ' ';
   // The shared services learn where the tutor lives; the score-file association.
   StartTutorServices();
+  StartStamp("sequence: services (file type)");
   // The student; the saved exercise state.
   ReadStudent();
   RestoreSavedState();
-  // Keys written at every start, in one rewrite of the file.
-  WriteSettings({{"Version", kVersionStamp},
-                 {"Program", ProgramPath},
-                 {"DataPath", DataFolder},
-                 {"Parms", JoinedArguments()}});
+  StartStamp("sequence: student read");
+  // Keys written at every start, in one rewrite of the file: once the first page is painted.
+  StartKeysPending = true;
+  if (FirstPainted) WriteStartKeys();
   // The page blank again (not repainted); reseed; a fresh logo style.
   for (int line = 1; line <= kPageLines; ++line) ScreenLines[line].assign(kLineBytes, ' ');
   std::srand(static_cast<unsigned>(std::time(nullptr)) ^ GetTickCount());
@@ -144,10 +184,15 @@ void RunStartupSequence() {
   // 18.-21. A student known only in part is forgotten; the start dialog; the first run for a
   //     new student, else the remaining settings (ending with the touch check).
   CompleteStudentOrClear();
+  StartStamp("sequence: student completed");
   if (!StartedByUpdater) AskStartQuestion();
+  StartStamp("sequence: start dialog ended");
+  WriteStartKeys();  // still pending when nothing has painted yet (no start dialog)
+  CreateBalloonWindow();
   if (LogoReserve == -1 || !MainWindowAlive()) return;
   if (StrVar['n'].empty()) RunFirstRun();
   else ReadAndApplySettings();
+  StartStamp("sequence: first run or settings");
   if (!MainWindowAlive()) return;
   DeleteSupplementCopies();
   // Screen font: a plain Wine layer always uses the embedded serif face; then the face is
@@ -156,6 +201,7 @@ void RunStartupSequence() {
   ConfirmFace(MainFace);
   SetOptionsMenuTexts();
   GiveMenuPictures();
+  StartStamp("sequence: face, menu texts, pictures");
   // Demo mode is reached only through its command arriving as a message.
   DeleteMenu(GetMenu(MainWindow), CMD_DEMO, MF_BYCOMMAND);
   DrawMenuBar(MainWindow);
@@ -176,9 +222,19 @@ void RunStartupSequence() {
   }
   // Cloud sync and, when due, the automatic update check (step 28).
   TutorServicesStarted();
+  StartStamp("sequence: services started");
+  StartTraceWrite();
 }
 
 }  // namespace
+
+void AfterFirstPaint() {
+  if (FirstPainted) return;
+  FirstPainted = true;
+  WriteStartKeys();
+  if (HANDLE thread = CreateThread(nullptr, 0, PreloadCommonControls, nullptr, 0, nullptr))
+    CloseHandle(thread);
+}
 
 void LoadEmbeddedFonts() {
   static const wchar_t* const kFonts[] = {L"QB0000", L"QB9999", L"Vera", L"Vera2"};
@@ -199,6 +255,7 @@ void LoadEmbeddedFonts() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   using namespace qb;
   Instance = instance;
+  StartStamp("WinMain entered");
   ReadCommandLine();
 
   // Opened-file check.
@@ -225,9 +282,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     return 0;
   }
 
-  INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
-
   WNDCLASSEXW wc = {};
   wc.cbSize = sizeof(wc);
   wc.style = CS_HREDRAW | CS_VREDRAW;
@@ -240,6 +294,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   wc.lpszMenuName = L"QB";
   wc.lpszClassName = kMainClass;
   if (!RegisterClassExW(&wc)) return 0;
+  StartStamp("class registered");
 
   // Created where the placement rule puts it (it is still hidden), so that it is not resized
   // before it is first shown; the placement rule then finds it in place.
@@ -248,17 +303,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                place.left, place.top, place.right - place.left,
                                place.bottom - place.top, nullptr, nullptr, instance, nullptr);
   if (!MainWindow) return 0;
+  StartStamp("window created");
   PlaceMainWindow();
   ApplyColorScheme();
   QueryCancelAutoPlayMessage = RegisterWindowMessageW(L"QueryCancelAutoPlay");
-
-  BalloonWindow = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr,
-                                  WS_POPUP | TTS_BALLOON | TTS_NOPREFIX | TTS_NOFADE, 0, 0, 0, 0,
-                                  MainWindow, nullptr, instance, nullptr);
+  StartStamp("placed, colours");
 
   ShowWindow(MainWindow, SW_SHOWNORMAL);
   BringWindowToTop(MainWindow);
   SetForegroundWindow(MainWindow);
+  StartStamp("shown");
 
   AnswerBox = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_WANTRETURN, 2, 300, 300, 23,
                               MainWindow, reinterpret_cast<HMENU>(IDC_ANSWERBOX), instance,
@@ -266,6 +320,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   Accelerators = LoadAcceleratorsW(instance, L"QB");
   std::srand(static_cast<unsigned>(std::time(nullptr)));
 
+  StartStamp("answer box, accelerators");
   RunStartupSequence();
 
   MSG msg;
