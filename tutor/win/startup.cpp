@@ -181,8 +181,8 @@ void RunStartupSequence() {
   for (int line = 1; line <= kPageLines; ++line) ScreenLines[line].assign(kLineBytes, ' ');
   std::srand(static_cast<unsigned>(std::time(nullptr)) ^ GetTickCount());
   LogoStyle = std::rand() % 10;
-  // 18.-21. A student known only in part is forgotten; the start dialog; the first run for a
-  //     new student, else the remaining settings (ending with the touch check).
+  // A student known only in part is forgotten; the start dialog; the first run for a
+  // new student, else the remaining settings (ending with the touch check).
   CompleteStudentOrClear();
   StartStamp("sequence: student completed");
   if (!StartedByUpdater) AskStartQuestion();
@@ -196,7 +196,7 @@ void RunStartupSequence() {
   if (!MainWindowAlive()) return;
   DeleteSupplementCopies();
   // Screen font: a plain Wine layer always uses the embedded serif face; then the face is
-  // confirmed; the Options texts. 24. Menu pictures.
+  // confirmed; the Options texts; the menu pictures.
   if (!RealWindows && !MacBundle) MainFace = "Bitstream Vera Serif";
   ConfirmFace(MainFace);
   SetOptionsMenuTexts();
@@ -220,7 +220,7 @@ void RunStartupSequence() {
     UpdateTitleLine();
     UpdateExerciseMenuChecks();
   }
-  // Cloud sync and, when due, the automatic update check (step 28).
+  // Cloud sync and, when due, the automatic update check.
   TutorServicesStarted();
   StartStamp("sequence: services started");
   StartTraceWrite();
