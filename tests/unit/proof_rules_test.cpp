@@ -12,9 +12,9 @@ TEST_F(ProofRules, StartAsksForTheOppositeOfTheConclusion) {
   Problem("(A>B).A.B");
   Step();
   EXPECT_EQ(qb::AcceptedList, S("asm:~B"));
-  EXPECT_EQ(qb::StrVar['P'], "\xB5TYPE THIS:  " + S("asm: ~B"));
-  EXPECT_EQ(qb::StrVar['N'], "\xB5Start by assuming the opposite of the conclusion.");
-  EXPECT_EQ(qb::LabelCount, 0);  // the script writes the first assumption itself
+  EXPECT_EQ(qb::Script.StrVar['P'], "\xB5TYPE THIS:  " + S("asm: ~B"));
+  EXPECT_EQ(qb::Script.StrVar['N'], "\xB5Start by assuming the opposite of the conclusion.");
+  EXPECT_EQ(qb::Script.LabelCount, 0);  // the script writes the first assumption itself
 }
 
 TEST_F(ProofRules, SimplifyingStarsOnlyTheStepThatCompletesTheLine) {
@@ -27,14 +27,14 @@ TEST_F(ProofRules, SimplifyingStarsOnlyTheStepThatCompletesTheLine) {
   Step();
   ASSERT_EQ(Accepted(), (std::vector<std::string>{"B"}));
   EXPECT_EQ(FragmentText("!A"), "t:" + S("; B") + "   {from 1}\nk:*1\nj:!!\n");
-  EXPECT_EQ(qb::StrVar['P'], "\xB5TYPE THIS (from line 1):  B");
+  EXPECT_EQ(qb::Script.StrVar['P'], "\xB5TYPE THIS (from line 1):  B");
 }
 
 TEST_F(ProofRules, ContradictionWinsTheHintButOtherStepsStayAccepted) {
   Problem("(C&E).A.~A.B");
   Line(5, "asm: ~B");
   Step();
-  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Do you see a contradiction (check lines 2 and 3)?");
+  EXPECT_EQ(qb::Script.StrVar['N'], "\xB5" "Do you see a contradiction (check lines 2 and 3)?");
   std::vector<std::string> a = Accepted();
   ASSERT_GE(a.size(), 3u);
   EXPECT_EQ(a[0], "B");  // the RAA line comes first and is the model answer
@@ -64,7 +64,7 @@ TEST_F(ProofRules, RefuteWhenNothingElseCanBeDerived) {
   Line(4, "asm: ~A");
   Step();
   EXPECT_EQ(qb::AcceptedList, "REFUTE");
-  EXPECT_EQ(qb::StrVar['P'], "\xB5TYPE THIS:  REFUTE");
+  EXPECT_EQ(qb::Script.StrVar['P'], "\xB5TYPE THIS:  REFUTE");
   std::string r = FragmentText("!A");
   EXPECT_EQ(r.rfind("i:\nREFUTE\nb:b\nk:Ii\n", 0), 0u) << r;
   EXPECT_NE(r.find("T:" + S("B, ~A")), std::string::npos) << r;  // one row, page order
@@ -72,7 +72,7 @@ TEST_F(ProofRules, RefuteWhenNothingElseCanBeDerived) {
 }
 
 TEST_F(ProofRules, QuantificationalRefutationRowsByConstant) {
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("Fa.~Ga.Fb.C");
   Line(5, "asm: ~C");
   Step();
@@ -85,7 +85,7 @@ TEST_F(ProofRules, QuantificationalRefutationRowsByConstant) {
 }
 
 TEST_F(ProofRules, ModalRefutationOneCellPerWorld) {
-  qb::CurrentSet = 'K';
+  qb::Script.CurrentSet = 'K';
   Problem("<A.<B.<(A&B)");
   Line(4, "asm: ~<(A&B)");
   Line(5, "W ; A");
@@ -135,9 +135,9 @@ TEST_F(ProofRules, EachTrapFamilyExplainsItsWrongLine) {
   for (const TrapCase& c : cases) {
     SCOPED_TRACE(std::string(c.problem) + " / " + c.wrong);
     SetUp();
-    qb::CurrentSet = c.set;
+    qb::Script.CurrentSet = c.set;
     Problem(c.problem);
-    int page = qb::IntVar['l'] + 1;
+    int page = qb::Script.IntVar['l'] + 1;
     for (const char* l : c.lines) Line(page++, l);
     Step();
     std::string label = TrapLabel(std::string(c.wrong));
@@ -151,24 +151,24 @@ TEST_F(ProofRules, EachTrapFamilyExplainsItsWrongLine) {
 }
 
 TEST_F(ProofRules, NewLetterAndNewWorldOffers) {
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("(!x)Fx.Ga.C");
   Line(4, "asm: ~C");
   Step();
   EXPECT_TRUE(Offers("Fb"));
-  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Can you drop the \x93(\xC6x)\x94 in 1 using the next new letter?");
+  EXPECT_EQ(qb::Script.StrVar['N'], "\xB5" "Can you drop the \x93(\xC6x)\x94 in 1 using the next new letter?");
 
   // No constant anywhere: the universal waits until nothing else is possible, then takes "a".
   SetUp();
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("(x)Fx.C");
   Line(3, "asm: ~C");
   Step();
   EXPECT_EQ(qb::AcceptedList, "Fa");
-  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Can you drop the \x93(x)\x94 in 1 using the NEW letter \x93" "a\x94?");
+  EXPECT_EQ(qb::Script.StrVar['N'], "\xB5" "Can you drop the \x93(x)\x94 in 1 using the NEW letter \x93" "a\x94?");
 
   SetUp();
-  qb::CurrentSet = 'K';
+  qb::Script.CurrentSet = 'K';
   Problem("<A.<B.<E.C");
   Line(5, "asm: ~C");
   Line(6, "W ; A");
@@ -180,7 +180,7 @@ TEST_F(ProofRules, NewLetterAndNewWorldOffers) {
 }
 
 TEST_F(ProofRules, BoxDropIntoAWorldWithTheContradictoryNotesTheTravel) {
-  qb::CurrentSet = 'K';
+  qb::Script.CurrentSet = 'K';
   Problem("[A.<~A.B");
   Line(4, "asm: ~B");
   Line(5, "W ; ~A");
@@ -191,7 +191,7 @@ TEST_F(ProofRules, BoxDropIntoAWorldWithTheContradictoryNotesTheTravel) {
 }
 
 TEST_F(ProofRules, KantsLawAndIndicativeTransfer) {
-  qb::CurrentSet = 'M';
+  qb::Script.CurrentSet = 'M';
   Problem("OA_.~<A.B");
   Line(4, "asm: ~B");
   Step();
@@ -199,7 +199,7 @@ TEST_F(ProofRules, KantsLawAndIndicativeTransfer) {
   EXPECT_NE(FragmentText(StepLabel("<A")).find("by Kant\x92s law}"), std::string::npos);
 
   SetUp();
-  qb::CurrentSet = 'M';
+  qb::Script.CurrentSet = 'M';
   Problem("RA_.~B.C");
   Line(4, "asm: ~C");
   Line(5, "D ; B");
@@ -210,16 +210,16 @@ TEST_F(ProofRules, KantsLawAndIndicativeTransfer) {
 
 TEST_F(ProofRules, BeliefDropsAndTransfersOfDescriptiveBeliefs) {
   // Not believing A puts ~A into a belief world of u; ~A in the actual world is no such world.
-  qb::CurrentSet = 'O';
+  qb::Script.CurrentSet = 'O';
   Problem("~u_:A.A");
   Line(3, "asm: ~A");
   Step();
   EXPECT_TRUE(Offers("u~A")) << qb::SymbolsToTyped(qb::AcceptedList);
-  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Can you drop the wff in 1 into u\x92s next new belief world?");
+  EXPECT_EQ(qb::Script.StrVar['N'], "\xB5" "Can you drop the wff in 1 into u\x92s next new belief world?");
 
   // Already in a belief world of u: the drop is needless, and typing it says so.
   SetUp();
-  qb::CurrentSet = 'O';
+  qb::Script.CurrentSet = 'O';
   Problem("~u_:A.~u_:(A&B).B");
   Line(4, "asm: ~B");
   Line(5, "u ; ~A");
@@ -229,7 +229,7 @@ TEST_F(ProofRules, BeliefDropsAndTransfersOfDescriptiveBeliefs) {
 
   // Another person's belief world does not count for u.
   SetUp();
-  qb::CurrentSet = 'O';
+  qb::Script.CurrentSet = 'O';
   Problem("~u_:A.~a_:A.B");
   Line(4, "asm: ~B");
   Line(5, "a ; ~A");
@@ -238,7 +238,7 @@ TEST_F(ProofRules, BeliefDropsAndTransfersOfDescriptiveBeliefs) {
 
   // A descriptive belief is a fact: it moves between a deontic world and the actual world.
   SetUp();
-  qb::CurrentSet = 'O';
+  qb::Script.CurrentSet = 'O';
   Problem("O~(u:A&~u:B).~u:B.O~u:A");
   Line(4, "asm: ~O~u:A");
   Line(5, "; Ru:A");
@@ -249,19 +249,19 @@ TEST_F(ProofRules, BeliefDropsAndTransfersOfDescriptiveBeliefs) {
 }
 
 TEST_F(ProofRules, SwitchIdenticalsAndSelfIdentity) {
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("a=b.Fa.Fb");
   Line(4, "asm: ~Fb");
   Step();
   EXPECT_TRUE(Offers("Fb"));
   EXPECT_TRUE(Offers("~Fa"));
   SetUp();
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("~a=a.B");
   Line(3, "asm: ~B");
   Step();
   EXPECT_TRUE(Offers("a=a"));
-  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Can you add a self-identity to contradict 1?");
+  EXPECT_EQ(qb::Script.StrVar['N'], "\xB5" "Can you add a self-identity to contradict 1?");
   // What someone believes is an opaque context: identicals are not switched inside it.
   EXPECT_EQ(qb::SymbolsToTyped(qb::proofdetail::SwitchIdenticals(S("(u:Fa&Ga)"), 'a', 'b')), "(u:Fa&Gb)");
 }
@@ -271,11 +271,11 @@ TEST_F(ProofRules, SameRequestTwiceGivesTheSameLabels) {
   Line(4, "asm: ~F");
   Step();
   std::vector<int> first;
-  for (int i = 0; i < qb::LabelCount; ++i) first.push_back(qb::Labels[i].Pos);
+  for (int i = 0; i < qb::Script.LabelCount; ++i) first.push_back(qb::Script.Labels[i].Pos);
   std::string list = qb::AcceptedList, traps = qb::TrapList;
   Step();
   std::vector<int> second;
-  for (int i = 0; i < qb::LabelCount; ++i) second.push_back(qb::Labels[i].Pos);
+  for (int i = 0; i < qb::Script.LabelCount; ++i) second.push_back(qb::Script.Labels[i].Pos);
   EXPECT_EQ(first, second);
   EXPECT_EQ(list, qb::AcceptedList);
   EXPECT_EQ(traps, qb::TrapList);
@@ -284,7 +284,7 @@ TEST_F(ProofRules, SameRequestTwiceGivesTheSameLabels) {
 }
 
 TEST_F(ProofRules, TrapsThatDoNotFitKeepListAndLabelsAligned) {
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("(!x)(((Fx&Gx)&Hx)&Ix).C");
   Line(3, "asm: ~C");
   Line(4, "; Kabcdefghijklmn");  // fourteen old letters: fourteen traps of 18 bytes
@@ -332,20 +332,20 @@ TEST_F(ProofRules, LimitsEndTheProblemWithAMessage) {
 }
 
 TEST_F(ProofRules, EndlessLoopWatchWarnsAndOffersRefute) {
-  qb::CurrentSet = 'K';
-  qb::IntVar['w'] = 26;
+  qb::Script.CurrentSet = 'K';
+  qb::Script.IntVar['w'] = 26;
   Problem("<A.(B&E).C");
   Line(4, "asm: ~C");
   for (int page = 5; page <= 17; ++page) Line(page, std::string("W ; F") + static_cast<char>('a' + page - 5));
-  qb::ScoringGateOpen = true;
+  qb::Script.ScoringGateOpen = true;
   Step();
   EXPECT_EQ(qb::LoopWatch, 3);
-  EXPECT_NE(qb::ScreenLines[22].find("WARNING " "\x96" " endless loop!"), std::string::npos);
-  EXPECT_FALSE(qb::ScoringGateOpen);
-  EXPECT_EQ(qb::IntVar['s'], 20);
+  EXPECT_NE(qb::Page.ScreenLines[22].find("WARNING " "\x96" " endless loop!"), std::string::npos);
+  EXPECT_FALSE(qb::Script.ScoringGateOpen);
+  EXPECT_EQ(qb::Script.IntVar['s'], 20);
   EXPECT_TRUE(Offers("REFUTE"));
   EXPECT_TRUE(Offers("B"));  // the other steps stay on offer
-  EXPECT_NE(qb::ScreenLines[17].find("Fm"), std::string::npos);  // proof lines are never cleared
+  EXPECT_NE(qb::Page.ScreenLines[17].find("Fm"), std::string::npos);  // proof lines are never cleared
   std::string r = FragmentText(StepLabel("REFUTE"));
   EXPECT_EQ(r.find("Fa"), std::string::npos) << r;  // state 3: the student lists the worlds
 }
@@ -354,14 +354,14 @@ TEST_F(ProofRules, EndlessLoopWatchWarnsAndOffersRefute) {
 std::string ModelProofPage(const std::string& typed) {
   qb::ProofRun run = qb::ProveArgument(S(typed) + ".", 'M', ReadDriver());
   std::string page;
-  for (int k = 1; k <= 21; ++k) page += qb::ScreenLines[k - 1] + "\n";
+  for (int k = 1; k <= 21; ++k) page += qb::Page.ScreenLines[k - 1] + "\n";
   return run.Result + "\n" + page;
 }
 
 TEST_F(ProofRules, DroppingAnOughtIntoTheActualWorldIsNoBadStrategyWhenTheModelProofDoesIt) {
   // With no deontic world in the proof, the model proof drops "O" into the actual world;
   // the same step typed earlier is accepted, not called bad strategy.
-  qb::CurrentSet = 'M';
+  qb::Script.CurrentSet = 'M';
   Problem("OA_.RA_");
   Line(3, "asm: ~RA_");
   Line(4, "; O~A_");
@@ -374,7 +374,7 @@ TEST_F(ProofRules, DroppingAnOughtIntoTheActualWorldIsNoBadStrategyWhenTheModelP
   EXPECT_NE(page.find(S("; ~A_   {from 3}")), std::string::npos) << qb::SymbolsToTyped(page);
   // Once a deontic world exists, the actual world is the wrong target and the trap stays.
   SetUp();
-  qb::CurrentSet = 'M';
+  qb::Script.CurrentSet = 'M';
   Problem("OA_.RB_.C");
   Line(4, "asm: ~C");
   Line(5, "D ; B_");
@@ -402,10 +402,10 @@ TEST_F(ProofRules, ThePreparedWrongLineIsNeverAnAcceptedOne) {
   // Both halves of the coming contradiction (B_ and ~B_) are derivable; the contradictory of
   // one of them must not be prepared as the wrong line, nor a line that differs from an
   // accepted one only by underscores (mode 7 ignores them).
-  qb::CurrentSet = 'M';
+  qb::Script.CurrentSet = 'M';
   for (int k = 0; k < 40; ++k) {
     SetUp();
-    qb::CurrentSet = 'M';
+    qb::Script.CurrentSet = 'M';
     Problem("(A>~B_).A.~(B_&C_)");
     Line(4, "asm: (B_&C_)");
     Step();

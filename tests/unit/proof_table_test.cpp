@@ -70,15 +70,15 @@ class ProofTable : public ProofFixture {};
 
 TEST_F(ProofTable, KeptOrderAndShuffledOrder) {
   Problem("A.B");
-  EXPECT_EQ(qb::IntVar['l'], 2);
-  EXPECT_EQ(qb::IntVar['i'], 1);
-  EXPECT_NE(qb::ScreenLines[1].find("1   \xAA" "A"), std::string::npos);
-  EXPECT_NE(qb::ScreenLines[2].find("\xD0\xAA\xC1\xAA" "B"), std::string::npos);
+  EXPECT_EQ(qb::Script.IntVar['l'], 2);
+  EXPECT_EQ(qb::Script.IntVar['i'], 1);
+  EXPECT_NE(qb::Page.ScreenLines[1].find("1   \xAA" "A"), std::string::npos);
+  EXPECT_NE(qb::Page.ScreenLines[2].find("\xD0\xAA\xC1\xAA" "B"), std::string::npos);
 
   // Shuffled: the formula that lands on the last page line is negated into the conclusion.
   for (int z = 0; z < 2; ++z) {
     qb::ResetPage();
-    qb::IntVar['z'] = z;
+    qb::Script.IntVar['z'] = z;
     qb::SetUpProblem(S("~(A|B).C"));
     qb::ReadProof();
     ASSERT_EQ(qb::ConclusionLine, 2);
@@ -126,10 +126,10 @@ TEST_F(ProofTable, StarsBeyondTheLiveAssumptionsAreErased) {
   qb::PutText(1, 4, "*");
   qb::ReadProof();
   EXPECT_TRUE(qb::Usable[1]);
-  EXPECT_EQ(qb::ScreenLines[1].substr(0, 3), "   ");
+  EXPECT_EQ(qb::Page.ScreenLines[1].substr(0, 3), "   ");
   EXPECT_FALSE(qb::Usable[4]);
 
-  qb::StarLine = 3;  // the line about to be starred (proof number 3 = page line 4)
+  qb::Checker.StarLine = 3;  // the line about to be starred (proof number 3 = page line 4)
   qb::PutText(1, 4, " ");
   qb::ReadProof();
   EXPECT_FALSE(qb::Usable[4]);
@@ -140,14 +140,14 @@ TEST_F(ProofTable, EmphasisOfAHintIsRemovedByTheNextReading) {
   Problem("(A&B).C");
   Line(3, "asm: ~C");
   Step();
-  EXPECT_NE(qb::ScreenLines[1].find('\xBE'), std::string::npos);  // parts of 1 are bold
+  EXPECT_NE(qb::Page.ScreenLines[1].find('\xBE'), std::string::npos);  // parts of 1 are bold
   Step();
   // The reading removed it and the same hint put it back: never doubled.
-  std::string line = qb::ScreenLines[1];
+  std::string line = qb::Page.ScreenLines[1];
   EXPECT_EQ(line.find("\xBE\xBE"), std::string::npos);
   qb::UnemphasizeLine();
-  EXPECT_EQ(qb::ScreenLines[1].find('\xBE'), std::string::npos);
-  EXPECT_NE(qb::RemoveEmphasis(qb::ScreenLines[1]).find(S("(A & B)")), std::string::npos);
+  EXPECT_EQ(qb::Page.ScreenLines[1].find('\xBE'), std::string::npos);
+  EXPECT_NE(qb::RemoveEmphasis(qb::Page.ScreenLines[1]).find(S("(A & B)")), std::string::npos);
 }
 
 TEST_F(ProofTable, PastedArgumentsAndReservedLetters) {

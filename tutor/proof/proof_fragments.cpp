@@ -33,8 +33,8 @@ bool RaaOffered = false;  // this request's first offer is the RAA
 
 // ------------------------------------------------------------ small helpers
 std::string N(int t) { return IntToText(ProofNumber(t)); }
-std::string& SV(char c) { return StrVar[static_cast<unsigned char>(c)]; }
-int32_t& IV(char c) { return IntVar[static_cast<unsigned char>(c)]; }
+std::string& SV(char c) { return Script.StrVar[static_cast<unsigned char>(c)]; }
+int32_t& IV(char c) { return Script.IntVar[static_cast<unsigned char>(c)]; }
 
 std::string Indent() {
   switch (AssumptionDepth) {
@@ -59,7 +59,7 @@ bool AnyOffer() { return !Accepted.empty(); }
 // ------------------------------------------------------------ hints
 void Emphasize(int line, const std::string& text) {
   if (line < 1 || line > kPageLines || text.empty()) return;
-  std::string& page = ScreenLines[line];
+  std::string& page = Page.ScreenLines[line];
   size_t at = page.find(text);
   if (at == std::string::npos) return;
   // Blanks get no mark: a mark after a blank would turn the blank into a grid mark for good.
@@ -156,14 +156,14 @@ static bool Fits(const Entry& e, int labelsLeft, int pos, int end) {
 
 static void WriteBytes(const std::string& text) {
   for (char c : text) {
-    if (WritePos >= 1 && WritePos <= static_cast<int>(ScriptText.size())) ScriptText[WritePos - 1] = c;
+    if (WritePos >= 1 && WritePos <= static_cast<int>(Script.ScriptText.size())) Script.ScriptText[WritePos - 1] = c;
     ++WritePos;
   }
 }
 
 static void AddLabel(const std::string& name, int pos) {
-  if (LabelCount >= kMaxLabels) return;
-  ScriptLabel& l = Labels[LabelCount++];
+  if (Script.LabelCount >= kMaxLabels) return;
+  ScriptLabel& l = Script.Labels[Script.LabelCount++];
   l = ScriptLabel{};
   l.Name[0] = name[0];
   l.Name[1] = name.size() > 1 ? name[1] : 0;
@@ -176,7 +176,7 @@ void AppendList(std::string& list, const std::string& item) {
 }
 
 void WriteEntries() {
-  const int end = SetTextEnd + kFragmentSpace - 1;
+  const int end = Script.SetTextEnd + kFragmentSpace - 1;
   char stepLetter = 'A', trapLetter = 'A';
   std::vector<std::string> listed;
   // Accepted steps first, then traps: when room runs out, a trap is the thing to lose.
@@ -188,7 +188,7 @@ void WriteEntries() {
         RequestOverflow = true;  // not listed, so no label either: list and labels stay aligned
         continue;
       }
-      if (!Fits(e, kMaxLabels - LabelCount, WritePos, end) || (e.Step && stepLetter > 'Z') ||
+      if (!Fits(e, kMaxLabels - Script.LabelCount, WritePos, end) || (e.Step && stepLetter > 'Z') ||
           (!e.Step && trapLetter > 'Y')) {
         RequestOverflow = true;
         continue;
@@ -208,7 +208,7 @@ void WriteEntries() {
         std::string text = RemoveEmphasis(line);
         WriteBytes(text);
         WriteBytes("\r\n");
-        if (WritePos >= 1 && WritePos <= static_cast<int>(ScriptText.size())) ScriptText[WritePos - 1] = ' ';
+        if (WritePos >= 1 && WritePos <= static_cast<int>(Script.ScriptText.size())) Script.ScriptText[WritePos - 1] = ' ';
       }
     }
   }

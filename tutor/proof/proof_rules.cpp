@@ -449,7 +449,7 @@ void RuleDropBox(int t) {
     if (HaveIn(B, target)) continue;
     bool poor = (target.find('D') != std::string::npos &&
                  (B.find('R') != std::string::npos || B.find('O') != std::string::npos)) ||
-                (CurrentSet == 'O' && (target.empty() || target.back() == 'D'));
+                (Script.CurrentSet == 'O' && (target.empty() || target.back() == 'D'));
     if (poor) {
       TrapBegin(target + B);
       Line("t:Dropping " + LQ + BOX + RQ + " from " + n + " here won" + AP + "t help:  " + LQ + "$\\" + RQ);

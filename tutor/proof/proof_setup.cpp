@@ -39,14 +39,14 @@ void SetUpProblem(const std::string& problem) {
     formulas.push_back(last);
   }
   const int n = static_cast<int>(formulas.size());
-  IntVar[static_cast<unsigned char>('l')] = n;
-  IntVar[static_cast<unsigned char>('i')] = n - 1;
+  Script.IntVar[static_cast<unsigned char>('l')] = n;
+  Script.IntVar[static_cast<unsigned char>('i')] = n - 1;
 
   std::vector<int> pageLine(static_cast<size_t>(n), 0);
   if (keepOrder) {
     for (int k = 0; k < n; ++k) pageLine[static_cast<size_t>(k)] = k + 1;
   } else {
-    int32_t z = IntVar[static_cast<unsigned char>('z')];
+    int32_t z = Script.IntVar[static_cast<unsigned char>('z')];
     if (z < 0) z = -z;
     for (int c = n; c >= 1; --c) {
       int k = z % c + 1;
@@ -72,8 +72,8 @@ void SetUpProblem(const std::string& problem) {
     }
   }
   int pos = FindLabel("!");
-  if (pos > 0) ScriptPos = pos;
-  StrVar[static_cast<unsigned char>('k')].clear();
+  if (pos > 0) Script.ScriptPos = pos;
+  Script.StrVar[static_cast<unsigned char>('k')].clear();
 }
 
 // ---------------------------------------------------------------- argument exchange
@@ -137,7 +137,7 @@ std::string ConvertPastedArgument(const std::string& clip) {
 std::string CopyProofText() {
   std::string buffer;
   for (int line = 1; line <= kProofLines; ++line) {
-    std::string s = ScreenLines[line];
+    std::string s = Page.ScreenLines[line];
     if (s.size() > 10 && s[8] == THEREFORE) s[9] = '\t';
     if (s.size() >= 6) s.insert(6, " ");
     if (s.size() >= 2) s.erase(2, 2);

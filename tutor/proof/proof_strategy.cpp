@@ -119,7 +119,7 @@ static void Closing() {
 
 static void ArmLoopWatch() {
   const int w = IV('w');
-  LoopWatch = ((IV('v') == 0 && CurrentSet == 'I' && w > 22) || (CurrentSet == 'K' && w == 26)) ? 1 : 0;
+  LoopWatch = ((IV('v') == 0 && Script.CurrentSet == 'I' && w > 22) || (Script.CurrentSet == 'K' && w == 26)) ? 1 : 0;
 }
 
 static void LoopWarning() {
@@ -135,8 +135,8 @@ static void LoopWarning() {
   PutText(1, 22, "    WARNING " + DASH + " endless loop! Type " + LQ + "REFUTE" + RQ + " to finish the argument.   ");
   PutText(1, 23, "    Scoring is disabled in case you want to derive a few more steps.  ");
   // Saturating: a script may have stored the error value in the points.
-  if (RunMode != 1 && ScoringGateOpen && IV('s') <= kExprError - 20) IV('s') += 20;
-  ScoringGateOpen = false;
+  if (Cycle.RunMode != 1 && Script.ScoringGateOpen && IV('s') <= kExprError - 20) IV('s') += 20;
+  Script.ScoringGateOpen = false;
 }
 
 static void Strategy() {
@@ -238,16 +238,16 @@ using namespace proofdetail;
 void ProofStep() {
   ++ProofRequests;
   // Fragment space: blank, and grown to its full size once.
-  const int start = std::max(1, SetTextEnd);
+  const int start = std::max(1, Script.SetTextEnd);
   const size_t need = static_cast<size_t>(start - 1 + kFragmentSpace);
-  if (ScriptText.size() < need) ScriptText.resize(need, ' ');
-  std::fill(ScriptText.begin() + (start - 1), ScriptText.begin() + static_cast<long>(need), ' ');
-  if (SetTextSize >= 1 && SetTextSize <= static_cast<int>(ScriptText.size())) ScriptText[SetTextSize - 1] = ' ';
+  if (Script.ScriptText.size() < need) Script.ScriptText.resize(need, ' ');
+  std::fill(Script.ScriptText.begin() + (start - 1), Script.ScriptText.begin() + static_cast<long>(need), ' ');
+  if (Script.SetTextSize >= 1 && Script.SetTextSize <= static_cast<int>(Script.ScriptText.size())) Script.ScriptText[Script.SetTextSize - 1] = ' ';
   WritePos = start;
 
   ArmLoopWatch();
-  LabelCount = std::min(std::max(SetLabelCount, 0), kMaxLabels);
-  for (int i = LabelCount; i < kMaxLabels; ++i) Labels[i] = ScriptLabel{};
+  Script.LabelCount = std::min(std::max(Script.SetLabelCount, 0), kMaxLabels);
+  for (int i = Script.LabelCount; i < kMaxLabels; ++i) Script.Labels[i] = ScriptLabel{};
 
   Entries.clear();
   Entries.reserve(128);

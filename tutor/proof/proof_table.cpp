@@ -78,12 +78,12 @@ int WorldPrefixLength(const std::string& s) {
 
 void UnemphasizeLine(int pageLine) {
   if (pageLine < 1 || pageLine > kPageLines) return;
-  const std::string& line = ScreenLines[pageLine];
+  const std::string& line = Page.ScreenLines[pageLine];
   if (line.find(EMPH) == std::string::npos) return;
   std::string plain = RemoveEmphasis(line);
   // The line loses bytes; pad with blanks so that nothing old shows through past the text.
   plain.resize(line.size(), ' ');
-  ScreenLines[pageLine] = plain;
+  Page.ScreenLines[pageLine] = plain;
   PutText(1, pageLine, plain);
 }
 
@@ -239,7 +239,7 @@ void ReadProof() {
   for (int t = 1; t <= kProofLines; ++t) {
     // The previous hint's emphasis goes as the reading passes the line.
     UnemphasizeLine(t);
-    std::string s = RemoveEmphasis(ScreenLines[t]);
+    std::string s = RemoveEmphasis(Page.ScreenLines[t]);
     s = s.size() > 6 ? s.substr(6) : std::string();
     s = CompactText(s);
     size_t brace = s.find('{');
@@ -282,7 +282,7 @@ void ReadProof() {
     LastLine = t;
   }
 
-  std::string& used = StrVar[static_cast<unsigned char>('_')];
+  std::string& used = Script.StrVar[static_cast<unsigned char>('_')];
   for (int t = 1; t <= LastLine; ++t) {
     for (char c : Wff[t]) {
       if (!IsConstant(c)) continue;
@@ -299,17 +299,17 @@ void ReadProof() {
   }
 
   // Starring: the line the starring step is about to star, then the stars on the page.
-  if (StarLine >= 1 && StarLine < kProofLines) {
-    int page = StarLine + (ConclusionLine > 0 && StarLine >= ConclusionLine ? 1 : 0);
+  if (Checker.StarLine >= 1 && Checker.StarLine < kProofLines) {
+    int page = Checker.StarLine + (ConclusionLine > 0 && Checker.StarLine >= ConclusionLine ? 1 : 0);
     if (page >= 1 && page <= kProofLines) Usable[page] = false;
   }
   for (int t = 1; t <= LastLine; ++t) {
-    const std::string& line = ScreenLines[t];
+    const std::string& line = Page.ScreenLines[t];
     if (line.size() > 5 && line[static_cast<size_t>(AssumptionDepth)] == '*') {
       // More stars than live assumptions: the star was earned inside a closed block. Blank the
       // whole star string (up to the number's grid mark in column 4).
       FillChars(1, t, 3, ' ');
-      if (ScreenLines[t].size() > 3 && ScreenLines[t][3] == '*') FillChars(4, t, 1, GRID);
+      if (Page.ScreenLines[t].size() > 3 && Page.ScreenLines[t][3] == '*') FillChars(4, t, 1, GRID);
     } else if (!line.empty() && line[0] == '*') {
       Usable[t] = false;
     }

@@ -138,7 +138,7 @@ void RunStartupSequence() {
                  {"DataPath", DataFolder},
                  {"Parms", JoinedArguments()}});
   // The page blank again (not repainted); reseed; a fresh logo style.
-  for (int line = 1; line <= kPageLines; ++line) ScreenLines[line].assign(kLineBytes, ' ');
+  for (int line = 1; line <= kPageLines; ++line) Page.ScreenLines[line].assign(kLineBytes, ' ');
   std::srand(static_cast<unsigned>(std::time(nullptr)) ^ GetTickCount());
   LogoStyle = std::rand() % 10;
   // 18.-21. A student known only in part is forgotten; the start dialog; the first run for a
@@ -146,14 +146,14 @@ void RunStartupSequence() {
   CompleteStudentOrClear();
   if (!StartedByUpdater) AskStartQuestion();
   if (LogoReserve == -1 || !MainWindowAlive()) return;
-  if (StrVar['n'].empty()) RunFirstRun();
+  if (Script.StrVar['n'].empty()) RunFirstRun();
   else ReadAndApplySettings();
   if (!MainWindowAlive()) return;
   DeleteSupplementCopies();
   // Screen font: a plain Wine layer always uses the embedded serif face; then the face is
   // confirmed; the Options texts. 24. Menu pictures.
-  if (!RealWindows && !MacBundle) MainFace = "Bitstream Vera Serif";
-  ConfirmFace(MainFace);
+  if (!RealWindows && !MacBundle) Paint.MainFace = "Bitstream Vera Serif";
+  ConfirmFace(Paint.MainFace);
   SetOptionsMenuTexts();
   GiveMenuPictures();
   // Demo mode is reached only through its command arriving as a message.
@@ -162,14 +162,14 @@ void RunStartupSequence() {
   StartupMode.clear();
   // The menu-bar guide when no set is wanted; else the set asked for on the command line
   // ("start X") or the last set used, with its saved points (loading resets them).
-  if (CurrentSet == ' ' && StartLetter == ' ') {
+  if (Script.CurrentSet == ' ' && StartLetter == ' ') {
     ShowMenuBarGuide();
   } else {
     bool restore = StartLetter == ' ';
-    if (!restore) CurrentSet = StartLetter;
-    LoadSet(CurrentSet);
+    if (!restore) Script.CurrentSet = StartLetter;
+    LoadSet(Script.CurrentSet);
     if (restore) RestoreExerciseState(ReadSetting("Exercise", ""));
-    IntVar['w'] = 99;
+    Script.IntVar['w'] = 99;
     ShowExerciseHeading();
     UpdateTitleLine();
     UpdateExerciseMenuChecks();
