@@ -385,7 +385,7 @@ OracleVerdict CheckQuantified(const std::string& problem, const std::string& dri
   // The refutation's little world: one individual per live constant, the listed simple
   // formulas fixed, every other atomic formula free. Each choice must make the premises true
   // and the conclusion false.
-  std::string letters = LiveLetters;
+  std::string letters = Proof.LiveLetters;
   if (letters.empty()) letters = "a";
   if (letters.size() > 6 || letters.find_first_not_of("abcdefghijklmnopqrstu") != std::string::npos) {
     v.Note = "refutation uses more than six constants: " + letters;

@@ -19,9 +19,9 @@ using qbtest::Line;
 class CheckerTest : public EngineTest {
  protected:
   void TearDown() override {
-    qb::AcceptedList.clear();
-    qb::TrapList.clear();
-    qb::LoopWatch = 0;
+    qb::ProofResult.AcceptedList.clear();
+    qb::ProofResult.TrapList.clear();
+    qb::ProofResult.LoopWatch = 0;
   }
   // Match `answer` against `alternatives` in `mode`; returns the alternative number.
   int Match(int mode, const std::string& alternatives, const std::string& answer, int caseMode = 0) {
@@ -125,8 +125,8 @@ TEST_F(CheckerTest, PatternMode) {
 }
 
 TEST_F(CheckerTest, ProofModes) {
-  qb::AcceptedList = "asm:\xC0p,q,REFUTE";
-  qb::TrapList = "p,\xC0q";
+  qb::ProofResult.AcceptedList = "asm:\xC0p,q,REFUTE";
+  qb::ProofResult.TrapList = "p,\xC0q";
   EXPECT_EQ(Match(5, "ignored", "Q"), 2);
   EXPECT_EQ(qb::Script.StrVar['o'], "!B");
   EXPECT_EQ(Match(5, "", ""), 1);  // an empty answer takes the first offer
@@ -135,20 +135,20 @@ TEST_F(CheckerTest, ProofModes) {
   EXPECT_EQ(qb::Script.StrVar['o'], "");
   EXPECT_EQ(Match(6, "", "\xC0 q"), 2);
   EXPECT_EQ(qb::Script.StrVar['o'], ":B");
-  qb::AcceptedList = "A_,B_";
+  qb::ProofResult.AcceptedList = "A_,B_";
   EXPECT_EQ(Match(7, "", "b"), 2);
   EXPECT_EQ(Match(5, "", "b"), 0);
   // Mode 7 matches without underscores but keeps the prepared line, underscores and all:
   // the imperative B_ typed as B_ or as B is written as B_, never as the fact B.
-  qb::AcceptedList = "asm:\xC0" "B_,(A_\xC2" "C)";
+  qb::ProofResult.AcceptedList = "asm:\xC0" "B_,(A_\xC2" "C)";
   for (const char* typed : {"asm: \xC0" "B_", "asm:\xC0" "B"}) {
     EXPECT_EQ(Match(7, "", typed), 1) << typed;
     EXPECT_EQ(qb::Script.StrVar['\\'], qb::DisplayForm("asm:\xC0" "B_")) << typed;
   }
   EXPECT_EQ(Match(7, "", "(A\xC2" "C)"), 2);
   EXPECT_EQ(qb::Script.StrVar['\\'], qb::DisplayForm("(A_\xC2" "C)"));
-  qb::AcceptedList = "x,REFUTE";
-  qb::LoopWatch = 3;
+  qb::ProofResult.AcceptedList = "x,REFUTE";
+  qb::ProofResult.LoopWatch = 3;
   EXPECT_EQ(Match(5, "", "anything"), 2);
 }
 
@@ -377,9 +377,9 @@ TEST_F(CheckerTest, StarredLineAnswerOnTheQuestionLine) {
   qb::Script.StrVar['n'] = "Ann";
   qb::Script.IntVar['i'] = 3;
   qb::Catalogue.RowOptionFlag = true;
-  qb::AcceptedList = "B";
-  qb::PreparedRightAnswer = "B";
-  qb::PreparedWrongAnswer = "\xC0" "B";
+  qb::ProofResult.AcceptedList = "B";
+  qb::ProofResult.PreparedRightAnswer = "B";
+  qb::ProofResult.PreparedWrongAnswer = "\xC0" "B";
   struct Case { std::string answer, line9; } cases[] = {
       {"4", "No, not 4. Line 5 gets starred."},
       {"5", "Correct! Line 5 gets starred."},
@@ -409,8 +409,8 @@ TEST_F(CheckerTest, StarredLineAnswerOnTheQuestionLine) {
   qb::Cycle.RunMode = 0;
   EXPECT_NE(qb::Cycle.InputMode, 30);
   EXPECT_EQ(Line(9), "What\x92s next, Ann?");
-  qb::PreparedRightAnswer.clear();
-  qb::PreparedWrongAnswer.clear();
+  qb::ProofResult.PreparedRightAnswer.clear();
+  qb::ProofResult.PreparedWrongAnswer.clear();
 }
 
 TEST_F(CheckerTest, CircleDiagrams) {

@@ -59,8 +59,8 @@ class ProofFixture : public ::testing::Test {
   }
   void Step() { qb::ProofStep(); }
 
-  std::vector<std::string> Accepted() const { return SplitList(qb::AcceptedList); }
-  std::vector<std::string> Traps() const { return SplitList(qb::TrapList); }
+  std::vector<std::string> Accepted() const { return SplitList(qb::ProofResult.AcceptedList); }
+  std::vector<std::string> Traps() const { return SplitList(qb::ProofResult.TrapList); }
   bool Offers(const std::string& typed) const {
     for (const std::string& a : Accepted())
       if (a == S(typed)) return true;

@@ -100,13 +100,13 @@ TEST_F(ProofQuantifier, LoopingRelationalArgumentEndsWithTheLoopWarning) {
   Line(9, "; (!y)Lby");
   qb::Script.ScoringGateOpen = true;
   Step();
-  EXPECT_EQ(qb::LoopWatch, 2);
+  EXPECT_EQ(qb::ProofResult.LoopWatch, 2);
   EXPECT_TRUE(Offers("Lbc"));
   EXPECT_TRUE(Offers("REFUTE"));
   EXPECT_NE(qb::Page.ScreenLines[22].find("endless loop!"), std::string::npos);
   EXPECT_FALSE(qb::Script.ScoringGateOpen);
   EXPECT_EQ(FragmentText(StepLabel("REFUTE")).find("Lab"), std::string::npos);
-  EXPECT_EQ(qb::PreparedRightAnswer, "REFUTE");  // the demo student does as the warning says
+  EXPECT_EQ(qb::ProofResult.PreparedRightAnswer, "REFUTE");  // the demo student does as the warning says
   // The hint emphasised a premise; the refutation removes the marks before it places its own.
   EXPECT_NE(FragmentText(StepLabel("REFUTE")).find("s:\n"), std::string::npos);
   // The same argument with the watch off (v = 1) goes on dropping.
@@ -123,9 +123,9 @@ TEST_F(ProofQuantifier, LoopingRelationalArgumentEndsWithTheLoopWarning) {
   Line(8, "; ~Lbb");
   Line(9, "; (!y)Lby");
   Step();
-  EXPECT_EQ(qb::LoopWatch, 0);
+  EXPECT_EQ(qb::ProofResult.LoopWatch, 0);
   EXPECT_FALSE(Offers("REFUTE"));
-  EXPECT_NE(qb::PreparedRightAnswer, "REFUTE");
+  EXPECT_NE(qb::ProofResult.PreparedRightAnswer, "REFUTE");
   // Proved headlessly: with the set's problem number the watch ends it, without it runs off.
   EXPECT_EQ(qb::ProveArgument(S("(x)(!y)Lxy.(!x)Lxx."), 'I', ReadDriver(), 23).Result, "INVALID");
   EXPECT_EQ(qb::ProveArgument(S("(x)(!y)Lxy.(!x)Lxx."), 'I', ReadDriver()).Result, "STUCK");

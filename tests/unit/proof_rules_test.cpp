@@ -11,7 +11,7 @@ class ProofRules : public ProofFixture {};
 TEST_F(ProofRules, StartAsksForTheOppositeOfTheConclusion) {
   Problem("(A>B).A.B");
   Step();
-  EXPECT_EQ(qb::AcceptedList, S("asm:~B"));
+  EXPECT_EQ(qb::ProofResult.AcceptedList, S("asm:~B"));
   EXPECT_EQ(qb::Script.StrVar['P'], "\xB5TYPE THIS:  " + S("asm: ~B"));
   EXPECT_EQ(qb::Script.StrVar['N'], "\xB5Start by assuming the opposite of the conclusion.");
   EXPECT_EQ(qb::Script.LabelCount, 0);  // the script writes the first assumption itself
@@ -63,7 +63,7 @@ TEST_F(ProofRules, RefuteWhenNothingElseCanBeDerived) {
   Problem("(A>B).B.A");
   Line(4, "asm: ~A");
   Step();
-  EXPECT_EQ(qb::AcceptedList, "REFUTE");
+  EXPECT_EQ(qb::ProofResult.AcceptedList, "REFUTE");
   EXPECT_EQ(qb::Script.StrVar['P'], "\xB5TYPE THIS:  REFUTE");
   std::string r = FragmentText("!A");
   EXPECT_EQ(r.rfind("i:\nREFUTE\nb:b\nk:Ii\n", 0), 0u) << r;
@@ -76,7 +76,7 @@ TEST_F(ProofRules, QuantificationalRefutationRowsByConstant) {
   Problem("Fa.~Ga.Fb.C");
   Line(5, "asm: ~C");
   Step();
-  EXPECT_EQ(qb::AcceptedList, "REFUTE");
+  EXPECT_EQ(qb::ProofResult.AcceptedList, "REFUTE");
   std::string r = FragmentText("!A");
   EXPECT_NE(r.find("d:4,50\nT:" + S("Fa, ~Ga") + "\n"), std::string::npos) << r;
   EXPECT_NE(r.find("d:5,50\nT:Fb\n"), std::string::npos) << r;
@@ -101,7 +101,7 @@ TEST_F(ProofRules, ModalRefutationOneCellPerWorld) {
   qb::PutText(1, 8, "*");
   qb::PutText(1, 10, "*");
   Step();
-  ASSERT_EQ(qb::AcceptedList, "REFUTE");
+  ASSERT_EQ(qb::ProofResult.AcceptedList, "REFUTE");
   std::string r = FragmentText("!A");
   EXPECT_NE(r.find("d:4,48\nT:\xAEW\nd:4,55\nt:" + S("A, ~B") + "\n"), std::string::npos) << r;
   EXPECT_NE(r.find("d:6,48\nT:\xAEWW\nd:6,55\nt:" + S("B, ~A") + "\n"), std::string::npos) << r;
@@ -141,12 +141,12 @@ TEST_F(ProofRules, EachTrapFamilyExplainsItsWrongLine) {
     for (const char* l : c.lines) Line(page++, l);
     Step();
     std::string label = TrapLabel(std::string(c.wrong));
-    ASSERT_FALSE(label.empty()) << qb::SymbolsToTyped(qb::TrapList);
+    ASSERT_FALSE(label.empty()) << qb::SymbolsToTyped(qb::ProofResult.TrapList);
     std::string text = FragmentText(label);
     EXPECT_EQ(text.rfind("b:x,x+3\n", 0), 0u) << text;  // the clearing runs: the label is on it
     EXPECT_NE(text.find(c.message), std::string::npos) << text;
     EXPECT_NE(text.find("j:x\n"), std::string::npos);
-    EXPECT_FALSE(Offers(c.wrong)) << "a trap answer is also accepted: " << qb::SymbolsToTyped(qb::AcceptedList);
+    EXPECT_FALSE(Offers(c.wrong)) << "a trap answer is also accepted: " << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
   }
 }
 
@@ -164,7 +164,7 @@ TEST_F(ProofRules, NewLetterAndNewWorldOffers) {
   Problem("(x)Fx.C");
   Line(3, "asm: ~C");
   Step();
-  EXPECT_EQ(qb::AcceptedList, "Fa");
+  EXPECT_EQ(qb::ProofResult.AcceptedList, "Fa");
   EXPECT_EQ(qb::Script.StrVar['N'], "\xB5" "Can you drop the \x93(x)\x94 in 1 using the NEW letter \x93" "a\x94?");
 
   SetUp();
@@ -214,7 +214,7 @@ TEST_F(ProofRules, BeliefDropsAndTransfersOfDescriptiveBeliefs) {
   Problem("~u_:A.A");
   Line(3, "asm: ~A");
   Step();
-  EXPECT_TRUE(Offers("u~A")) << qb::SymbolsToTyped(qb::AcceptedList);
+  EXPECT_TRUE(Offers("u~A")) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
   EXPECT_EQ(qb::Script.StrVar['N'], "\xB5" "Can you drop the wff in 1 into u\x92s next new belief world?");
 
   // Already in a belief world of u: the drop is needless, and typing it says so.
@@ -234,7 +234,7 @@ TEST_F(ProofRules, BeliefDropsAndTransfersOfDescriptiveBeliefs) {
   Line(4, "asm: ~B");
   Line(5, "a ; ~A");
   Step();
-  EXPECT_TRUE(Offers("u~A")) << qb::SymbolsToTyped(qb::AcceptedList);
+  EXPECT_TRUE(Offers("u~A")) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
 
   // A descriptive belief is a fact: it moves between a deontic world and the actual world.
   SetUp();
@@ -244,7 +244,7 @@ TEST_F(ProofRules, BeliefDropsAndTransfersOfDescriptiveBeliefs) {
   Line(5, "; Ru:A");
   Line(6, "D ; u:A");
   Step();
-  EXPECT_TRUE(Offers("u:A")) << qb::SymbolsToTyped(qb::AcceptedList);     // D to actual
+  EXPECT_TRUE(Offers("u:A")) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);     // D to actual
   EXPECT_EQ(TrapLabel("u:A"), "");
 }
 
@@ -272,15 +272,15 @@ TEST_F(ProofRules, SameRequestTwiceGivesTheSameLabels) {
   Step();
   std::vector<int> first;
   for (int i = 0; i < qb::Script.LabelCount; ++i) first.push_back(qb::Script.Labels[i].Pos);
-  std::string list = qb::AcceptedList, traps = qb::TrapList;
+  std::string list = qb::ProofResult.AcceptedList, traps = qb::ProofResult.TrapList;
   Step();
   std::vector<int> second;
   for (int i = 0; i < qb::Script.LabelCount; ++i) second.push_back(qb::Script.Labels[i].Pos);
   EXPECT_EQ(first, second);
-  EXPECT_EQ(list, qb::AcceptedList);
-  EXPECT_EQ(traps, qb::TrapList);
+  EXPECT_EQ(list, qb::ProofResult.AcceptedList);
+  EXPECT_EQ(traps, qb::ProofResult.TrapList);
   // Lines the proof already has are recognised wrong answers (no label of their own).
-  EXPECT_NE(qb::TrapList.find(S("(A&B)")), std::string::npos);
+  EXPECT_NE(qb::ProofResult.TrapList.find(S("(A&B)")), std::string::npos);
 }
 
 TEST_F(ProofRules, TrapsThatDoNotFitKeepListAndLabelsAligned) {
@@ -291,7 +291,7 @@ TEST_F(ProofRules, TrapsThatDoNotFitKeepListAndLabelsAligned) {
   Step();
   std::vector<std::string> traps = Traps();
   ASSERT_GE(traps.size(), 2u);
-  EXPECT_LE(qb::TrapList.size(), 250u);
+  EXPECT_LE(qb::ProofResult.TrapList.size(), 250u);
   for (size_t k = 0; k < traps.size(); ++k) {
     std::string label = std::string(":") + static_cast<char>('A' + k);
     if (qb::FindLabel(label) == 0) break;  // closing entries have no fragment
@@ -308,7 +308,7 @@ TEST_F(ProofRules, LimitsEndTheProblemWithAMessage) {
   Line(5, "asm: F");
   Line(6, "asm: G");
   Step();
-  EXPECT_EQ(qb::AcceptedList, "END");
+  EXPECT_EQ(qb::ProofResult.AcceptedList, "END");
   std::string f = FragmentText("!A");
   EXPECT_NE(f.find("fifth assumption"), std::string::npos) << f;
   EXPECT_NE(f.find("c:VSTUCK\nq:\n"), std::string::npos) << f;
@@ -318,7 +318,7 @@ TEST_F(ProofRules, LimitsEndTheProblemWithAMessage) {
   Line(3, "asm: ~C");
   for (int page = 4; page <= 21; ++page) Line(page, std::string("; F") + static_cast<char>('a' + page - 4));
   Step();
-  EXPECT_EQ(qb::AcceptedList, "END");
+  EXPECT_EQ(qb::ProofResult.AcceptedList, "END");
   EXPECT_NE(FragmentText("!A").find("too long for the page"), std::string::npos);
 
   // A full page whose next step happens to read like the closing line (B, assumed ~B) is
@@ -328,7 +328,7 @@ TEST_F(ProofRules, LimitsEndTheProblemWithAMessage) {
   Line(3, "asm: ~B");
   for (int page = 4; page <= 21; ++page) Line(page, std::string("; F") + static_cast<char>('a' + page - 4));
   Step();
-  EXPECT_EQ(qb::AcceptedList, "END");
+  EXPECT_EQ(qb::ProofResult.AcceptedList, "END");
 }
 
 TEST_F(ProofRules, EndlessLoopWatchWarnsAndOffersRefute) {
@@ -339,7 +339,7 @@ TEST_F(ProofRules, EndlessLoopWatchWarnsAndOffersRefute) {
   for (int page = 5; page <= 17; ++page) Line(page, std::string("W ; F") + static_cast<char>('a' + page - 5));
   qb::Script.ScoringGateOpen = true;
   Step();
-  EXPECT_EQ(qb::LoopWatch, 3);
+  EXPECT_EQ(qb::ProofResult.LoopWatch, 3);
   EXPECT_NE(qb::Page.ScreenLines[22].find("WARNING " "\x96" " endless loop!"), std::string::npos);
   EXPECT_FALSE(qb::Script.ScoringGateOpen);
   EXPECT_EQ(qb::Script.IntVar['s'], 20);
@@ -366,7 +366,7 @@ TEST_F(ProofRules, DroppingAnOughtIntoTheActualWorldIsNoBadStrategyWhenTheModelP
   Line(3, "asm: ~RA_");
   Line(4, "; O~A_");
   Step();
-  EXPECT_TRUE(Offers("A_")) << qb::SymbolsToTyped(qb::AcceptedList);
+  EXPECT_TRUE(Offers("A_")) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
   EXPECT_TRUE(Offers("~A_"));
   EXPECT_EQ(TrapLabel("A_"), "");
   EXPECT_EQ(TrapLabel("~A_"), "");
@@ -411,9 +411,9 @@ TEST_F(ProofRules, ThePreparedWrongLineIsNeverAnAcceptedOne) {
     Step();
     ASSERT_TRUE(Offers("B_"));
     ASSERT_TRUE(Offers("~B_"));
-    std::string wrong = qb::RemoveUnderscores(qb::StripSpaces(qb::PreparedWrongAnswer));
+    std::string wrong = qb::RemoveUnderscores(qb::StripSpaces(qb::ProofResult.PreparedWrongAnswer));
     for (const std::string& a : Accepted())
-      EXPECT_NE(qb::RemoveUnderscores(a), wrong) << qb::SymbolsToTyped(qb::AcceptedList);
+      EXPECT_NE(qb::RemoveUnderscores(a), wrong) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
   }
 }
 

@@ -50,7 +50,7 @@ Snapshot FullPage(const std::string& typed, char set) {
   }
   for (int l = 1; l <= qb::kPageLines; ++l) qb::Page.ScreenLines[l] = snap.Lines[l];
   qb::ReadProof();
-  snap.Last = qb::LastLine;
+  snap.Last = qb::Proof.LastLine;
   return snap;
 }
 
@@ -59,7 +59,7 @@ void StepOn(benchmark::State& state, const char* typed, char set) {
   for (auto _ : state) {
     for (int l = 1; l <= qb::kPageLines; ++l) qb::Page.ScreenLines[l] = snap.Lines[l];
     qb::ProofStep();
-    benchmark::DoNotOptimize(qb::AcceptedList);
+    benchmark::DoNotOptimize(qb::ProofResult.AcceptedList);
   }
   state.counters["page_lines"] = snap.Last;
 }

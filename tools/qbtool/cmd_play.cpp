@@ -350,10 +350,10 @@ bool AcceptedByProofEngine(const std::string& answer) {
   };
   const std::string wanted = fold(answer);
   size_t start = 0;
-  while (!qb::AcceptedList.empty() && start <= qb::AcceptedList.size()) {
-    size_t comma = qb::AcceptedList.find(',', start);
-    if (comma == std::string::npos) comma = qb::AcceptedList.size();
-    if (fold(qb::AcceptedList.substr(start, comma - start)) == wanted) return true;
+  while (!qb::ProofResult.AcceptedList.empty() && start <= qb::ProofResult.AcceptedList.size()) {
+    size_t comma = qb::ProofResult.AcceptedList.find(',', start);
+    if (comma == std::string::npos) comma = qb::ProofResult.AcceptedList.size();
+    if (fold(qb::ProofResult.AcceptedList.substr(start, comma - start)) == wanted) return true;
     start = comma + 1;
   }
   return false;

@@ -101,7 +101,7 @@ int CmdProve(const std::vector<std::string>& args) {
   std::printf("tickets=%s\n", qbtool::Escape(qb::Script.StrVar['k']).c_str());
   std::printf("note=%s\n", qbtool::Escape(qb::Script.StrVar['K']).c_str());
   std::printf("note-line=%d\n", qb::Script.IntVar['k']);
-  std::printf("loop-watch=%d\n", qb::LoopWatch);
+  std::printf("loop-watch=%d\n", qb::ProofResult.LoopWatch);
   std::printf("result=%s\n", run.Result.c_str());
   std::printf("steps=%d\n", run.Steps);
   return 0;

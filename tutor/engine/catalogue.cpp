@@ -143,7 +143,7 @@ CatalogueState Catalogue;
 bool TrainingWheels = true;
 
 void ResetCatalogueState() {
-  // The menu model stays: it is the program's menu, rebuilt when a set is loaded.
+  // The menu model stays: the window's menu shows it until BuildExerciseMenu makes a new one.
   std::vector<ExerciseMenuItem> menu = std::move(Catalogue.ExerciseMenu);
   std::string layout = std::move(Catalogue.MenuLayout);
   Catalogue = CatalogueState{};

@@ -387,7 +387,7 @@ void FinishStarring() {
   DrawStars();
   Checker.StarLine = 90;
   PutAtCursor(ExpandTemplate("What\x92s next, $n?  "));
-  if (TrainingWheels && Script.IntVar['s'] < 15 && LoopWatch < 2) PutText(1, Page.CursorLine + 2, Script.StrVar['N']);
+  if (TrainingWheels && Script.IntVar['s'] < 15 && ProofResult.LoopWatch < 2) PutText(1, Page.CursorLine + 2, Script.StrVar['N']);
 }
 
 // Circle diagrams: region of a set of circles (bit 0 = circle 1) and back.
@@ -473,7 +473,7 @@ void MatchAnswer(const std::string& argument) {
   // writing the stripped one would send the proof on from the wrong line.
   std::vector<std::string> prepared;
   if (proofMode) {
-    list = mode == 6 ? TrapList : AcceptedList;
+    list = mode == 6 ? ProofResult.TrapList : ProofResult.AcceptedList;
     Script.StrVar['o'].clear();
     if (mode == 7) {
       prepared = Alternatives(list);
@@ -481,7 +481,7 @@ void MatchAnswer(const std::string& argument) {
       answer = RemoveUnderscores(answer);
       mode = 5;
     }
-    if (mode == 5 && LoopWatch == 3) answer = "REFUTE";
+    if (mode == 5 && ProofResult.LoopWatch == 3) answer = "REFUTE";
     answer = StripSpaces(answer);
   } else if (Script.IntVar['['] == 2) {
     list = argument;
@@ -623,9 +623,9 @@ void StarredLineFeedback() {
   PutLineAtCursor(text);
   FinishStarring();
   // The question's demo answers are used up: the proof step's own answers come back.
-  if (!AcceptedList.empty()) {
-    SetDemoRightAnswer(PreparedRightAnswer);
-    SetDemoWrongAnswer(PreparedWrongAnswer);
+  if (!ProofResult.AcceptedList.empty()) {
+    SetDemoRightAnswer(ProofResult.PreparedRightAnswer);
+    SetDemoWrongAnswer(ProofResult.PreparedWrongAnswer);
   }
 }
 

@@ -92,6 +92,7 @@ struct TitleLineState {
   int LastForcedCaps = -1;
 };
 extern TitleLineState TitleLine;
+
 // Show only the keys the current answer can use (after every script run and set load).
 // Does nothing with the keyboard off; the shell is only told when the shown keys change.
 // force=true tells the shell again even when nothing changed (keyboard just created).

@@ -78,8 +78,6 @@ void SetUpProblem(const std::string& problem) {
 
 // ---------------------------------------------------------------- argument exchange
 
-std::string ReservedLetters = "DORVW";
-
 namespace {
 char PasteKind = 'G';
 std::string Pasted;
@@ -93,7 +91,7 @@ void RenameReserved(char letter) {
   for (char& c : Pasted)
     if (c == letter) c = free;
   size_t k = std::string("DORVW").find(letter);
-  if (k != std::string::npos) ReservedLetters[k] = free;
+  if (k != std::string::npos) ProofResult.ReservedLetters[k] = free;
 }
 }  // namespace
 
@@ -122,7 +120,7 @@ std::string ConvertPastedArgument(const std::string& clip) {
     }
     Pasted += ch;  // other control characters are copied
   }
-  ReservedLetters = "DORVW";
+  ProofResult.ReservedLetters = "DORVW";
   if (Pasted.empty() || Pasted.back() != '.') Pasted += '.';
   RenameReserved('V');
   if (PasteKind < 'K') RenameReserved('W');
@@ -162,8 +160,8 @@ std::string CopyProofText() {
     }
     const std::string reserved = "DORVW";
     for (char& c : s) {
-      size_t k = ReservedLetters.find(c);
-      if (k != std::string::npos && ReservedLetters[k] != reserved[k]) c = reserved[k];
+      size_t k = ProofResult.ReservedLetters.find(c);
+      if (k != std::string::npos && ProofResult.ReservedLetters[k] != reserved[k]) c = reserved[k];
     }
     size_t mark = s.find("=  1");
     if (mark == std::string::npos) mark = s.find("=  0");
