@@ -67,7 +67,7 @@ inline void FreshEngine() {
   qb::HeadlessClearSetResources();
   qb::ResetEngine();
   qb::SeedRandom(1);
-  qb::ScriptStepLimit = 5000;
+  qb::Cycle.ScriptStepLimit = 5000;
 }
 
 }  // namespace qbfuzz

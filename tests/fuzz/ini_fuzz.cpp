@@ -28,14 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::Identity who = qb::ReadIdentity(read);
   qb::CompleteOrClear(who);
 
-  qb::StrVar['s'] = level;
-  qb::StrVar['n'] = who.First;
-  qb::StrVar['l'] = who.Last;
+  qb::Script.StrVar['s'] = level;
+  qb::Script.StrVar['n'] = who.First;
+  qb::Script.StrVar['l'] = who.Last;
   qb::RestoreExerciseState(read("Exercise", ""));
 
   // What the tutor saves on exit it restores at the next start, through the file.
   int32_t before[40];
-  for (int k = 0; k < 40; ++k) before[k] = qb::IntVar['W' + k];
+  for (int k = 0; k < 40; ++k) before[k] = qb::Script.IntVar['W' + k];
   ini.Set(qb::kIniSection, "Exercise", qb::SaveExerciseState());
   ini.Set(qb::kIniSection, "Color", "3");
   ini.Delete(qb::kIniSection, "Touch");
@@ -43,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qb::IniFile next;
   next.Parse(ini.Text());
   if (next.Get(qb::kIniSection, "Color") != "3") __builtin_trap();
-  for (int k = 0; k < 40; ++k) qb::IntVar['W' + k] = 0;
+  for (int k = 0; k < 40; ++k) qb::Script.IntVar['W' + k] = 0;
   // With no set loaded there is nothing to restore (and the state's first byte is a blank).
-  if (qb::CurrentSet < 'A' || qb::CurrentSet > 'R') return 0;
+  if (qb::Script.CurrentSet < 'A' || qb::Script.CurrentSet > 'R') return 0;
   if (!qb::RestoreExerciseState(next.Get(qb::kIniSection, "Exercise"))) __builtin_trap();
   for (int k = 10; k <= 35; ++k)
-    if (before[k] >= 1 && before[k] <= 199 && qb::IntVar['W' + k] != before[k]) __builtin_trap();
+    if (before[k] >= 1 && before[k] <= 199 && qb::Script.IntVar['W' + k] != before[k]) __builtin_trap();
   return 0;
 }

@@ -5,12 +5,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qbfuzz::FreshEngine();
-  qb::CurrentSet = 'G';
+  qb::Script.CurrentSet = 'G';
   qb::TrainingWheels = false;
-  qb::ScriptText = std::string(40, ' ');
-  qb::SetTextSize = 40;
-  qb::SetTextEnd = 41;
-  qb::SetLabelCount = qb::LabelCount = 0;
+  qb::Script.ScriptText = std::string(40, ' ');
+  qb::Script.SetTextSize = 40;
+  qb::Script.SetTextEnd = 41;
+  qb::Script.SetLabelCount = qb::Script.LabelCount = 0;
   std::string problem = qb::ConvertPastedArgument(qbfuzz::Bytes(data, size));
   if (problem.empty() || problem.back() != '.') __builtin_trap();
   qb::SetUpProblem(problem);

@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string rest = nl == std::string::npos ? std::string() : input.substr(nl + 1);
   if (header.size() >= 2 && header[1] == 't') rest = qb::TypedToSymbols(rest);
   const std::string proofSets = "GHIJKLMNOPQR";
-  qb::CurrentSet = !header.empty() && proofSets.find(header[0]) != std::string::npos ? header[0] : 'G';
+  qb::Script.CurrentSet = !header.empty() && proofSets.find(header[0]) != std::string::npos ? header[0] : 'G';
   qb::TrainingWheels = false;
-  qb::ScriptText = std::string(40, ' ');
-  qb::SetTextSize = 40;
-  qb::SetTextEnd = 41;
-  qb::SetLabelCount = qb::LabelCount = 0;
+  qb::Script.ScriptText = std::string(40, ' ');
+  qb::Script.SetTextSize = 40;
+  qb::Script.SetTextEnd = 41;
+  qb::Script.SetLabelCount = qb::Script.LabelCount = 0;
 
   size_t from = 0;
   for (int line = 1; line <= qb::kProofLines && from <= rest.size(); ++line) {

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (nl == std::string::npos) break;
     start = nl + 1;
   }
-  if (qb::CursorColumn > qb::kPositionBound + 2000 || qb::CursorColumn < -qb::kPositionBound - 2000)
+  if (qb::Page.CursorColumn > qb::kPositionBound + 2000 || qb::Page.CursorColumn < -qb::kPositionBound - 2000)
     __builtin_trap();
   return 0;
 }

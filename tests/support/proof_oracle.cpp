@@ -144,10 +144,10 @@ std::vector<std::string> RefutationListing() {
   std::vector<std::string> items;
   int top = 0;
   for (int line = 1; line <= kProofLines && !top; ++line)
-    if (ScreenLines[line].size() > 48 && static_cast<unsigned char>(ScreenLines[line][48]) == 0xD7) top = line;
+    if (Page.ScreenLines[line].size() > 48 && static_cast<unsigned char>(Page.ScreenLines[line][48]) == 0xD7) top = line;
   if (!top) return items;
   for (int line = top + 1; line <= kPageLines; ++line) {
-    const std::string& s = ScreenLines[line];
+    const std::string& s = Page.ScreenLines[line];
     if (s.size() <= 48 || static_cast<unsigned char>(s[48]) == 0xDA) break;
     std::string row = s.substr(49, std::min<size_t>(22, s.size() - 49));
     size_t from = 0;
@@ -385,7 +385,7 @@ OracleVerdict CheckQuantified(const std::string& problem, const std::string& dri
   // The refutation's little world: one individual per live constant, the listed simple
   // formulas fixed, every other atomic formula free. Each choice must make the premises true
   // and the conclusion false.
-  std::string letters = LiveLetters;
+  std::string letters = Proof.LiveLetters;
   if (letters.empty()) letters = "a";
   if (letters.size() > 6 || letters.find_first_not_of("abcdefghijklmnopqrstu") != std::string::npos) {
     v.Note = "refutation uses more than six constants: " + letters;
@@ -542,7 +542,7 @@ OracleVerdict CheckModal(const std::string& problem, const std::string& driverTe
   std::vector<std::string> names;
   std::vector<int> fixedMask, fixedValue;
   for (int line = 4; line <= kProofLines; line += 2) {
-    const std::string& s = ScreenLines[line];
+    const std::string& s = Page.ScreenLines[line];
     if (s.size() < 72 || static_cast<unsigned char>(s[53]) != 0xD3) break;
     if (static_cast<unsigned char>(s[47]) != 0xAE) break;
     std::string name = s.substr(48, 6);

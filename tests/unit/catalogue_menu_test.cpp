@@ -16,8 +16,8 @@ class CatalogueMenuTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    qb::PendingChoiceVar = 0;
-    qb::RowOptionFlag = false;
+    qb::Catalogue.PendingChoiceVar = 0;
+    qb::Catalogue.RowOptionFlag = false;
   }
 };
 
@@ -33,64 +33,64 @@ const char kRows[] =
 
 TEST_F(CatalogueMenuTest, LoadingBuildsMenuAndHeading) {
   qbtest::Load(std::string(kRows) + "", 'D');
-  EXPECT_EQ(qb::MenuLayout, "ii jj-kk ");
+  EXPECT_EQ(qb::Catalogue.MenuLayout, "ii jj-kk ");
   EXPECT_EQ(Line(22), "\xB5Set D (AE).  Prop Truth Tables (Argument tables, Easier, Wheels)");
-  EXPECT_TRUE(qb::ExerciseMenu[0].Checked);
-  EXPECT_FALSE(qb::ExerciseMenu[1].Checked);
+  EXPECT_TRUE(qb::Catalogue.ExerciseMenu[0].Checked);
+  EXPECT_FALSE(qb::Catalogue.ExerciseMenu[1].Checked);
   EXPECT_EQ(qb::CurrentExerciseCode(), "DAE");
 }
 
 TEST_F(CatalogueMenuTest, ChoosingWithoutAProblemChangesAtOnce) {
   qbtest::Load(kRows, 'D');
-  qb::IntVar['s'] = 40;
+  qb::Script.IntVar['s'] = 40;
   qb::SelectExerciseItem(5);  // layout position 5: second choice of row "<"
-  EXPECT_EQ(qb::IntVar['j'], 1);
-  EXPECT_EQ(qb::IntVar['s'], 0);
-  EXPECT_EQ(qb::IntVar['w'], 99);
+  EXPECT_EQ(qb::Script.IntVar['j'], 1);
+  EXPECT_EQ(qb::Script.IntVar['s'], 0);
+  EXPECT_EQ(qb::Script.IntVar['w'], 99);
   EXPECT_EQ(qb::CurrentExerciseCode(), "DAH");
   EXPECT_EQ(Line(22).substr(0, 12), "\xB5Set D (AH).");
-  EXPECT_TRUE(qb::ExerciseMenu[4].Checked);   // &H - Harder (after the separator item)
-  EXPECT_FALSE(qb::ExerciseMenu[3].Checked);
+  EXPECT_TRUE(qb::Catalogue.ExerciseMenu[4].Checked);   // &H - Harder (after the separator item)
+  EXPECT_FALSE(qb::Catalogue.ExerciseMenu[3].Checked);
   // The current choice again: nothing at all happens, not even the points reset.
-  qb::IntVar['s'] = 30;
+  qb::Script.IntVar['s'] = 30;
   qb::SelectExerciseItem(5);
-  EXPECT_EQ(qb::IntVar['s'], 30);
+  EXPECT_EQ(qb::Script.IntVar['s'], 30);
   // Separators and positions beyond the layout do nothing.
   qb::SelectExerciseItem(3);
   qb::SelectExerciseItem(40);
   qb::SelectExerciseItem(0);
-  EXPECT_EQ(qb::IntVar['s'], 30);
+  EXPECT_EQ(qb::Script.IntVar['s'], 30);
   // Row "=" only stores the index and sets the row-option flag for its first choice.
   qb::SelectExerciseItem(8);
-  EXPECT_EQ(qb::IntVar['k'], 1);
-  EXPECT_FALSE(qb::RowOptionFlag);
-  EXPECT_EQ(qb::IntVar['s'], 30);
+  EXPECT_EQ(qb::Script.IntVar['k'], 1);
+  EXPECT_FALSE(qb::Catalogue.RowOptionFlag);
+  EXPECT_EQ(qb::Script.IntVar['s'], 30);
   qb::SelectExerciseItem(7);
-  EXPECT_TRUE(qb::RowOptionFlag);
+  EXPECT_TRUE(qb::Catalogue.RowOptionFlag);
 }
 
 TEST_F(CatalogueMenuTest, ChoosingDuringAProblemWaitsForTheFinish) {
   qbtest::Load(kRows, 'D');
-  qb::ScriptPos = qb::FindLabel("P");
+  qb::Script.ScriptPos = qb::FindLabel("P");
   qb::RunScript();  // the problem: waits for a typed answer
-  ASSERT_EQ(qb::WaitingState, qb::kWaitTyped);
+  ASSERT_EQ(qb::Cycle.WaitingState, qb::kWaitTyped);
   qb::SelectExerciseItem(2);
-  EXPECT_EQ(qb::IntVar['i'], 0);  // not yet
-  EXPECT_EQ(qb::PendingChoiceVar, 'i');
+  EXPECT_EQ(qb::Script.IntVar['i'], 0);  // not yet
+  EXPECT_EQ(qb::Catalogue.PendingChoiceVar, 'i');
   ASSERT_EQ(qb::Headless.PostedCommands.size(), 1u);
   EXPECT_EQ(qb::Headless.PostedCommands[0], qb::kMenuFinishProblem);
   qb::FinishProblem();  // what command 906 runs
-  EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
-  EXPECT_EQ(qb::IntVar['i'], 1);
-  EXPECT_EQ(qb::PendingChoiceVar, 0);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitNoProblem);
+  EXPECT_EQ(qb::Script.IntVar['i'], 1);
+  EXPECT_EQ(qb::Catalogue.PendingChoiceVar, 0);
   EXPECT_EQ(Line(22).substr(0, 12), "\xB5Set D (FE).");
-  EXPECT_TRUE(qb::ExerciseMenu[1].Checked);
+  EXPECT_TRUE(qb::Catalogue.ExerciseMenu[1].Checked);
 }
 
 TEST_F(CatalogueMenuTest, SetWithoutRows) {
   qbtest::Load("c::Definitions\nq:\n", 'Q');
   EXPECT_EQ(Line(22), "\xB5Set Q.  Definitions");
-  EXPECT_EQ(qb::ExerciseMenu[0].Id, qb::kMenuNoSettings);
+  EXPECT_EQ(qb::Catalogue.ExerciseMenu[0].Id, qb::kMenuNoSettings);
   EXPECT_EQ(qb::CurrentExerciseCode(), "Q");
 }
 
@@ -111,16 +111,16 @@ TEST_F(CatalogueMenuTest, PackedFixtureLoadsAndShowsItsTitleScreen) {
   std::string resource = qb::PackSetResource(text);
   qb::HeadlessPutSetResource('A', resource, true, qb::SetCheckValue(text));
   qb::LoadSet('A');
-  ASSERT_TRUE(qb::SetLoaded);
+  ASSERT_TRUE(qb::Script.SetLoaded);
   EXPECT_EQ(Line(1), "\xB5Quibbet Painting Test");
   EXPECT_EQ(Line(3), "\xB5W\xBC" "e\xBC" "l\xBC" "c\xBC" "o\xBC" "m\xBC" "e\xBC");
-  EXPECT_EQ(qb::Highlight.Line, 18);
+  EXPECT_EQ(qb::Page.Highlight.Line, 18);
   EXPECT_EQ(Line(22), "\xB5Set A (AX).  Painting Test (Alpha, Ex)");
   // One altered byte: the corrupted-set screen.
   resource[100] ^= 0x01;
   qb::HeadlessPutSetResource('A', resource, true, qb::SetCheckValue(text));
   qb::LoadSet('A');
-  EXPECT_FALSE(qb::SetLoaded);
+  EXPECT_FALSE(qb::Script.SetLoaded);
   EXPECT_EQ(Line(8), "\xB5" "Exercise code is corrupted,");
   EXPECT_EQ(Line(12), "\xB5Set A");
 }

@@ -19,35 +19,35 @@ using qbtest::Line;
 class CheckerTest : public EngineTest {
  protected:
   void TearDown() override {
-    qb::AcceptedList.clear();
-    qb::TrapList.clear();
-    qb::LoopWatch = 0;
+    qb::ProofResult.AcceptedList.clear();
+    qb::ProofResult.TrapList.clear();
+    qb::ProofResult.LoopWatch = 0;
   }
   // Match `answer` against `alternatives` in `mode`; returns the alternative number.
   int Match(int mode, const std::string& alternatives, const std::string& answer, int caseMode = 0) {
-    qb::IntVar['\\'] = mode;
-    qb::IntVar['['] = caseMode;
-    qb::AnswerText = answer;
+    qb::Script.IntVar['\\'] = mode;
+    qb::Script.IntVar['['] = caseMode;
+    qb::Cycle.AnswerText = answer;
     qb::MatchAnswer(alternatives);
-    EXPECT_EQ(qb::AnswerFlag, qb::IntVar['}'] ? 'y' : 'n');
-    return qb::IntVar['}'];
+    EXPECT_EQ(qb::Script.AnswerFlag, qb::Script.IntVar['}'] ? 'y' : 'n');
+    return qb::Script.IntVar['}'];
   }
 };
 
 TEST_F(CheckerTest, ContainsMode) {
   EXPECT_EQ(Match(0, "dog,cat", "hotdogs"), 1);
-  EXPECT_EQ(qb::StrVar['\\'], "dog");
-  EXPECT_EQ(qb::StrVar['['], "hot");
-  EXPECT_EQ(qb::StrVar[']'], "s");
+  EXPECT_EQ(qb::Script.StrVar['\\'], "dog");
+  EXPECT_EQ(qb::Script.StrVar['['], "hot");
+  EXPECT_EQ(qb::Script.StrVar[']'], "s");
   EXPECT_EQ(Match(0, "dog,cat", "a cat"), 2);
-  EXPECT_EQ(qb::StrVar['['], "a");  // blanks are gone before matching
+  EXPECT_EQ(qb::Script.StrVar['['], "a");  // blanks are gone before matching
   EXPECT_EQ(Match(0, "dog,cat", "bird"), 0);
-  EXPECT_EQ(qb::StrVar['\\'], "");
-  EXPECT_EQ(qb::StrVar['['], "");
+  EXPECT_EQ(qb::Script.StrVar['\\'], "");
+  EXPECT_EQ(qb::Script.StrVar['['], "");
   // An empty alternative only equals an empty answer; a leading comma means just that one.
   EXPECT_EQ(Match(0, ",dog", ""), 1);
   EXPECT_EQ(Match(0, ",dog", "dog"), 0);
-  qb::StrVar['a'] = "p\xC4q";
+  qb::Script.StrVar['a'] = "p\xC4q";
   EXPECT_EQ(Match(0, "x,$a", "(p \xC4 q)"), 2);
 }
 
@@ -112,11 +112,11 @@ TEST_F(CheckerTest, QuantifiedMode) {
 TEST_F(CheckerTest, PatternMode) {
   std::string capSkipX = "\xE1\xE3x\xE3";
   EXPECT_EQ(Match(2, capSkipX, "Abcxyz"), 1);
-  EXPECT_EQ(qb::StrVar['\\'], "A");
+  EXPECT_EQ(qb::Script.StrVar['\\'], "A");
   EXPECT_EQ(Match(2, capSkipX, "abcx"), 0);
   EXPECT_EQ(Match(2, capSkipX, "Abc"), 0);
   EXPECT_EQ(Match(2, "\xE0\xE2\xE1\xE0", "aBCd"), 1);
-  EXPECT_EQ(qb::StrVar['\\'], "aBC");  // only the first three wildcards
+  EXPECT_EQ(qb::Script.StrVar['\\'], "aBC");  // only the first three wildcards
   EXPECT_EQ(Match(2, "\xE0\xC4\xE0", "p\xC4q"), 1);
   EXPECT_EQ(Match(2, "\xE0\xC4\xE0", "p\xC4qr"), 0);  // answer not used up
   EXPECT_EQ(Match(2, "\xE1" "a\xE3", "Ba"), 1);       // a final skip accepts nothing too
@@ -125,36 +125,36 @@ TEST_F(CheckerTest, PatternMode) {
 }
 
 TEST_F(CheckerTest, ProofModes) {
-  qb::AcceptedList = "asm:\xC0p,q,REFUTE";
-  qb::TrapList = "p,\xC0q";
+  qb::ProofResult.AcceptedList = "asm:\xC0p,q,REFUTE";
+  qb::ProofResult.TrapList = "p,\xC0q";
   EXPECT_EQ(Match(5, "ignored", "Q"), 2);
-  EXPECT_EQ(qb::StrVar['o'], "!B");
+  EXPECT_EQ(qb::Script.StrVar['o'], "!B");
   EXPECT_EQ(Match(5, "", ""), 1);  // an empty answer takes the first offer
-  EXPECT_EQ(qb::StrVar['o'], "!A");
+  EXPECT_EQ(qb::Script.StrVar['o'], "!A");
   EXPECT_EQ(Match(6, "", ""), 0);
-  EXPECT_EQ(qb::StrVar['o'], "");
+  EXPECT_EQ(qb::Script.StrVar['o'], "");
   EXPECT_EQ(Match(6, "", "\xC0 q"), 2);
-  EXPECT_EQ(qb::StrVar['o'], ":B");
-  qb::AcceptedList = "A_,B_";
+  EXPECT_EQ(qb::Script.StrVar['o'], ":B");
+  qb::ProofResult.AcceptedList = "A_,B_";
   EXPECT_EQ(Match(7, "", "b"), 2);
   EXPECT_EQ(Match(5, "", "b"), 0);
   // Mode 7 matches without underscores but keeps the prepared line, underscores and all:
   // the imperative B_ typed as B_ or as B is written as B_, never as the fact B.
-  qb::AcceptedList = "asm:\xC0" "B_,(A_\xC2" "C)";
+  qb::ProofResult.AcceptedList = "asm:\xC0" "B_,(A_\xC2" "C)";
   for (const char* typed : {"asm: \xC0" "B_", "asm:\xC0" "B"}) {
     EXPECT_EQ(Match(7, "", typed), 1) << typed;
-    EXPECT_EQ(qb::StrVar['\\'], qb::DisplayForm("asm:\xC0" "B_")) << typed;
+    EXPECT_EQ(qb::Script.StrVar['\\'], qb::DisplayForm("asm:\xC0" "B_")) << typed;
   }
   EXPECT_EQ(Match(7, "", "(A\xC2" "C)"), 2);
-  EXPECT_EQ(qb::StrVar['\\'], qb::DisplayForm("(A_\xC2" "C)"));
-  qb::AcceptedList = "x,REFUTE";
-  qb::LoopWatch = 3;
+  EXPECT_EQ(qb::Script.StrVar['\\'], qb::DisplayForm("(A_\xC2" "C)"));
+  qb::ProofResult.AcceptedList = "x,REFUTE";
+  qb::ProofResult.LoopWatch = 3;
   EXPECT_EQ(Match(5, "", "anything"), 2);
 }
 
 TEST_F(CheckerTest, SideBoxSubCommandsFillAndRemoveIt) {
   qb::ShellShowWorkBox(true);
-  qb::StrVar['z'] = "P\r\nQ";
+  qb::Script.StrVar['z'] = "P\r\nQ";
   qb::RunCheckerSubCommand("tz");
   EXPECT_EQ(qb::HeadlessPoints.WorkBoxText, "P\r\nQ");
   EXPECT_TRUE(qb::Headless.WorkBoxShown);
@@ -163,61 +163,61 @@ TEST_F(CheckerTest, SideBoxSubCommandsFillAndRemoveIt) {
 }
 
 TEST_F(CheckerTest, Judges) {
-  qb::AnswerText = "((p)";
+  qb::Cycle.AnswerText = "((p)";
   qb::RunCheckerSubCommand("M");
-  EXPECT_EQ(qb::IntVar['}'], 1);
-  EXPECT_EQ(qb::AnswerFlag, 'y');
-  qb::AnswerText = "(p)";
+  EXPECT_EQ(qb::Script.IntVar['}'], 1);
+  EXPECT_EQ(qb::Script.AnswerFlag, 'y');
+  qb::Cycle.AnswerText = "(p)";
   qb::RunCheckerSubCommand("M");
-  EXPECT_EQ(qb::IntVar['}'], 0);
-  EXPECT_EQ(qb::AnswerFlag, 'n');
-  qb::AnswerText = "(x)(Fx\xC4Gax)Vv";
+  EXPECT_EQ(qb::Script.IntVar['}'], 0);
+  EXPECT_EQ(qb::Script.AnswerFlag, 'n');
+  qb::Cycle.AnswerText = "(x)(Fx\xC4Gax)Vv";
   qb::RunCheckerSubCommand("AG");
-  EXPECT_EQ(qb::AnswerText, "(x)(Ax\xC4Gax)Vv");  // "V" and "v" are no formula letters
-  qb::AnswerText = "ALL dogs ARE cats";
+  EXPECT_EQ(qb::Cycle.AnswerText, "(x)(Ax\xC4Gax)Vv");  // "V" and "v" are no formula letters
+  qb::Cycle.AnswerText = "ALL dogs ARE cats";
   qb::RunCheckerSubCommand("u");
-  EXPECT_EQ(qb::AnswerText, "alldogsarecats");
-  EXPECT_EQ(qb::StrVar['g'], "alldogsarecats");
-  qb::AnswerText = "Some Dogs AREN\x92T Cats";
+  EXPECT_EQ(qb::Cycle.AnswerText, "alldogsarecats");
+  EXPECT_EQ(qb::Script.StrVar['g'], "alldogsarecats");
+  qb::Cycle.AnswerText = "Some Dogs AREN\x92T Cats";
   qb::RunCheckerSubCommand("u");
-  EXPECT_EQ(qb::AnswerText, "someDogsaren\x92tCats");
-  qb::AnswerText = "NO X IS Y";
+  EXPECT_EQ(qb::Cycle.AnswerText, "someDogsaren\x92tCats");
+  qb::Cycle.AnswerText = "NO X IS Y";
   qb::RunCheckerSubCommand("u");
-  EXPECT_EQ(qb::AnswerText, "noXisY");
-  qb::AnswerText = "a,b,,c";
+  EXPECT_EQ(qb::Cycle.AnswerText, "noXisY");
+  qb::Cycle.AnswerText = "a,b,,c";
   qb::RunCheckerSubCommand("r");
-  EXPECT_EQ(qb::AnswerText, "abc");
-  qb::IntVar['k'] = 1;
+  EXPECT_EQ(qb::Cycle.AnswerText, "abc");
+  qb::Script.IntVar['k'] = 1;
   qb::RunCheckerSubCommand("zk");
-  EXPECT_TRUE(qb::RowOptionFlag);
-  EXPECT_EQ(qb::StarLine, 90);
-  qb::IntVar['k'] = 2;
+  EXPECT_TRUE(qb::Catalogue.RowOptionFlag);
+  EXPECT_EQ(qb::Checker.StarLine, 90);
+  qb::Script.IntVar['k'] = 2;
   qb::RunCheckerSubCommand("zk");
-  EXPECT_FALSE(qb::RowOptionFlag);
+  EXPECT_FALSE(qb::Catalogue.RowOptionFlag);
 }
 
 TEST_F(CheckerTest, MultipleChoiceDisplay) {
-  qb::StrVar['a'] = "right one";
-  qb::StrVar['b'] = "b";
-  qb::StrVar['c'] = "a longer option";
-  qb::StrVar['d'] = "d";
-  qb::IntVar['a'] = 3;
-  qb::IntVar['b'] = 1;
-  qb::IntVar['c'] = 4;
-  qb::IntVar['d'] = 2;
-  qb::CursorLine = 5;
+  qb::Script.StrVar['a'] = "right one";
+  qb::Script.StrVar['b'] = "b";
+  qb::Script.StrVar['c'] = "a longer option";
+  qb::Script.StrVar['d'] = "d";
+  qb::Script.IntVar['a'] = 3;
+  qb::Script.IntVar['b'] = 1;
+  qb::Script.IntVar['c'] = 4;
+  qb::Script.IntVar['d'] = 2;
+  qb::Page.CursorLine = 5;
   qb::RunCheckerSubCommand("T");
   EXPECT_EQ(Line(5), "    \xAA{1} \xAA" "b");
   EXPECT_EQ(Line(6), "    \xAA{2} \xAA" "d");
   EXPECT_EQ(Line(7), "    \xAA{3} \xAAright one");
   EXPECT_EQ(Line(8), "    \xAA{4} \xAA" "a longer option");
-  EXPECT_EQ(qb::ChoiceAnswerColumn, 15 + 18);
+  EXPECT_EQ(qb::Checker.ChoiceAnswerColumn, 15 + 18);
   // "Q" pads the answer line (y + 3 outside sets L and N) and puts the cursor at the column.
-  qb::IntVar['y'] = 7;
+  qb::Script.IntVar['y'] = 7;
   qb::PutText(1, 10, "Answer:");
   qb::RunCheckerSubCommand("Q");
-  EXPECT_EQ(qb::CursorLine, 10);
-  EXPECT_EQ(qb::CursorColumn, 33);
+  EXPECT_EQ(qb::Page.CursorLine, 10);
+  EXPECT_EQ(qb::Page.CursorColumn, 33);
 }
 
 TEST_F(CheckerTest, TruthValueReduction) {
@@ -229,119 +229,119 @@ TEST_F(CheckerTest, TruthValueReduction) {
       {"~~A", 1, 0, 0, "1"},
   };
   for (const auto& c : cases) {
-    qb::StrVar['f'] = qb::TypedToSymbols(c.formula);
-    qb::IntVar['a'] = c.a;
-    qb::IntVar['b'] = c.b;
-    qb::IntVar['c'] = c.c;
+    qb::Script.StrVar['f'] = qb::TypedToSymbols(c.formula);
+    qb::Script.IntVar['a'] = c.a;
+    qb::Script.IntVar['b'] = c.b;
+    qb::Script.IntVar['c'] = c.c;
     qb::RunCheckerSubCommand("e");
-    EXPECT_EQ(qb::StrVar['h'], c.result) << c.formula;
+    EXPECT_EQ(qb::Script.StrVar['h'], c.result) << c.formula;
   }
   // Two characters: substitute only.
-  qb::StrVar['h'] = qb::TypedToSymbols("~A");
-  qb::IntVar['a'] = 0;
+  qb::Script.StrVar['h'] = qb::TypedToSymbols("~A");
+  qb::Script.IntVar['a'] = 0;
   qb::RunCheckerSubCommand("ex");
-  EXPECT_EQ(qb::StrVar['h'], "\xC0" "0");
+  EXPECT_EQ(qb::Script.StrVar['h'], "\xC0" "0");
 }
 
 TEST_F(CheckerTest, InvalidRowMarks) {
   // A true result on a row that is not the last: mark K + 1 becomes "V".
-  qb::StrVar['f'] = "A";
-  qb::IntVar['a'] = 1;
-  qb::IntVar['l'] = 1;
-  qb::IntVar['n'] = 2;
-  qb::IntVar['q'] = 0;
-  qb::IntVar['d'] = 5;
-  qb::StrVar['I'] = "IIII";
+  qb::Script.StrVar['f'] = "A";
+  qb::Script.IntVar['a'] = 1;
+  qb::Script.IntVar['l'] = 1;
+  qb::Script.IntVar['n'] = 2;
+  qb::Script.IntVar['q'] = 0;
+  qb::Script.IntVar['d'] = 5;
+  qb::Script.StrVar['I'] = "IIII";
   qb::RunCheckerSubCommand("e");
-  EXPECT_EQ(qb::StrVar['I'], "IIII");  // exactly one test holds
-  qb::IntVar['q'] = 4;                  // last row and true: both hold
+  EXPECT_EQ(qb::Script.StrVar['I'], "IIII");  // exactly one test holds
+  qb::Script.IntVar['q'] = 4;                  // last row and true: both hold
   qb::RunCheckerSubCommand("e");
-  EXPECT_EQ(qb::StrVar['I'], "IIVI");
-  qb::IntVar['n'] = 9;
-  qb::IntVar['l'] = 2;  // K = 9 / 2 = 4; lengthened
+  EXPECT_EQ(qb::Script.StrVar['I'], "IIVI");
+  qb::Script.IntVar['n'] = 9;
+  qb::Script.IntVar['l'] = 2;  // K = 9 / 2 = 4; lengthened
   qb::RunCheckerSubCommand("e");
-  EXPECT_EQ(qb::StrVar['I'], "IIVIV");
-  qb::IntVar['i'] = 10;
-  qb::StrVar['I'] = "I V  I";
+  EXPECT_EQ(qb::Script.StrVar['I'], "IIVIV");
+  qb::Script.IntVar['i'] = 10;
+  qb::Script.StrVar['I'] = "I V  I";
   qb::RunCheckerSubCommand("i");
-  EXPECT_EQ(qb::ScreenLines[3].substr(15, 5), "\xE3\xE1\xE1  ");
-  EXPECT_EQ(qb::ScreenLines[3].substr(20, 4), "I\xBEn\xBE");
+  EXPECT_EQ(qb::Page.ScreenLines[3].substr(15, 5), "\xE3\xE1\xE1  ");
+  EXPECT_EQ(qb::Page.ScreenLines[3].substr(20, 4), "I\xBEn\xBE");
   EXPECT_EQ(Line(4), "");
-  EXPECT_EQ(qb::ScreenLines[9].substr(15, 3), "\xE3\xE1\xE1");  // position 6: line 6 + 3
+  EXPECT_EQ(qb::Page.ScreenLines[9].substr(15, 3), "\xE3\xE1\xE1");  // position 6: line 6 + 3
 }
 
 TEST_F(CheckerTest, TableColumnAndBracket) {
-  qb::IntVar['l'] = 2;
-  qb::StrVar['f'] = "12345";
+  qb::Script.IntVar['l'] = 2;
+  qb::Script.StrVar['f'] = "12345";
   qb::RunCheckerSubCommand("f");
-  EXPECT_EQ(qb::IntVar['i'], 11 + 2);
-  qb::IntVar['m'] = 3;
-  qb::IntVar['q'] = 2;
-  qb::IntVar['d'] = 3;
-  qb::StrVar['d'] = "ab";
-  qb::StrVar['D'] = "abc";
+  EXPECT_EQ(qb::Script.IntVar['i'], 11 + 2);
+  qb::Script.IntVar['m'] = 3;
+  qb::Script.IntVar['q'] = 2;
+  qb::Script.IntVar['d'] = 3;
+  qb::Script.StrVar['d'] = "ab";
+  qb::Script.StrVar['D'] = "abc";
   qb::RunCheckerSubCommand("f");
-  EXPECT_EQ(qb::IntVar['i'], 11 + 6 + 7 + 3 + 2);
-  qb::IntVar['i'] = 2;
-  qb::IntVar['l'] = 7;
+  EXPECT_EQ(qb::Script.IntVar['i'], 11 + 6 + 7 + 3 + 2);
+  qb::Script.IntVar['i'] = 2;
+  qb::Script.IntVar['l'] = 7;
   qb::RunCheckerSubCommand("L");
-  EXPECT_EQ(qb::ScreenLines[4].substr(7, 2), "\xD7\xAA");
-  EXPECT_EQ(qb::ScreenLines[5].substr(7, 2), "\xD3\xAA");
-  EXPECT_EQ(qb::ScreenLines[7].substr(7, 2), "\xDA\xAA");
-  qb::IntVar['r'] = 10;
-  qb::IntVar['l'] = 11;
+  EXPECT_EQ(qb::Page.ScreenLines[4].substr(7, 2), "\xD7\xAA");
+  EXPECT_EQ(qb::Page.ScreenLines[5].substr(7, 2), "\xD3\xAA");
+  EXPECT_EQ(qb::Page.ScreenLines[7].substr(7, 2), "\xDA\xAA");
+  qb::Script.IntVar['r'] = 10;
+  qb::Script.IntVar['l'] = 11;
   qb::RunCheckerSubCommand("Lxyz");
-  EXPECT_EQ(qb::ScreenLines[10].substr(9, 2), "\xD7\xAA");
-  EXPECT_EQ(qb::ScreenLines[11].substr(9, 2), "\xDA\xAA");
+  EXPECT_EQ(qb::Page.ScreenLines[10].substr(9, 2), "\xD7\xAA");
+  EXPECT_EQ(qb::Page.ScreenLines[11].substr(9, 2), "\xDA\xAA");
 }
 
 TEST_F(CheckerTest, DerivationNumbering) {
   qbtest::Load("q:\n");
-  qb::IntVar['l'] = 5;
+  qb::Script.IntVar['l'] = 5;
   qb::PutText(1, 10, "old");
   qb::NumberDerivationLine("");
-  EXPECT_EQ(qb::ScreenLines[6].substr(3, 2), "\xAA\xAA");
-  EXPECT_EQ(qb::ScreenLines[6][5], '5');
-  EXPECT_EQ(qb::IntVar['l'], 6);
+  EXPECT_EQ(qb::Page.ScreenLines[6].substr(3, 2), "\xAA\xAA");
+  EXPECT_EQ(qb::Page.ScreenLines[6][5], '5');
+  EXPECT_EQ(qb::Script.IntVar['l'], 6);
   EXPECT_EQ(Line(11), "");
   EXPECT_EQ(Line(10), "old");
-  qb::IntVar['l'] = 12;
+  qb::Script.IntVar['l'] = 12;
   qb::NumberDerivationLine("");
-  EXPECT_EQ(qb::ScreenLines[13].substr(3, 3), "\xAA" "12");
+  EXPECT_EQ(qb::Page.ScreenLines[13].substr(3, 3), "\xAA" "12");
   // Reaching 17 finishes the problem with 20 points while the gate is open.
-  qb::IntVar['l'] = 16;
-  qb::IntVar['s'] = 30;
+  qb::Script.IntVar['l'] = 16;
+  qb::Script.IntVar['s'] = 30;
   qb::NumberDerivationLine("");
-  EXPECT_EQ(qb::IntVar['s'], 50);
+  EXPECT_EQ(qb::Script.IntVar['s'], 50);
   ASSERT_EQ(qb::Headless.PostedCommands.size(), 1u);
   EXPECT_EQ(qb::Headless.PostedCommands[0], 906);
 }
 
 TEST_F(CheckerTest, StarringFeedbackTexts) {
-  qb::StrVar['n'] = "Ann";
-  qb::IntVar['l'] = 8;
-  qb::IntVar['i'] = 3;
+  qb::Script.StrVar['n'] = "Ann";
+  qb::Script.IntVar['l'] = 8;
+  qb::Script.IntVar['i'] = 3;
   qb::RunCheckerSubCommand("**6");
-  EXPECT_EQ(qb::StarCount, 2);
-  EXPECT_EQ(qb::StarLine, 6);
+  EXPECT_EQ(qb::Checker.StarCount, 2);
+  EXPECT_EQ(qb::Checker.StarLine, 6);
   qb::NumberDerivationLine("x");
   EXPECT_EQ(Line(9), "I used \x93**,\x94 since there are 2 live assumptions.");
   EXPECT_EQ(Line(10), "What\x92s next, Ann?");
-  EXPECT_EQ(qb::ScreenLines[7].substr(0, 2), "**");  // i < 6: one line further down
-  EXPECT_EQ(qb::StarLine, 90);
+  EXPECT_EQ(qb::Page.ScreenLines[7].substr(0, 2), "**");  // i < 6: one line further down
+  EXPECT_EQ(qb::Checker.StarLine, 90);
   qb::ResetPage();
   qb::RunCheckerSubCommand("****3");
-  EXPECT_EQ(qb::StarLine, 99);
+  EXPECT_EQ(qb::Checker.StarLine, 99);
   qb::NumberDerivationLine("x");
   EXPECT_EQ(Line(9), "I erased \x93**,\x94 since now there\x92s only 1 live assumption.");
 }
 
 TEST_F(CheckerTest, StarredLineQuestion) {
   qbtest::Load("q:\n");
-  qb::StrVar['n'] = "Ann";
-  qb::IntVar['l'] = 8;
-  qb::IntVar['i'] = 3;
-  qb::RowOptionFlag = true;
+  qb::Script.StrVar['n'] = "Ann";
+  qb::Script.IntVar['l'] = 8;
+  qb::Script.IntVar['i'] = 3;
+  qb::Catalogue.RowOptionFlag = true;
   struct Case { std::string stars, answer, feedback; } cases[] = {
       {"***5", "5", "\xAA" "Correct! Line 5 gets starred.  (3 stars for 3 assumptions.) "},
       {"*5", "4", "\xAA" "No, not 4. Line 5 gets starred. "},
@@ -350,21 +350,21 @@ TEST_F(CheckerTest, StarredLineQuestion) {
   };
   for (const auto& c : cases) {
     qb::ResetPage();
-    qb::WaitingState = qb::kWaitRunning;
+    qb::Cycle.WaitingState = qb::kWaitRunning;
     qb::RunCheckerSubCommand(c.stars);
     qb::NumberDerivationLine("x");
     EXPECT_EQ(Line(9), "Click the starred line (or type its number, \x93" "0\x94 = none)?\xAA");
-    EXPECT_EQ(qb::WaitingState, qb::kWaitTyped);
-    EXPECT_EQ(qb::InputMode, 30);
-    EXPECT_EQ(qb::AnswerToMap, "0123456789");
-    qb::AnswerText = c.answer;
-    qb::CursorColumn = 1;
-    qb::CursorLine = 10;
+    EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitTyped);
+    EXPECT_EQ(qb::Cycle.InputMode, 30);
+    EXPECT_EQ(qb::Cycle.AnswerToMap, "0123456789");
+    qb::Cycle.AnswerText = c.answer;
+    qb::Page.CursorColumn = 1;
+    qb::Page.CursorLine = 10;
     qb::StarredLineFeedback();
-    std::string line10 = qb::ScreenLines[10].substr(0, c.feedback.size());
+    std::string line10 = qb::Page.ScreenLines[10].substr(0, c.feedback.size());
     EXPECT_EQ(line10, c.feedback) << c.stars << " " << c.answer;
-    EXPECT_EQ(qb::InputMode, 0);
-    EXPECT_EQ(qb::StarLine, 90);
+    EXPECT_EQ(qb::Cycle.InputMode, 0);
+    EXPECT_EQ(qb::Checker.StarLine, 90);
   }
 }
 
@@ -374,12 +374,12 @@ TEST_F(CheckerTest, StarredLineQuestion) {
 // (DOPROB) asks nothing.
 TEST_F(CheckerTest, StarredLineAnswerOnTheQuestionLine) {
   qbtest::Load("q:\n");
-  qb::StrVar['n'] = "Ann";
-  qb::IntVar['i'] = 3;
-  qb::RowOptionFlag = true;
-  qb::AcceptedList = "B";
-  qb::PreparedRightAnswer = "B";
-  qb::PreparedWrongAnswer = "\xC0" "B";
+  qb::Script.StrVar['n'] = "Ann";
+  qb::Script.IntVar['i'] = 3;
+  qb::Catalogue.RowOptionFlag = true;
+  qb::ProofResult.AcceptedList = "B";
+  qb::ProofResult.PreparedRightAnswer = "B";
+  qb::ProofResult.PreparedWrongAnswer = "\xC0" "B";
   struct Case { std::string answer, line9; } cases[] = {
       {"4", "No, not 4. Line 5 gets starred."},
       {"5", "Correct! Line 5 gets starred."},
@@ -387,67 +387,67 @@ TEST_F(CheckerTest, StarredLineAnswerOnTheQuestionLine) {
   };
   for (const auto& c : cases) {
     qb::ResetPage();
-    qb::IntVar['l'] = 8;
-    qb::WaitingState = qb::kWaitRunning;
+    qb::Script.IntVar['l'] = 8;
+    qb::Cycle.WaitingState = qb::kWaitRunning;
     qb::RunCheckerSubCommand("*5");
     qb::NumberDerivationLine("x");
-    EXPECT_EQ(qb::DemoRightAnswer, "5");
-    qb::AnswerText = c.answer;
+    EXPECT_EQ(qb::Demo.DemoRightAnswer, "5");
+    qb::Cycle.AnswerText = c.answer;
     qb::PutAtCursor(c.answer);
     qb::Headless.AnswerBoxText = c.answer;  // as typed into the box
     qb::StarredLineFeedback();
     EXPECT_EQ(Line(9), c.line9) << c.answer;
     EXPECT_EQ(qb::Headless.AnswerBoxText, "") << "the box starts empty for the next line";
     EXPECT_EQ(Line(10), "What\x92s next, Ann?");
-    EXPECT_EQ(qb::DemoRightAnswer, "B");
-    EXPECT_EQ(qb::DemoWrongAnswer, "\xC0" "B");
+    EXPECT_EQ(qb::Demo.DemoRightAnswer, "B");
+    EXPECT_EQ(qb::Demo.DemoWrongAnswer, "\xC0" "B");
   }
   qb::ResetPage();
-  qb::RunMode = 2;
+  qb::Cycle.RunMode = 2;
   qb::RunCheckerSubCommand("*5");
   qb::NumberDerivationLine("x");
-  qb::RunMode = 0;
-  EXPECT_NE(qb::InputMode, 30);
+  qb::Cycle.RunMode = 0;
+  EXPECT_NE(qb::Cycle.InputMode, 30);
   EXPECT_EQ(Line(9), "What\x92s next, Ann?");
-  qb::PreparedRightAnswer.clear();
-  qb::PreparedWrongAnswer.clear();
+  qb::ProofResult.PreparedRightAnswer.clear();
+  qb::ProofResult.PreparedWrongAnswer.clear();
 }
 
 TEST_F(CheckerTest, CircleDiagrams) {
   qb::RunCheckerSubCommand("v");
-  EXPECT_EQ(qb::VennState[0], "0000000");
+  EXPECT_EQ(qb::Checker.VennState[0], "0000000");
   qb::ToggleVennRegion(3);
-  EXPECT_EQ(qb::VennState[0], "0010000");
+  EXPECT_EQ(qb::Checker.VennState[0], "0010000");
   qb::ToggleVennRegion(3);
-  EXPECT_EQ(qb::VennState[0], "00X0000");
+  EXPECT_EQ(qb::Checker.VennState[0], "00X0000");
   qb::ToggleVennRegion(3);
-  EXPECT_EQ(qb::VennState[0], "0000000");
+  EXPECT_EQ(qb::Checker.VennState[0], "0000000");
   qb::ToggleVennRegion(8);  // no such region
   qb::ToggleVennRegion(1);
-  qb::StrVar['t'] = "1X00001";
+  qb::Script.StrVar['t'] = "1X00001";
   qb::RunCheckerSubCommand("vst");
-  EXPECT_EQ(qb::StrVar['s'], "1000000");
-  EXPECT_EQ(qb::VennState[1], "1X00001");
-  qb::StrVar['u'] = "01000000000011";
+  EXPECT_EQ(qb::Script.StrVar['s'], "1000000");
+  EXPECT_EQ(qb::Checker.VennState[1], "1X00001");
+  qb::Script.StrVar['u'] = "01000000000011";
   qb::RunCheckerSubCommand("vu");
-  EXPECT_EQ(qb::VennState[0], "0100000");
-  EXPECT_EQ(qb::VennState[1], "0000011");
+  EXPECT_EQ(qb::Checker.VennState[0], "0100000");
+  EXPECT_EQ(qb::Checker.VennState[1], "0000011");
   // Rotation: swapping circles 1 and 2 moves region 1 (only circle 1) to region 5 (only 2)
   // and swaps the labels "a" and "b".
-  qb::StrVar['m'] = "1000000";
-  qb::StrVar['a'] = "S";
-  qb::StrVar['b'] = "M";
-  qb::StrVar['c'] = "P";
-  qb::IntVar['o'] = 1;
+  qb::Script.StrVar['m'] = "1000000";
+  qb::Script.StrVar['a'] = "S";
+  qb::Script.StrVar['b'] = "M";
+  qb::Script.StrVar['c'] = "P";
+  qb::Script.IntVar['o'] = 1;
   qb::RunCheckerSubCommand("vopq");
-  EXPECT_EQ(qb::StrVar['m'], "0000100");
-  EXPECT_EQ(qb::StrVar['a'], "M");
-  EXPECT_EQ(qb::StrVar['b'], "S");
-  qb::StrVar['m'] = "1234567";
-  qb::IntVar['o'] = 4;  // a rotation keeps region 3 (all circles) in place
+  EXPECT_EQ(qb::Script.StrVar['m'], "0000100");
+  EXPECT_EQ(qb::Script.StrVar['a'], "M");
+  EXPECT_EQ(qb::Script.StrVar['b'], "S");
+  qb::Script.StrVar['m'] = "1234567";
+  qb::Script.IntVar['o'] = 4;  // a rotation keeps region 3 (all circles) in place
   qb::RunCheckerSubCommand("vopq");
-  EXPECT_EQ(qb::StrVar['m'][2], '3');
-  std::string sorted = qb::StrVar['m'];
+  EXPECT_EQ(qb::Script.StrVar['m'][2], '3');
+  std::string sorted = qb::Script.StrVar['m'];
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, "1234567");
 }

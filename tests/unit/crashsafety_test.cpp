@@ -159,25 +159,25 @@ TEST_F(CrashSafety, SettingsAndExerciseState) {
   // The exercise state written at shut-down: after any crash the points read back are the
   // old ones or the new ones, never lost to a state that fails its checksum.
   ResetEngine();
-  StrVar['s'] = "9";
-  StrVar['n'] = "ANNA";
-  StrVar['l'] = "GREEN";
-  CurrentSet = 'D';
-  IntVar['s'] = 40;
+  Script.StrVar['s'] = "9";
+  Script.StrVar['n'] = "ANNA";
+  Script.StrVar['l'] = "GREEN";
+  Script.CurrentSet = 'D';
+  Script.IntVar['s'] = 40;
   const std::string oldState = SaveExerciseState();
-  IntVar['s'] = 85;
-  CurrentSet = 'G';
+  Script.IntVar['s'] = 85;
+  Script.CurrentSet = 'G';
   const std::string newState = SaveExerciseState();
   std::string before = kIni;
   before.replace(before.find("Exercise=") + 9, 0, oldState);
   Interrupt({"exercise state", {{"QB.ini", before}},
              [&](const fs::path& d) { IniWrite((d / "QB.ini").string(), "Quibbet", "Exercise", newState); },
              [](const fs::path& d, const std::string& when) {
-               IntVar['s'] = 0;
+               Script.IntVar['s'] = 0;
                EXPECT_TRUE(RestoreExerciseState(IniRead((d / "QB.ini").string(), "Quibbet", "Exercise", "")))
                    << when;
-               EXPECT_TRUE((CurrentSet == 'D' && IntVar['s'] == 40) || (CurrentSet == 'G' && IntVar['s'] == 85))
-                   << when << ": set " << CurrentSet << ", points " << IntVar['s'];
+               EXPECT_TRUE((Script.CurrentSet == 'D' && Script.IntVar['s'] == 40) || (Script.CurrentSet == 'G' && Script.IntVar['s'] == 85))
+                   << when << ": set " << Script.CurrentSet << ", points " << Script.IntVar['s'];
              }});
 }
 

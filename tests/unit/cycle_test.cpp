@@ -39,40 +39,40 @@ const std::string kExercise =
 
 TEST_F(CycleTest, TypedAndOneKeyAnswers) {
   Load(kExercise);
-  EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitNoProblem);
   qb::NextProblem();
-  EXPECT_EQ(qb::WaitingState, qb::kWaitTyped);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitTyped);
   EXPECT_TRUE(qb::Headless.AnswerBoxShown);
-  EXPECT_EQ(qb::AnswerColumn, 15);
-  EXPECT_EQ(qb::AnswerMaxLen, 8);
-  EXPECT_EQ(qb::AnswerToMap, "pq&~");
-  EXPECT_EQ(qb::ScreenLines[1][13], '\xAA');  // the blank left of the field
+  EXPECT_EQ(qb::Cycle.AnswerColumn, 15);
+  EXPECT_EQ(qb::Cycle.AnswerMaxLen, 8);
+  EXPECT_EQ(qb::Cycle.AnswerToMap, "pq&~");
+  EXPECT_EQ(qb::Page.ScreenLines[1][13], '\xAA');  // the blank left of the field
   EXPECT_FALSE(qb::SubmitAnswer("   "));     // empty: ignored
-  EXPECT_EQ(qb::WaitingState, qb::kWaitTyped);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitTyped);
   EXPECT_TRUE(qb::SubmitAnswer(" p & q "));
-  EXPECT_EQ(qb::StrVar['x'], "p \xC2 q");
-  EXPECT_EQ(qb::AnswerText, "p \xC2 q");
+  EXPECT_EQ(qb::Script.StrVar['x'], "p \xC2 q");
+  EXPECT_EQ(qb::Cycle.AnswerText, "p \xC2 q");
   EXPECT_EQ(Line(1), "Type p and q:\xAAp \xC2 q");
   EXPECT_EQ(Line(2), "Right!");
-  EXPECT_EQ(qb::WaitingState, qb::kWaitOneKey);
-  EXPECT_EQ(qb::InputMode, 10);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitOneKey);
+  EXPECT_EQ(qb::Cycle.InputMode, 10);
   EXPECT_FALSE(qb::Headless.AnswerBoxShown);
   EXPECT_FALSE(qb::OneKeyAnswer('7'));  // not among the accepted keys
   EXPECT_FALSE(qb::OneKeyAnswer(' '));  // moves the highlight
-  EXPECT_EQ(qb::ChoiceIndex, 1);
+  EXPECT_EQ(qb::Cycle.ChoiceIndex, 1);
   EXPECT_FALSE(qb::OneKeyAnswer(' '));
   EXPECT_FALSE(qb::OneKeyAnswer(' '));  // past the last option: none
-  EXPECT_EQ(qb::ChoiceIndex, 0);
+  EXPECT_EQ(qb::Cycle.ChoiceIndex, 0);
   EXPECT_FALSE(qb::OneKeyAnswer('\r'));  // nothing highlighted
   qb::OneKeyAnswer(' ');
   qb::OneKeyAnswer(' ');
   EXPECT_TRUE(qb::OneKeyAnswer('\r'));
-  EXPECT_EQ(qb::StrVar['k'], "2");
+  EXPECT_EQ(qb::Script.StrVar['k'], "2");
   EXPECT_EQ(Line(3), "Pick 1 or 2");
   // The answer went one column back from the cursor (column 1 there, so nothing shows) and
   // the next line starts after it.
   EXPECT_EQ(Line(4), " key 2");
-  EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitNoProblem);
   // Next problem: a miss, then GETANS shows the answer.
   qb::NextProblem();
   qb::SubmitAnswer("q");
@@ -84,82 +84,82 @@ TEST_F(CycleTest, TypedAndOneKeyAnswers) {
 TEST_F(CycleTest, OneKeyMapAndStyles) {
   Load("q:\n*P c:?ab\nc:@12\nc:^\nc:`12\nC:`1\nA:k\nt:got $k\nq:\nj:P\n");
   qb::NextProblem();
-  EXPECT_EQ(qb::InputMode, 9);
+  EXPECT_EQ(qb::Cycle.InputMode, 9);
   EXPECT_TRUE(qb::OneKeyAnswer('b'));  // mapped to "2"; an empty "^" takes any key
-  EXPECT_EQ(qb::StrVar['k'], "2");
+  EXPECT_EQ(qb::Script.StrVar['k'], "2");
   qbtest::ResetEngine();
   Load("q:\n*P C:`25\nc:^x\nA:\nq:\n");
   qb::NextProblem();
-  EXPECT_EQ(qb::InputMode, 12);
+  EXPECT_EQ(qb::Cycle.InputMode, 12);
   qbtest::ResetEngine();
   Load("q:\n*P C:`25\nA:\nq:\n");
   qb::NextProblem();
-  EXPECT_EQ(qb::InputMode, 11);
+  EXPECT_EQ(qb::Cycle.InputMode, 11);
 }
 
 TEST_F(CycleTest, GetAnsRepeatAndDoProb) {
   Load(kExercise);
   qb::RepeatProblem();  // no problem number yet: nothing
-  EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitNoProblem);
   EXPECT_EQ(Line(1), "");
   qb::NextProblem();
-  qb::IntVar['w'] = 3;
+  qb::Script.IntVar['w'] = 3;
   qb::RepeatProblem();  // a problem is under way: nothing
-  EXPECT_EQ(qb::WaitingState, qb::kWaitTyped);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitTyped);
   qb::GetAnswer();
-  EXPECT_EQ(qb::AnswerText, "");
+  EXPECT_EQ(qb::Cycle.AnswerText, "");
   EXPECT_EQ(Line(3), "The answer is p & q");
-  EXPECT_EQ(qb::WaitingState, qb::kWaitOneKey);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitOneKey);
   // DOPROB runs with empty answers until the problem ends.
   qb::DoProblem();
-  EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
-  EXPECT_EQ(qb::RunMode, 0);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitNoProblem);
+  EXPECT_EQ(qb::Cycle.RunMode, 0);
   // The caption said " Quibbet is finishing up the problem" meanwhile; the title is back now.
   EXPECT_EQ(qb::Headless.Caption.rfind(" Quibbet Set A", 0), 0u) << qb::Headless.Caption;
   // REPEAT in state 0 with a problem number: the answer is 0xFE.
   qb::RepeatProblem();
-  EXPECT_EQ(qb::AnswerText, "\xFE");
-  EXPECT_EQ(qb::WaitingState, qb::kWaitTyped);
+  EXPECT_EQ(qb::Cycle.AnswerText, "\xFE");
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitTyped);
 }
 
 TEST_F(CycleTest, FinishingAScriptThatNeverEndsStops) {
-  long saved = qb::ScriptStepLimit;
-  qb::ScriptStepLimit = 1000;
+  long saved = qb::Cycle.ScriptStepLimit;
+  qb::Cycle.ScriptStepLimit = 1000;
   Load("k:oD\nq:\n*P a:\nj:P\n");
   qb::NextProblem();
   qb::DoProblem();  // the script asks again and again: bounded
-  EXPECT_EQ(qb::RunMode, 0);
-  qb::ScriptStepLimit = saved;
+  EXPECT_EQ(qb::Cycle.RunMode, 0);
+  qb::Cycle.ScriptStepLimit = saved;
 }
 
 TEST_F(CycleTest, NoSecondRunInsideARunningScript) {
   Load(kExercise);
   qb::NextProblem();
-  int pos = qb::ScriptPos;
-  qb::WaitingState = qb::kWaitRunning;  // as while a long step pumps messages
+  int pos = qb::Script.ScriptPos;
+  qb::Cycle.WaitingState = qb::kWaitRunning;  // as while a long step pumps messages
   qb::GetAnswer();
   qb::DoProblem();
   qb::RunInfo();
   qb::RunScript();
-  EXPECT_EQ(qb::ScriptPos, pos);
-  EXPECT_EQ(qb::RunMode, 0);
-  EXPECT_EQ(qb::WaitingState, qb::kWaitRunning);
+  EXPECT_EQ(qb::Script.ScriptPos, pos);
+  EXPECT_EQ(qb::Cycle.RunMode, 0);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitRunning);
 }
 
 TEST_F(CycleTest, InfoRestoresTheWaitingLine) {
   Load(kExercise);
   qb::NextProblem();
-  int column = qb::CursorColumn, line = qb::CursorLine, pos = qb::ScriptPos;
+  int column = qb::Page.CursorColumn, line = qb::Page.CursorLine, pos = qb::Script.ScriptPos;
   qb::RunInfo();
-  EXPECT_EQ(qb::ScreenLines[1].substr(14, 9), "INFO LINE");
-  EXPECT_EQ(qb::IntVar['w'], 5);
-  EXPECT_EQ(qb::WaitingState, qb::kWaitTyped);
-  EXPECT_EQ(qb::CursorColumn, column);
-  EXPECT_EQ(qb::CursorLine, line);
-  EXPECT_EQ(qb::ScriptPos, pos);
-  EXPECT_EQ(qb::CurrentArgument, "x");
+  EXPECT_EQ(qb::Page.ScreenLines[1].substr(14, 9), "INFO LINE");
+  EXPECT_EQ(qb::Script.IntVar['w'], 5);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitTyped);
+  EXPECT_EQ(qb::Page.CursorColumn, column);
+  EXPECT_EQ(qb::Page.CursorLine, line);
+  EXPECT_EQ(qb::Script.ScriptPos, pos);
+  EXPECT_EQ(qb::Script.CurrentArgument, "x");
   EXPECT_TRUE(qb::SubmitAnswer("p&q"));
-  EXPECT_EQ(qb::StrVar['x'], "p\xC2q");
+  EXPECT_EQ(qb::Script.StrVar['x'], "p\xC2q");
 }
 
 // INFO hides the answer box and a shown side box with the page and gives both back; a side
@@ -171,7 +171,7 @@ TEST_F(CycleTest, InfoGivesTheBoxesBack) {
   for (bool sideBox : {true, false}) {
     qb::Headless.WorkBoxShown = sideBox;
     qb::RunInfo();
-    EXPECT_EQ(qb::WaitingState, qb::kWaitTyped);
+    EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitTyped);
     EXPECT_TRUE(qb::Headless.AnswerBoxShown);
     EXPECT_EQ(qb::Headless.WorkBoxShown, sideBox);
   }
@@ -179,17 +179,17 @@ TEST_F(CycleTest, InfoGivesTheBoxesBack) {
 
 TEST_F(CycleTest, ProblemChoiceWithoutRepetition) {
   qb::FillRecentProblems();
-  qb::IntVar['x'] = 10;
-  qb::IntVar['y'] = 1;
+  qb::Script.IntVar['x'] = 10;
+  qb::Script.IntVar['y'] = 1;
   for (int trial = 0; trial < 30; ++trial) {
     qb::FillRecentProblems();
     std::vector<int> seq;
-    qb::IntVar['w'] = 1;
+    qb::Script.IntVar['w'] = 1;
     for (int i = 0; i < 40; ++i) {
       qb::ChooseProblem();
-      seq.push_back(qb::IntVar['w']);
-      ASSERT_GE(qb::IntVar['w'], 1);
-      ASSERT_LE(qb::IntVar['w'], 10);
+      seq.push_back(qb::Script.IntVar['w']);
+      ASSERT_GE(qb::Script.IntVar['w'], 1);
+      ASSERT_LE(qb::Script.IntVar['w'], 10);
     }
     // Six problems are excluded after each choice: no repeat within seven consecutive picks.
     for (size_t i = 0; i < seq.size(); ++i)
@@ -197,22 +197,22 @@ TEST_F(CycleTest, ProblemChoiceWithoutRepetition) {
   }
   // One problem only: always the same.
   qb::FillRecentProblems();
-  qb::IntVar['x'] = 1;
-  qb::IntVar['y'] = 7;
-  qb::IntVar['w'] = 7;
+  qb::Script.IntVar['x'] = 1;
+  qb::Script.IntVar['y'] = 7;
+  qb::Script.IntVar['w'] = 7;
   for (int i = 0; i < 5; ++i) {
     qb::ChooseProblem();
-    EXPECT_EQ(qb::IntVar['w'], 7);
+    EXPECT_EQ(qb::Script.IntVar['w'], 7);
   }
   // A number the script set itself stays when it is not recent.
   qb::FillRecentProblems();
-  qb::IntVar['x'] = 10;
-  qb::IntVar['y'] = 1;
-  qb::IntVar['w'] = 4;
+  qb::Script.IntVar['x'] = 10;
+  qb::Script.IntVar['y'] = 1;
+  qb::Script.IntVar['w'] = 4;
   qb::ChooseProblem();
-  EXPECT_EQ(qb::IntVar['w'], 4);
-  EXPECT_EQ(qb::RecentProblems[0], 4);
-  qb::IntVar['x'] = 0;  // no problems: nothing, and no division by zero
+  EXPECT_EQ(qb::Script.IntVar['w'], 4);
+  EXPECT_EQ(qb::Cycle.RecentProblems[0], 4);
+  qb::Script.IntVar['x'] = 0;  // no problems: nothing, and no division by zero
   qb::ChooseProblem();
 }
 
@@ -220,38 +220,38 @@ TEST_F(CycleTest, ForcedProblemChoiceTakesEachNumberOnce) {
   // A tool playing every problem forces the index; recent numbers do not block it, the force is
   // used once, and the count and first number of the choice are noted.
   qb::FillRecentProblems();
-  qb::IntVar['x'] = 5;
-  qb::IntVar['y'] = 40;
-  long before = qb::ProblemChoice.Choices;
+  qb::Script.IntVar['x'] = 5;
+  qb::Script.IntVar['y'] = 40;
+  long before = qb::Cycle.ProblemChoice.Choices;
   for (int i = 0; i < 7; ++i) {
-    qb::ProblemChoice.ForcedIndex = i;
-    qb::IntVar['w'] = 40;  // the script's own random draw, recent after the first pass
+    qb::Cycle.ProblemChoice.ForcedIndex = i;
+    qb::Script.IntVar['w'] = 40;  // the script's own random draw, recent after the first pass
     qb::ChooseProblem();
-    EXPECT_EQ(qb::IntVar['w'], 40 + i % 5) << i;
-    EXPECT_EQ(qb::ProblemChoice.ForcedIndex, -1);
+    EXPECT_EQ(qb::Script.IntVar['w'], 40 + i % 5) << i;
+    EXPECT_EQ(qb::Cycle.ProblemChoice.ForcedIndex, -1);
   }
-  EXPECT_EQ(qb::ProblemChoice.Choices, before + 7);
-  EXPECT_EQ(qb::ProblemChoice.Count, 5);
-  EXPECT_EQ(qb::ProblemChoice.First, 40);
-  qb::IntVar['w'] = 41;  // not forced: a recent number (the last one) is drawn again
+  EXPECT_EQ(qb::Cycle.ProblemChoice.Choices, before + 7);
+  EXPECT_EQ(qb::Cycle.ProblemChoice.Count, 5);
+  EXPECT_EQ(qb::Cycle.ProblemChoice.First, 40);
+  qb::Script.IntVar['w'] = 41;  // not forced: a recent number (the last one) is drawn again
   qb::ChooseProblem();
-  EXPECT_NE(qb::IntVar['w'], 41);
+  EXPECT_NE(qb::Script.IntVar['w'], 41);
 }
 
 TEST_F(CycleTest, RecallRecentProblem) {
   qb::FillRecentProblems();
-  qb::IntVar['x'] = 10;
-  qb::IntVar['y'] = 1;
-  qb::IntVar['w'] = 3;
+  qb::Script.IntVar['x'] = 10;
+  qb::Script.IntVar['y'] = 1;
+  qb::Script.IntVar['w'] = 3;
   qb::ChooseProblem();
-  qb::IntVar['w'] = 8;
+  qb::Script.IntVar['w'] = 8;
   qb::ChooseProblem();
   qb::RecallProblem(2);
-  EXPECT_EQ(qb::IntVar['w'], 3);
-  EXPECT_EQ(qb::RecentProblems[0], 3);
-  qb::IntVar['w'] = 1;
+  EXPECT_EQ(qb::Script.IntVar['w'], 3);
+  EXPECT_EQ(qb::Cycle.RecentProblems[0], 3);
+  qb::Script.IntVar['w'] = 1;
   qb::RecallProblem(30);  // empty slot: ignored
-  EXPECT_EQ(qb::IntVar['w'], 1);
+  EXPECT_EQ(qb::Script.IntVar['w'], 1);
 }
 
 TEST_F(CycleTest, WordListsUseEachInitialOnce) {
@@ -260,8 +260,8 @@ TEST_F(CycleTest, WordListsUseEachInitialOnce) {
   EXPECT_EQ(qb::WordListSize('8'), 26);
   EXPECT_EQ(qb::WordListSize('<'), 0);
   EXPECT_EQ(qb::PickWord('<'), "");
-  qb::StrVar['n'] = "Anna";
-  qb::StrVar['l'] = "Green";
+  qb::Script.StrVar['n'] = "Anna";
+  qb::Script.StrVar['l'] = "Green";
   qb::ResetUsedInitials("SP");
   EXPECT_EQ(qb::WordListEntry('4', 0), "Anna");
   std::set<char> initials;
@@ -281,13 +281,13 @@ TEST_F(CycleTest, WordListsUseEachInitialOnce) {
 
 TEST_F(CycleTest, WordCommandInScript) {
   qb::ExecuteScriptText("v:0$a");
-  qb::StrVar['a'] = "dc";
+  qb::Script.StrVar['a'] = "dc";
   qb::ExecuteScriptText("v:0$a");
-  EXPECT_EQ(qb::UsedInitials, "DC");
+  EXPECT_EQ(qb::Words.UsedInitials, "DC");
   qb::ExecuteScriptText("v:8c");
-  EXPECT_EQ(qb::StrVar['c'].size(), 1u);
-  EXPECT_NE(qb::StrVar['c'], "D");
-  EXPECT_NE(qb::StrVar['c'], "C");
+  EXPECT_EQ(qb::Script.StrVar['c'].size(), 1u);
+  EXPECT_NE(qb::Script.StrVar['c'], "D");
+  EXPECT_NE(qb::Script.StrVar['c'], "C");
 }
 
 TEST_F(CycleTest, AnswerBoxFilter) {
@@ -344,17 +344,17 @@ TEST_F(CycleTest, AnswerBoxFilterReachesFixedPoint) {
 }
 
 TEST_F(CycleTest, TakeDerivationLineIntoAnswer) {
-  qb::IntVar['i'] = 3;
-  qb::CursorLine = 12;
+  qb::Script.IntVar['i'] = 3;
+  qb::Page.CursorLine = 12;
   qb::PutText(1, 3, "  2       (A \xC4 B)       {from 1}");
   qb::PutText(1, 5, "* 4       asm: \xC0" "B");
   qb::PutText(1, 4, "          \xC1 B");
   EXPECT_EQ(qb::TakeLineIntoAnswer(4, ""), "(A > B)");
-  EXPECT_EQ(qb::ScreenLines[12].substr(67, 3), "\xAA" "03");
+  EXPECT_EQ(qb::Page.ScreenLines[12].substr(67, 3), "\xAA" "03");
   EXPECT_EQ(qb::TakeLineIntoAnswer(6, "asm:"), "asm:~B");
-  EXPECT_EQ(qb::ScreenLines[12].substr(67, 3), "\xAA" "04");
+  EXPECT_EQ(qb::Page.ScreenLines[12].substr(67, 3), "\xAA" "04");
   EXPECT_EQ(qb::TakeLineIntoAnswer(5, "xyz"), "B");  // the conclusion: i + 2
-  EXPECT_EQ(qb::ScreenLines[12].substr(67, 3), "\xAA" "CN");
+  EXPECT_EQ(qb::Page.ScreenLines[12].substr(67, 3), "\xAA" "CN");
 }
 
 }  // namespace

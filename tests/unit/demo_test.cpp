@@ -28,11 +28,11 @@ void Feed(std::vector<int32_t> v) {
 
 // A problem of two typed questions ("p" on line 3, then "q" on line 5).
 bool LoadTwoTypedQuestions() {
-  SetLoaded = false;
+  Script.SetLoaded = false;
   LoadPlainSet('A', std::string(23, '\n') +
                         "q:\n*P D:\nd:3\nT:First:~\nk:Zp\na:9\nd:5\nT:Second:~\nk:Zq\na:8\n"
                         "ty:Done\nq:\nj:P\n");
-  return SetLoaded;
+  return Script.SetLoaded;
 }
 
 class DemoTest : public ::testing::Test {
@@ -46,11 +46,11 @@ class DemoTest : public ::testing::Test {
     HeadlessReset();
     HeadlessPointsReset();
     Config = Settings{};
-    DemoRandom = Scripted;
-    SetLoaded = true;
-    CurrentSet = 'C';
+    Demo.DemoRandom = Scripted;
+    Script.SetLoaded = true;
+    Script.CurrentSet = 'C';
   }
-  void TearDown() override { DemoRandom = DrawRandom; }
+  void TearDown() override { Demo.DemoRandom = DrawRandom; }
 };
 
 }  // namespace
@@ -85,7 +85,7 @@ TEST_F(DemoTest, WrongListsEqualsAndSpeedNine) {
   Feed({0});
   EXPECT_EQ(ChooseDemoAnswer(), "x");
   // Speed 9 drops the right answer: always empty, no random draw.
-  DemoSpeed = 9;
+  Demo.DemoSpeed = 9;
   SetDemoRightAnswer("x");
   SetDemoWrongAnswer("y");
   Feed({});
@@ -93,18 +93,18 @@ TEST_F(DemoTest, WrongListsEqualsAndSpeedNine) {
 }
 
 TEST_F(DemoTest, PreparedAnswersOfMultipleChoiceAndTypedQuestions) {
-  IntVar['a'] = 3;
-  IntVar['b'] = 1;
-  IntVar['c'] = 4;
-  IntVar['d'] = 2;
+  Script.IntVar['a'] = 3;
+  Script.IntVar['b'] = 1;
+  Script.IntVar['c'] = 4;
+  Script.IntVar['d'] = 2;
   PrepareDemoChoice();
-  EXPECT_EQ(DemoRightAnswer, "3");
-  EXPECT_EQ(DemoWrongAnswer, ".142");
+  EXPECT_EQ(Demo.DemoRightAnswer, "3");
+  EXPECT_EQ(Demo.DemoWrongAnswer, ".142");
 
-  StrVar['a'] = "(P\xC2Q)";
-  StrVar['b'] = "wrong b";
-  StrVar['c'] = "wrong c";
-  StrVar['d'] = "THIS IS AMBIGUOUS, REALLY";
+  Script.StrVar['a'] = "(P\xC2Q)";
+  Script.StrVar['b'] = "wrong b";
+  Script.StrVar['c'] = "wrong c";
+  Script.StrVar['d'] = "THIS IS AMBIGUOUS, REALLY";
   struct Case {
     char set;
     std::vector<int32_t> draws;
@@ -118,56 +118,56 @@ TEST_F(DemoTest, PreparedAnswersOfMultipleChoiceAndTypedQuestions) {
       {'A', {1, 0}, "wrong b"},              // set A: always b, c or d (no 1-in-7 draw)
   };
   for (const Case& c : cases) {
-    CurrentSet = c.set;
+    Script.CurrentSet = c.set;
     Feed(c.draws);
     PrepareDemoTyped();
-    EXPECT_EQ(DemoRightAnswer, "(P\xC2Q)");
-    EXPECT_EQ(DemoWrongAnswer, c.wrong) << c.set << " " << c.draws.size();
+    EXPECT_EQ(Demo.DemoRightAnswer, "(P\xC2Q)");
+    EXPECT_EQ(Demo.DemoWrongAnswer, c.wrong) << c.set << " " << c.draws.size();
   }
 }
 
 TEST_F(DemoTest, TypedAnswerStandsInTheAnswerFieldLikeAStudents) {
-  SetLoaded = false;
+  Script.SetLoaded = false;
   LoadPlainSet('A', std::string(23, '\n') +
                         "q:\n*P D:\nd:3\nT:Type p:~\nk:Zp\na:9\nm:p\nty:Right!\nq:\nj:P\n");
-  ASSERT_TRUE(SetLoaded);
-  DemoSpeed = 8;
+  ASSERT_TRUE(Script.SetLoaded);
+  Demo.DemoSpeed = 8;
   HeadlessPoints.DemoInput = {2};  // any key at the first pause ends the demo
   RunDemo(1);
-  EXPECT_EQ(RunMode, 0);
-  EXPECT_EQ(ScreenLines[3].substr(0, 9), "Type p:\xAAp");
-  EXPECT_EQ(AnswerFlag, 'y');  // and the script judged it as it would a student's
+  EXPECT_EQ(Cycle.RunMode, 0);
+  EXPECT_EQ(Page.ScreenLines[3].substr(0, 9), "Type p:\xAAp");
+  EXPECT_EQ(Script.AnswerFlag, 'y');  // and the script judged it as it would a student's
 }
 
 // Stopped while its answer waits to be taken, the demo leaves the question as it was: the
 // answer comes off the page and the answer box is back for the student.
 TEST_F(DemoTest, StoppedBeforeItsAnswerIsTakenLeavesTheQuestionToTheStudent) {
   ASSERT_TRUE(LoadTwoTypedQuestions());
-  DemoSpeed = 8;
+  Demo.DemoSpeed = 8;
   // Two key checks in the pause after the first answer; the key comes in the pause after the
   // second answer is written.
   HeadlessPoints.DemoInput = {0, 0, 2};
   RunDemo(1);
-  EXPECT_EQ(RunMode, 0);
-  EXPECT_EQ(ScreenLines[3].substr(0, 8), "First:\xAAp");
-  EXPECT_EQ(ScreenLines[5].find('q'), std::string::npos) << ScreenLines[5];
-  EXPECT_EQ(WaitingState, kWaitTyped);
+  EXPECT_EQ(Cycle.RunMode, 0);
+  EXPECT_EQ(Page.ScreenLines[3].substr(0, 8), "First:\xAAp");
+  EXPECT_EQ(Page.ScreenLines[5].find('q'), std::string::npos) << Page.ScreenLines[5];
+  EXPECT_EQ(Cycle.WaitingState, kWaitTyped);
   EXPECT_TRUE(Headless.AnswerBoxShown);
   EXPECT_TRUE(Headless.AnswerBoxFocused);
   EXPECT_TRUE(SubmitAnswer("q"));
-  EXPECT_EQ(ScreenLines[5].substr(0, 9), "Second:\xAAq");
+  EXPECT_EQ(Page.ScreenLines[5].substr(0, 9), "Second:\xAAq");
 }
 
 // Stopped in the pause after the script posed a typed question, the demo hands the answer box
 // (shown while the demo ran, without the focus) to the student with the focus.
 TEST_F(DemoTest, StoppedAtATypedQuestionGivesTheBoxTheFocus) {
   ASSERT_TRUE(LoadTwoTypedQuestions());
-  DemoSpeed = 8;
+  Demo.DemoSpeed = 8;
   HeadlessPoints.DemoInput = {0, 2};  // the key comes in the pause after the first answer
   RunDemo(1);
-  EXPECT_EQ(RunMode, 0);
-  EXPECT_EQ(ScreenLines[3].substr(0, 8), "First:\xAAp");
-  EXPECT_EQ(WaitingState, kWaitTyped);
+  EXPECT_EQ(Cycle.RunMode, 0);
+  EXPECT_EQ(Page.ScreenLines[3].substr(0, 8), "First:\xAAp");
+  EXPECT_EQ(Cycle.WaitingState, kWaitTyped);
   EXPECT_TRUE(Headless.AnswerBoxShown);
   EXPECT_TRUE(Headless.AnswerBoxFocused);
 }
@@ -177,34 +177,34 @@ TEST_F(DemoTest, PauseTableAndKeyChecks) {
   for (int s = 1; s <= 9; ++s) EXPECT_EQ(DemoPauseSteps(s), expected[s]) << s;
 
   // Each 10 ms step makes one key check: a key on the fifth check ends the pause there.
-  RunMode = 1;
-  DemoSpeed = 5;
+  Cycle.RunMode = 1;
+  Demo.DemoSpeed = 5;
   HeadlessPoints.DemoInput = {0, 0, 0, 0, 2, 0, 0};
   DemoPause();
-  EXPECT_EQ(RunMode, 0);
+  EXPECT_EQ(Cycle.RunMode, 0);
   EXPECT_EQ(HeadlessPoints.DemoInput.size(), 2u);
 
   // SHIFT freezes until released, then demo mode goes on at the same speed.
-  RunMode = 1;
+  Cycle.RunMode = 1;
   HeadlessPoints.DemoInput = {1};
   DemoKeyCheck();
-  EXPECT_EQ(RunMode, 1);
+  EXPECT_EQ(Cycle.RunMode, 1);
   EXPECT_EQ(HeadlessPoints.KeyUpWaits, 1);
-  EXPECT_EQ(DemoSpeed, 5);
+  EXPECT_EQ(Demo.DemoSpeed, 5);
 
   // A digit changes the speed and the caption.
   HeadlessPoints.DemoInput = {'8'};
   DemoKeyCheck();
-  EXPECT_EQ(RunMode, 1);
-  EXPECT_EQ(DemoSpeed, 8);
+  EXPECT_EQ(Cycle.RunMode, 1);
+  EXPECT_EQ(Demo.DemoSpeed, 8);
   EXPECT_NE(Headless.Caption.find("control speed: 8"), std::string::npos);
 
   // Speed 9 and outside demo mode: one key check per pause, no waiting.
-  DemoSpeed = 9;
+  Demo.DemoSpeed = 9;
   HeadlessPoints.DemoInput = {0, 0, 0, 2};
   DemoPause(2);
   EXPECT_EQ(HeadlessPoints.DemoInput.size(), 2u);
-  EXPECT_EQ(RunMode, 1);
+  EXPECT_EQ(Cycle.RunMode, 1);
 }
 
 TEST(SoundTest, NoRepeatsWithinTheHistories) {
@@ -212,7 +212,7 @@ TEST(SoundTest, NoRepeatsWithinTheHistories) {
   Config = Settings{};
   Config.Noisy = true;
   HeadlessPointsReset();
-  DemoRandom = DrawRandom;
+  Demo.DemoRandom = DrawRandom;
   for (int i = 0; i < 200; ++i) PlayRandomEffect();
   const std::vector<char>& w = HeadlessPoints.Waves;
   ASSERT_EQ(w.size(), 200u);

@@ -38,7 +38,7 @@ inline std::string MakeSet(const std::string& script, const std::string& title =
 
 // The visible part of a page line: up to its last non-blank byte.
 inline std::string Line(int n) {
-  std::string s = qb::ScreenLines[n];
+  std::string s = qb::Page.ScreenLines[n];
   size_t end = s.find_last_not_of(' ');
   return end == std::string::npos ? std::string() : s.substr(0, end + 1);
 }

@@ -22,7 +22,7 @@ TEST_F(PageTest, PutTextBounds) {
     qb::ResetPage();
     qb::PutText(c.column, c.line, c.text);
     EXPECT_EQ(Line(c.checkLine), c.expect) << c.column << "," << c.line;
-    EXPECT_EQ(qb::ScreenLines[c.checkLine].size(), 120u);
+    EXPECT_EQ(qb::Page.ScreenLines[c.checkLine].size(), 120u);
   }
 }
 
@@ -30,13 +30,13 @@ TEST_F(PageTest, MarksDoNotUseColumns) {
   // Two emphasis marks let the text run two bytes past column 72.
   std::string text = "A\xBE" "B\xBE" "CDEFGH";
   qb::PutText(68, 1, text);
-  EXPECT_EQ(qb::ScreenLines[1].substr(67, 7), "A\xBE" "B\xBE" "CDE");
-  EXPECT_EQ(qb::ScreenLines[1][74], ' ');
+  EXPECT_EQ(qb::Page.ScreenLines[1].substr(67, 7), "A\xBE" "B\xBE" "CDE");
+  EXPECT_EQ(qb::Page.ScreenLines[1][74], ' ');
   // Marks already in the line before the column also widen the cap.
   qb::ResetPage();
-  qb::ScreenLines[2][0] = '_';
+  qb::Page.ScreenLines[2][0] = '_';
   qb::PutText(70, 2, "WXYZ");
-  EXPECT_EQ(qb::ScreenLines[2].substr(69, 4), "WXYZ");
+  EXPECT_EQ(qb::Page.ScreenLines[2].substr(69, 4), "WXYZ");
 }
 
 TEST_F(PageTest, MarkAfterBlankTurnsBlankIntoGrid) {
@@ -47,34 +47,34 @@ TEST_F(PageTest, MarkAfterBlankTurnsBlankIntoGrid) {
   for (const auto& c : cases) {
     qb::ResetPage();
     qb::PutText(10, 4, c.text);
-    EXPECT_EQ(qb::ScreenLines[4].substr(9, 2), c.expect);
+    EXPECT_EQ(qb::Page.ScreenLines[4].substr(9, 2), c.expect);
   }
   // The blank before the write position counts too.
   qb::ResetPage();
   qb::PutText(10, 4, "_");
-  EXPECT_EQ(qb::ScreenLines[4].substr(8, 2), "\xAA_");
+  EXPECT_EQ(qb::Page.ScreenLines[4].substr(8, 2), "\xAA_");
 }
 
 TEST_F(PageTest, WritingNeverLengthensAShortLine) {
-  qb::ScreenLines[3] = "short";
+  qb::Page.ScreenLines[3] = "short";
   qb::PutText(4, 3, "LONGER TEXT");
-  EXPECT_EQ(qb::ScreenLines[3], "shoLO");
+  EXPECT_EQ(qb::Page.ScreenLines[3], "shoLO");
 }
 
 TEST_F(PageTest, CursorOperations) {
-  qb::CursorColumn = 5;
-  qb::CursorLine = 2;
+  qb::Page.CursorColumn = 5;
+  qb::Page.CursorLine = 2;
   qb::PutAtCursor("abc");
-  EXPECT_EQ(qb::CursorColumn, 8);
+  EXPECT_EQ(qb::Page.CursorColumn, 8);
   EXPECT_EQ(Line(2), "    abc");
-  qb::CursorLine = 23;
-  qb::CursorColumn = 1;
+  qb::Page.CursorLine = 23;
+  qb::Page.CursorColumn = 1;
   qb::PutLineAtCursor("first");
-  EXPECT_EQ(qb::CursorLine, 24);
-  EXPECT_EQ(qb::CursorColumn, 1);
+  EXPECT_EQ(qb::Page.CursorLine, 24);
+  EXPECT_EQ(qb::Page.CursorColumn, 1);
   qb::PutLineAtCursor("again");
   EXPECT_EQ(Line(23), "again");
-  EXPECT_EQ(qb::CursorLine, 24);
+  EXPECT_EQ(qb::Page.CursorLine, 24);
   qb::FillChars(2, 6, 3, '*');
   EXPECT_EQ(Line(6), " ***");
   EXPECT_EQ(qb::RepeatChar('x', 0), "");
@@ -82,35 +82,35 @@ TEST_F(PageTest, CursorOperations) {
 
 TEST_F(PageTest, ClearLinesDropsRedSpanOnItsLine) {
   for (int i = 1; i <= 23; ++i) qb::PutText(1, i, "text");
-  qb::ScreenLines[7] = "short";
-  qb::Highlight = qb::RedSpan{8, 3, 9};
+  qb::Page.ScreenLines[7] = "short";
+  qb::Page.Highlight = qb::RedSpan{8, 3, 9};
   qb::ClearLines(9, 8);  // last < first: nothing
   EXPECT_EQ(Line(8), "text");
-  EXPECT_EQ(qb::Highlight.Line, 8);
+  EXPECT_EQ(qb::Page.Highlight.Line, 8);
   qb::ClearLines(9, 30);
-  EXPECT_EQ(qb::Highlight.Line, 8);
+  EXPECT_EQ(qb::Page.Highlight.Line, 8);
   EXPECT_EQ(Line(23), "");
   qb::ClearLines(7, 8);
-  EXPECT_EQ(qb::Highlight.Line, 99);
-  EXPECT_EQ(qb::ScreenLines[7], "     ");  // short line blanked, not lengthened
+  EXPECT_EQ(qb::Page.Highlight.Line, 99);
+  EXPECT_EQ(qb::Page.ScreenLines[7], "     ");  // short line blanked, not lengthened
   EXPECT_EQ(Line(6), "text");
 }
 
 TEST_F(PageTest, ClearScreenResetsLinesAndCursor) {
-  qb::ScreenLines[1] = "x";
-  qb::CursorColumn = 9;
-  qb::CursorLine = 9;
+  qb::Page.ScreenLines[1] = "x";
+  qb::Page.CursorColumn = 9;
+  qb::Page.CursorLine = 9;
   qb::ClearScreen();
-  for (int i = 1; i <= 23; ++i) EXPECT_EQ(qb::ScreenLines[i], std::string(120, ' '));
-  EXPECT_EQ(qb::CursorColumn, 1);
-  EXPECT_EQ(qb::CursorLine, 1);
+  for (int i = 1; i <= 23; ++i) EXPECT_EQ(qb::Page.ScreenLines[i], std::string(120, ' '));
+  EXPECT_EQ(qb::Page.CursorColumn, 1);
+  EXPECT_EQ(qb::Page.CursorLine, 1);
 }
 
 TEST_F(PageTest, ExpandTemplate) {
-  qb::IntVar['s'] = 35;
-  qb::IntVar['a'] = -7;
-  qb::StrVar['s'] = "5";
-  qb::StrVar['n'] = "Anna";
+  qb::Script.IntVar['s'] = 35;
+  qb::Script.IntVar['a'] = -7;
+  qb::Script.StrVar['s'] = "5";
+  qb::Script.StrVar['n'] = "Anna";
   struct Case { std::string in, out; } cases[] = {
       {"#s points", "35 points"},
       {"level $s", "level 5"},
@@ -123,25 +123,25 @@ TEST_F(PageTest, ExpandTemplate) {
       {"#\x01", "#\x01"},  // not a variable: copied
   };
   for (const auto& c : cases) EXPECT_EQ(qb::ExpandTemplate(c.in), c.out) << c.in;
-  qb::StrVar['x'] = std::string(800, 'x');
+  qb::Script.StrVar['x'] = std::string(800, 'x');
   EXPECT_EQ(qb::ExpandTemplate("$x$x").size(), 1000u);
 }
 
 TEST_F(PageTest, FeedbackMessage) {
   qb::PutText(1, 5, "Answer:");
-  qb::CursorColumn = 9;
-  qb::CursorLine = 5;
+  qb::Page.CursorColumn = 9;
+  qb::Page.CursorLine = 5;
   qb::ShowFeedback("Right!");
   EXPECT_EQ(Line(5), "Answer:\xAARight!");
-  EXPECT_EQ(qb::Highlight.Line, 5);
-  EXPECT_EQ(qb::Highlight.First, 9);
-  EXPECT_EQ(qb::Highlight.End, 15);
-  EXPECT_EQ(qb::CursorColumn, 15);
+  EXPECT_EQ(qb::Page.Highlight.Line, 5);
+  EXPECT_EQ(qb::Page.Highlight.First, 9);
+  EXPECT_EQ(qb::Page.Highlight.End, 15);
+  EXPECT_EQ(qb::Page.CursorColumn, 15);
   // Too long for the rest of the line: "Wrong!" instead.
-  qb::CursorColumn = 60;
-  qb::CursorLine = 6;
+  qb::Page.CursorColumn = 60;
+  qb::Page.CursorLine = 6;
   qb::ShowFeedback("This message is much too long");
-  EXPECT_EQ(qb::ScreenLines[6].substr(59, 6), "Wrong!");
+  EXPECT_EQ(qb::Page.ScreenLines[6].substr(59, 6), "Wrong!");
 }
 
 }  // namespace

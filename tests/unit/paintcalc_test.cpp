@@ -90,12 +90,12 @@ int Width(int kind, const std::string& bytes) {
 class LineLayout : public ::testing::Test {
  protected:
   void SetUp() override {
-    ColumnWidth = 12;
-    LineHeight = 24;
-    LeftOffset = 100;
-    TopOffset = 7;
-    BaselineShift = 3;
-    SymbolCharHeight = 20;
+    Paint.ColumnWidth = 12;
+    Paint.LineHeight = 24;
+    Paint.LeftOffset = 100;
+    Paint.TopOffset = 7;
+    Paint.BaselineShift = 3;
+    Paint.SymbolCharHeight = 20;
   }
   std::vector<PaintOp> Lay(const std::string& text, int line = 1) {
     LineParams params;

@@ -49,16 +49,16 @@ class PointsTest : public ::testing::Test {
     HeadlessReset();
     HeadlessPointsReset();
     Config = Settings{};
-    SetLoaded = true;
-    CurrentSet = 'A';
-    StrVar[';'] = "aEH.Easier.Harder";
-    StrVar['<'] = "bMT.Multiple choice.Type the answer";
-    StrVar['s'] = "5";
-    StrVar['n'] = "Anna";
-    StrVar['l'] = "Green";
-    ScoringGateOpen = true;
-    RunMode = 0;
-    WaitingState = kWaitTyped;
+    Script.SetLoaded = true;
+    Script.CurrentSet = 'A';
+    Script.StrVar[';'] = "aEH.Easier.Harder";
+    Script.StrVar['<'] = "bMT.Multiple choice.Type the answer";
+    Script.StrVar['s'] = "5";
+    Script.StrVar['n'] = "Anna";
+    Script.StrVar['l'] = "Green";
+    Script.ScoringGateOpen = true;
+    Cycle.RunMode = 0;
+    Cycle.WaitingState = kWaitTyped;
     dir = fs::temp_directory_path() / ("qb_points_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
@@ -107,34 +107,34 @@ TEST_F(PointsTest, AwardsFollowLevelGateDemoAndSkipFlag) {
       {"failed expression subtracts nothing", "9", true, 0, 0, 10, '-', kExprError, 10, 0},
   };
   for (const Case& c : cases) {
-    StrVar['s'] = c.level;
-    ScoringGateOpen = c.gate;
-    RunMode = c.runMode;
-    IntVar['|'] = c.skip;
-    IntVar['s'] = c.start;
+    Script.StrVar['s'] = c.level;
+    Script.ScoringGateOpen = c.gate;
+    Cycle.RunMode = c.runMode;
+    Script.IntVar['|'] = c.skip;
+    Script.IntVar['s'] = c.start;
     if (c.op == '+') AddPoints(c.amount);
     else if (c.op == '-') SubtractPoints(c.amount);
     else ClearPoints();
-    EXPECT_EQ(IntVar['s'], c.points) << c.name;
-    EXPECT_EQ(IntVar['|'], c.skipAfter) << c.name;
+    EXPECT_EQ(Script.IntVar['s'], c.points) << c.name;
+    EXPECT_EQ(Script.IntVar['|'], c.skipAfter) << c.name;
   }
 }
 
 TEST_F(PointsTest, LimitMakesNegativeZeroAndCompletesAtHundred) {
-  IntVar['s'] = -30;
+  Script.IntVar['s'] = -30;
   LimitPoints();
-  EXPECT_EQ(IntVar['s'], 0);
+  EXPECT_EQ(Script.IntVar['s'], 0);
   EXPECT_FALSE(fs::exists(dir / "Score.qb"));
 
-  IntVar['s'] = 99;
+  Script.IntVar['s'] = 99;
   LimitPoints();
-  EXPECT_EQ(IntVar['s'], 99);
+  EXPECT_EQ(Script.IntVar['s'], 99);
   EXPECT_FALSE(fs::exists(dir / "Score.qb"));
 
-  IntVar['s'] = 95;
+  Script.IntVar['s'] = 95;
   AddPoints(10);
   LimitPoints();
-  EXPECT_EQ(IntVar['s'], 0);
+  EXPECT_EQ(Script.IntVar['s'], 0);
   std::string file = ReadAll(dir / "Score.qb");
   ASSERT_GE(file.size(), 2u);
   EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
@@ -143,7 +143,7 @@ TEST_F(PointsTest, LimitMakesNegativeZeroAndCompletesAtHundred) {
   EXPECT_EQ(line.substr(4), line.substr(4, 1) + " GREEN ANNA AEM5");
   EXPECT_EQ(HeadlessPoints.Celebrations, 1);
   EXPECT_EQ(Headless.ContinueWaits, 1);         // the completion screen waited for the student
-  EXPECT_EQ(WaitingState, kWaitTyped);          // and the state it found is back
+  EXPECT_EQ(Cycle.WaitingState, kWaitTyped);          // and the state it found is back
   EXPECT_TRUE(Headless.Messages.empty());
 }
 
@@ -154,77 +154,77 @@ TEST_F(PointsTest, CompletionBringsBackOnlyASideBoxThatWasShown) {
     HeadlessReset();
     HeadlessPointsReset();
     HeadlessPoints.DataFolder = folder;
-    SetLoaded = true;
-    CurrentSet = 'A';
-    StrVar['s'] = "5";
-    ScoringGateOpen = true;
+    Script.SetLoaded = true;
+    Script.CurrentSet = 'A';
+    Script.StrVar['s'] = "5";
+    Script.ScoringGateOpen = true;
     Headless.WorkBoxShown = shown;
-    IntVar['s'] = 120;
+    Script.IntVar['s'] = 120;
     LimitPoints();
-    EXPECT_EQ(IntVar['s'], 0);
+    EXPECT_EQ(Script.IntVar['s'], 0);
     EXPECT_EQ(Headless.WorkBoxShown, shown) << "shown before: " << shown;
   }
 }
 
 TEST_F(PointsTest, DemoNeverCompletes) {
-  RunMode = 1;
-  IntVar['s'] = 95;
+  Cycle.RunMode = 1;
+  Script.IntVar['s'] = 95;
   AddPoints(10);
-  EXPECT_EQ(IntVar['s'], -99);
+  EXPECT_EQ(Script.IntVar['s'], -99);
   LimitPoints();
-  EXPECT_EQ(IntVar['s'], 0);
-  IntVar['s'] = 100;
+  EXPECT_EQ(Script.IntVar['s'], 0);
+  Script.IntVar['s'] = 100;
   LimitPoints();
   AwardDerivationLimit();
   EXPECT_FALSE(fs::exists(dir / "Score.qb"));
 }
 
 TEST_F(PointsTest, DerivationLimitAwardsTwentyAndCompletes) {
-  IntVar['s'] = 60;
+  Script.IntVar['s'] = 60;
   AwardDerivationLimit();
-  EXPECT_EQ(IntVar['s'], 80);
-  ScoringGateOpen = false;
+  EXPECT_EQ(Script.IntVar['s'], 80);
+  Script.ScoringGateOpen = false;
   AwardDerivationLimit();
-  EXPECT_EQ(IntVar['s'], 80);
-  StrVar['s'] = "0";
-  ScoringGateOpen = true;
+  EXPECT_EQ(Script.IntVar['s'], 80);
+  Script.StrVar['s'] = "0";
+  Script.ScoringGateOpen = true;
   AwardDerivationLimit();
-  EXPECT_EQ(IntVar['s'], 80);
-  StrVar['s'] = "7";
-  IntVar['s'] = -50;
+  EXPECT_EQ(Script.IntVar['s'], 80);
+  Script.StrVar['s'] = "7";
+  Script.IntVar['s'] = -50;
   AwardDerivationLimit();
-  EXPECT_EQ(IntVar['s'], 0);
+  EXPECT_EQ(Script.IntVar['s'], 0);
 
-  IntVar['s'] = 85;
-  RunMode = 2;
+  Script.IntVar['s'] = 85;
+  Cycle.RunMode = 2;
   AwardDerivationLimit();
-  EXPECT_EQ(IntVar['s'], 0);
-  EXPECT_EQ(RunMode, 0);
-  EXPECT_EQ(WaitingState, kWaitNoProblem);
+  EXPECT_EQ(Script.IntVar['s'], 0);
+  EXPECT_EQ(Cycle.RunMode, 0);
+  EXPECT_EQ(Cycle.WaitingState, kWaitNoProblem);
   std::string file = ReadAll(dir / "Score.qb");
   EXPECT_NE(file.find(" GREEN ANNA AEM7\r\n"), std::string::npos);
 }
 
 TEST_F(PointsTest, CompletionScreenNamesStudentCodeAndPlace) {
-  StrVar['s'] = "9";
-  IntVar['b'] = 1;  // Type the answer
-  ScreenLines[3].replace(0, 9, "old page!");
-  IntVar['s'] = 100;
+  Script.StrVar['s'] = "9";
+  Script.IntVar['b'] = 1;  // Type the answer
+  Page.ScreenLines[3].replace(0, 9, "old page!");
+  Script.IntVar['s'] = 100;
   HeadlessPoints.OnFlashDrive = true;
   // The completion screen is gone again once the student continues; look at it directly.
   WriteCompletionScreen("Superb", true);
-  EXPECT_EQ(ScreenLines[5].substr(0, 15), "\xB5S\xBCu\xBCp\xBC" "e\xBCr\xBC" "b\xBC!\xBC");
-  EXPECT_EQ(Trimmed(ScreenLines[7]), "\xB5" "Anna Green, you completed exercise AET at level 9.");
-  EXPECT_EQ(Trimmed(ScreenLines[8]), "\xB5Use the TOOLS menu to see what exercises you completed.");
-  EXPECT_EQ(Trimmed(ScreenLines[10]), "\xB5Your score was added to file Score.qb on your flash drive.");
-  EXPECT_EQ(Trimmed(ScreenLines[18]), "\xB5" "FILE menu to bring up another exercise to do.");
+  EXPECT_EQ(Page.ScreenLines[5].substr(0, 15), "\xB5S\xBCu\xBCp\xBC" "e\xBCr\xBC" "b\xBC!\xBC");
+  EXPECT_EQ(Trimmed(Page.ScreenLines[7]), "\xB5" "Anna Green, you completed exercise AET at level 9.");
+  EXPECT_EQ(Trimmed(Page.ScreenLines[8]), "\xB5Use the TOOLS menu to see what exercises you completed.");
+  EXPECT_EQ(Trimmed(Page.ScreenLines[10]), "\xB5Your score was added to file Score.qb on your flash drive.");
+  EXPECT_EQ(Trimmed(Page.ScreenLines[18]), "\xB5" "FILE menu to bring up another exercise to do.");
   WriteCompletionScreen("Superb", false);
-  EXPECT_EQ(Trimmed(ScreenLines[10]), "\xB5Your score was added to file Score.qb on your computer.");
+  EXPECT_EQ(Trimmed(Page.ScreenLines[10]), "\xB5Your score was added to file Score.qb on your computer.");
 
   ResetPage();
-  ScreenLines[3].replace(0, 9, "old page!");
+  Page.ScreenLines[3].replace(0, 9, "old page!");
   LimitPoints();
-  EXPECT_EQ(ScreenLines[3].substr(0, 9), "old page!");  // the page is put back
+  EXPECT_EQ(Page.ScreenLines[3].substr(0, 9), "old page!");  // the page is put back
 }
 
 TEST_F(PointsTest, ProbeRetriesShowTheThreeMessagesThenWrite) {
@@ -264,13 +264,13 @@ TEST_F(PointsTest, ReadOnlyScoreFileIsNeverReplaced) {
   EXPECT_FALSE(fs::exists(dir / "Score.qb.new~"));
 
   // The whole completion: failure message, no completion screen, points reset all the same.
-  IntVar['s'] = 100;
-  ScreenLines[3].replace(0, 9, "old page!");
+  Script.IntVar['s'] = 100;
+  Page.ScreenLines[3].replace(0, 9, "old page!");
   LimitPoints();
   ASSERT_EQ(Headless.Messages.size(), 1u);
   EXPECT_EQ(Headless.Messages[0], kScoreWriteFailed);
   EXPECT_EQ(Headless.ContinueWaits, 0);
-  EXPECT_EQ(IntVar['s'], 0);
+  EXPECT_EQ(Script.IntVar['s'], 0);
   EXPECT_EQ(ReadAll(dir / "Score.qb"), "OLD LINE\r\n");
 }
 
@@ -293,12 +293,12 @@ TEST_F(PointsTest, AppendKeepsLinesWhole) {
 }
 
 TEST_F(PointsTest, RecordOfASetWithoutSettingsAndADashedName) {
-  CurrentSet = 'Q';
-  StrVar[';'].clear();
-  StrVar['<'].clear();
-  StrVar['s'] = "7";
-  StrVar['l'] = "Smith\xDDJones";
-  IntVar['s'] = 100;
+  Script.CurrentSet = 'Q';
+  Script.StrVar[';'].clear();
+  Script.StrVar['<'].clear();
+  Script.StrVar['s'] = "7";
+  Script.StrVar['l'] = "Smith\xDDJones";
+  Script.IntVar['s'] = 100;
   LimitPoints();
   std::string file = ReadAll(dir / "Score.qb");
   ASSERT_GE(file.size(), 6u);

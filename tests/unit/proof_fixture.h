@@ -42,11 +42,11 @@ class ProofFixture : public ::testing::Test {
   void SetUp() override {
     qb::ResetEngine();
     qb::TrainingWheels = false;
-    qb::ScriptText = std::string(40, ' ');
-    qb::SetTextSize = 40;
-    qb::SetTextEnd = 41;
-    qb::SetLabelCount = qb::LabelCount = 0;
-    qb::CurrentSet = 'G';
+    qb::Script.ScriptText = std::string(40, ' ');
+    qb::Script.SetTextSize = 40;
+    qb::Script.SetTextEnd = 41;
+    qb::Script.SetLabelCount = qb::Script.LabelCount = 0;
+    qb::Script.CurrentSet = 'G';
   }
 
   // Premises and conclusion in kept order, typed notation.
@@ -59,8 +59,8 @@ class ProofFixture : public ::testing::Test {
   }
   void Step() { qb::ProofStep(); }
 
-  std::vector<std::string> Accepted() const { return SplitList(qb::AcceptedList); }
-  std::vector<std::string> Traps() const { return SplitList(qb::TrapList); }
+  std::vector<std::string> Accepted() const { return SplitList(qb::ProofResult.AcceptedList); }
+  std::vector<std::string> Traps() const { return SplitList(qb::ProofResult.TrapList); }
   bool Offers(const std::string& typed) const {
     for (const std::string& a : Accepted())
       if (a == S(typed)) return true;
@@ -85,13 +85,13 @@ class ProofFixture : public ::testing::Test {
     int pos = qb::FindLabel(label);
     if (pos <= 0) return lines;
     size_t p = static_cast<size_t>(pos - 1);
-    while (p < qb::ScriptText.size() && lines.size() < 200) {
-      size_t cr = qb::ScriptText.find('\r', p);
+    while (p < qb::Script.ScriptText.size() && lines.size() < 200) {
+      size_t cr = qb::Script.ScriptText.find('\r', p);
       if (cr == std::string::npos) break;
-      std::string line = qb::ScriptText.substr(p, cr - p);
+      std::string line = qb::Script.ScriptText.substr(p, cr - p);
       if (!line.empty() && line[0] == '\n') line.erase(0, 1);
       p = cr + 1;
-      if (p < qb::ScriptText.size() && qb::ScriptText[p] == '\n') ++p;
+      if (p < qb::Script.ScriptText.size() && qb::Script.ScriptText[p] == '\n') ++p;
       if (line == " ") continue;
       lines.push_back(line);
       if (line.rfind("j:", 0) == 0 || line == "q:") break;

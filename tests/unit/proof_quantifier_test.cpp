@@ -13,7 +13,7 @@ class ProofQuantifier : public ProofFixture {};
 int LastDerivationNumber() {
   int last = 0;
   for (int line = 1; line <= 21; ++line) {
-    const std::string& s = qb::ScreenLines[line];
+    const std::string& s = qb::Page.ScreenLines[line];
     std::string digits;
     for (size_t k = 0; k < std::min<size_t>(s.size(), 7); ++k)
       if (s[k] >= '0' && s[k] <= '9') digits += s[k];
@@ -53,7 +53,7 @@ TEST_F(ProofQuantifier, VerdictsAndLengthOfProofsThatWentWrong) {
 // A line that only renames the bound variable is not an instance: the existential is still
 // dropped with the next new letter.
 TEST_F(ProofQuantifier, RenamedBodyIsNoInstanceOfAnExistential) {
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("(!x)(y)Lxy.(y)Lyy.(!x)(Lxa&Lxb)");
   Line(4, "asm: ~(!x)(Lxa&Lxb)");
   Step();
@@ -61,7 +61,7 @@ TEST_F(ProofQuantifier, RenamedBodyIsNoInstanceOfAnExistential) {
   EXPECT_EQ(TrapLabel("(y)Lcy"), "");
   // A real instance still counts: with Fc on the page, (!x)Fx has nothing more to give.
   SetUp();
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("(!x)Fx.Fc.B");
   Line(4, "asm: ~B");
   Step();
@@ -72,7 +72,7 @@ TEST_F(ProofQuantifier, RenamedBodyIsNoInstanceOfAnExistential) {
 // Identicals are switched into facts (atomic lines and identities), never into compounds,
 // quantified lines or the identity itself.
 TEST_F(ProofQuantifier, SwitchingIdenticalsGoesIntoFactsOnly) {
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("(x)(Fx>Gx).(Fa|Ha).a=b.~Lab.Gb");
   Line(6, "asm: ~Gb");
   Step();
@@ -87,9 +87,9 @@ TEST_F(ProofQuantifier, SwitchingIdenticalsGoesIntoFactsOnly) {
 // In set I from problem 23 on, with v = 0, the watch switches on: the third new letter brings
 // the warning and REFUTE, and the refutation box is left for the student to fill.
 TEST_F(ProofQuantifier, LoopingRelationalArgumentEndsWithTheLoopWarning) {
-  qb::CurrentSet = 'I';
-  qb::IntVar['w'] = 23;
-  qb::IntVar['v'] = 0;
+  qb::Script.CurrentSet = 'I';
+  qb::Script.IntVar['w'] = 23;
+  qb::Script.IntVar['v'] = 0;
   Problem("(x)(!y)Lxy.(!x)Lxx");
   Line(3, "asm: ~(!x)Lxx");
   Line(4, "; (x)~Lxx");
@@ -98,22 +98,22 @@ TEST_F(ProofQuantifier, LoopingRelationalArgumentEndsWithTheLoopWarning) {
   Line(7, "; Lab");
   Line(8, "; ~Lbb");
   Line(9, "; (!y)Lby");
-  qb::ScoringGateOpen = true;
+  qb::Script.ScoringGateOpen = true;
   Step();
-  EXPECT_EQ(qb::LoopWatch, 2);
+  EXPECT_EQ(qb::ProofResult.LoopWatch, 2);
   EXPECT_TRUE(Offers("Lbc"));
   EXPECT_TRUE(Offers("REFUTE"));
-  EXPECT_NE(qb::ScreenLines[22].find("endless loop!"), std::string::npos);
-  EXPECT_FALSE(qb::ScoringGateOpen);
+  EXPECT_NE(qb::Page.ScreenLines[22].find("endless loop!"), std::string::npos);
+  EXPECT_FALSE(qb::Script.ScoringGateOpen);
   EXPECT_EQ(FragmentText(StepLabel("REFUTE")).find("Lab"), std::string::npos);
-  EXPECT_EQ(qb::PreparedRightAnswer, "REFUTE");  // the demo student does as the warning says
+  EXPECT_EQ(qb::ProofResult.PreparedRightAnswer, "REFUTE");  // the demo student does as the warning says
   // The hint emphasised a premise; the refutation removes the marks before it places its own.
   EXPECT_NE(FragmentText(StepLabel("REFUTE")).find("s:\n"), std::string::npos);
   // The same argument with the watch off (v = 1) goes on dropping.
   SetUp();
-  qb::CurrentSet = 'I';
-  qb::IntVar['w'] = 23;
-  qb::IntVar['v'] = 1;
+  qb::Script.CurrentSet = 'I';
+  qb::Script.IntVar['w'] = 23;
+  qb::Script.IntVar['v'] = 1;
   Problem("(x)(!y)Lxy.(!x)Lxx");
   Line(3, "asm: ~(!x)Lxx");
   Line(4, "; (x)~Lxx");
@@ -123,9 +123,9 @@ TEST_F(ProofQuantifier, LoopingRelationalArgumentEndsWithTheLoopWarning) {
   Line(8, "; ~Lbb");
   Line(9, "; (!y)Lby");
   Step();
-  EXPECT_EQ(qb::LoopWatch, 0);
+  EXPECT_EQ(qb::ProofResult.LoopWatch, 0);
   EXPECT_FALSE(Offers("REFUTE"));
-  EXPECT_NE(qb::PreparedRightAnswer, "REFUTE");
+  EXPECT_NE(qb::ProofResult.PreparedRightAnswer, "REFUTE");
   // Proved headlessly: with the set's problem number the watch ends it, without it runs off.
   EXPECT_EQ(qb::ProveArgument(S("(x)(!y)Lxy.(!x)Lxx."), 'I', ReadDriver(), 23).Result, "INVALID");
   EXPECT_EQ(qb::ProveArgument(S("(x)(!y)Lxy.(!x)Lxx."), 'I', ReadDriver()).Result, "STUCK");

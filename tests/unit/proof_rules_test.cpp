@@ -11,10 +11,10 @@ class ProofRules : public ProofFixture {};
 TEST_F(ProofRules, StartAsksForTheOppositeOfTheConclusion) {
   Problem("(A>B).A.B");
   Step();
-  EXPECT_EQ(qb::AcceptedList, S("asm:~B"));
-  EXPECT_EQ(qb::StrVar['P'], "\xB5TYPE THIS:  " + S("asm: ~B"));
-  EXPECT_EQ(qb::StrVar['N'], "\xB5Start by assuming the opposite of the conclusion.");
-  EXPECT_EQ(qb::LabelCount, 0);  // the script writes the first assumption itself
+  EXPECT_EQ(qb::ProofResult.AcceptedList, S("asm:~B"));
+  EXPECT_EQ(qb::Script.StrVar['P'], "\xB5TYPE THIS:  " + S("asm: ~B"));
+  EXPECT_EQ(qb::Script.StrVar['N'], "\xB5Start by assuming the opposite of the conclusion.");
+  EXPECT_EQ(qb::Script.LabelCount, 0);  // the script writes the first assumption itself
 }
 
 TEST_F(ProofRules, SimplifyingStarsOnlyTheStepThatCompletesTheLine) {
@@ -27,14 +27,14 @@ TEST_F(ProofRules, SimplifyingStarsOnlyTheStepThatCompletesTheLine) {
   Step();
   ASSERT_EQ(Accepted(), (std::vector<std::string>{"B"}));
   EXPECT_EQ(FragmentText("!A"), "t:" + S("; B") + "   {from 1}\nk:*1\nj:!!\n");
-  EXPECT_EQ(qb::StrVar['P'], "\xB5TYPE THIS (from line 1):  B");
+  EXPECT_EQ(qb::Script.StrVar['P'], "\xB5TYPE THIS (from line 1):  B");
 }
 
 TEST_F(ProofRules, ContradictionWinsTheHintButOtherStepsStayAccepted) {
   Problem("(C&E).A.~A.B");
   Line(5, "asm: ~B");
   Step();
-  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Do you see a contradiction (check lines 2 and 3)?");
+  EXPECT_EQ(qb::Script.StrVar['N'], "\xB5" "Do you see a contradiction (check lines 2 and 3)?");
   std::vector<std::string> a = Accepted();
   ASSERT_GE(a.size(), 3u);
   EXPECT_EQ(a[0], "B");  // the RAA line comes first and is the model answer
@@ -63,8 +63,8 @@ TEST_F(ProofRules, RefuteWhenNothingElseCanBeDerived) {
   Problem("(A>B).B.A");
   Line(4, "asm: ~A");
   Step();
-  EXPECT_EQ(qb::AcceptedList, "REFUTE");
-  EXPECT_EQ(qb::StrVar['P'], "\xB5TYPE THIS:  REFUTE");
+  EXPECT_EQ(qb::ProofResult.AcceptedList, "REFUTE");
+  EXPECT_EQ(qb::Script.StrVar['P'], "\xB5TYPE THIS:  REFUTE");
   std::string r = FragmentText("!A");
   EXPECT_EQ(r.rfind("i:\nREFUTE\nb:b\nk:Ii\n", 0), 0u) << r;
   EXPECT_NE(r.find("T:" + S("B, ~A")), std::string::npos) << r;  // one row, page order
@@ -72,11 +72,11 @@ TEST_F(ProofRules, RefuteWhenNothingElseCanBeDerived) {
 }
 
 TEST_F(ProofRules, QuantificationalRefutationRowsByConstant) {
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("Fa.~Ga.Fb.C");
   Line(5, "asm: ~C");
   Step();
-  EXPECT_EQ(qb::AcceptedList, "REFUTE");
+  EXPECT_EQ(qb::ProofResult.AcceptedList, "REFUTE");
   std::string r = FragmentText("!A");
   EXPECT_NE(r.find("d:4,50\nT:" + S("Fa, ~Ga") + "\n"), std::string::npos) << r;
   EXPECT_NE(r.find("d:5,50\nT:Fb\n"), std::string::npos) << r;
@@ -85,7 +85,7 @@ TEST_F(ProofRules, QuantificationalRefutationRowsByConstant) {
 }
 
 TEST_F(ProofRules, ModalRefutationOneCellPerWorld) {
-  qb::CurrentSet = 'K';
+  qb::Script.CurrentSet = 'K';
   Problem("<A.<B.<(A&B)");
   Line(4, "asm: ~<(A&B)");
   Line(5, "W ; A");
@@ -101,7 +101,7 @@ TEST_F(ProofRules, ModalRefutationOneCellPerWorld) {
   qb::PutText(1, 8, "*");
   qb::PutText(1, 10, "*");
   Step();
-  ASSERT_EQ(qb::AcceptedList, "REFUTE");
+  ASSERT_EQ(qb::ProofResult.AcceptedList, "REFUTE");
   std::string r = FragmentText("!A");
   EXPECT_NE(r.find("d:4,48\nT:\xAEW\nd:4,55\nt:" + S("A, ~B") + "\n"), std::string::npos) << r;
   EXPECT_NE(r.find("d:6,48\nT:\xAEWW\nd:6,55\nt:" + S("B, ~A") + "\n"), std::string::npos) << r;
@@ -135,40 +135,40 @@ TEST_F(ProofRules, EachTrapFamilyExplainsItsWrongLine) {
   for (const TrapCase& c : cases) {
     SCOPED_TRACE(std::string(c.problem) + " / " + c.wrong);
     SetUp();
-    qb::CurrentSet = c.set;
+    qb::Script.CurrentSet = c.set;
     Problem(c.problem);
-    int page = qb::IntVar['l'] + 1;
+    int page = qb::Script.IntVar['l'] + 1;
     for (const char* l : c.lines) Line(page++, l);
     Step();
     std::string label = TrapLabel(std::string(c.wrong));
-    ASSERT_FALSE(label.empty()) << qb::SymbolsToTyped(qb::TrapList);
+    ASSERT_FALSE(label.empty()) << qb::SymbolsToTyped(qb::ProofResult.TrapList);
     std::string text = FragmentText(label);
     EXPECT_EQ(text.rfind("b:x,x+3\n", 0), 0u) << text;  // the clearing runs: the label is on it
     EXPECT_NE(text.find(c.message), std::string::npos) << text;
     EXPECT_NE(text.find("j:x\n"), std::string::npos);
-    EXPECT_FALSE(Offers(c.wrong)) << "a trap answer is also accepted: " << qb::SymbolsToTyped(qb::AcceptedList);
+    EXPECT_FALSE(Offers(c.wrong)) << "a trap answer is also accepted: " << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
   }
 }
 
 TEST_F(ProofRules, NewLetterAndNewWorldOffers) {
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("(!x)Fx.Ga.C");
   Line(4, "asm: ~C");
   Step();
   EXPECT_TRUE(Offers("Fb"));
-  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Can you drop the \x93(\xC6x)\x94 in 1 using the next new letter?");
+  EXPECT_EQ(qb::Script.StrVar['N'], "\xB5" "Can you drop the \x93(\xC6x)\x94 in 1 using the next new letter?");
 
   // No constant anywhere: the universal waits until nothing else is possible, then takes "a".
   SetUp();
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("(x)Fx.C");
   Line(3, "asm: ~C");
   Step();
-  EXPECT_EQ(qb::AcceptedList, "Fa");
-  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Can you drop the \x93(x)\x94 in 1 using the NEW letter \x93" "a\x94?");
+  EXPECT_EQ(qb::ProofResult.AcceptedList, "Fa");
+  EXPECT_EQ(qb::Script.StrVar['N'], "\xB5" "Can you drop the \x93(x)\x94 in 1 using the NEW letter \x93" "a\x94?");
 
   SetUp();
-  qb::CurrentSet = 'K';
+  qb::Script.CurrentSet = 'K';
   Problem("<A.<B.<E.C");
   Line(5, "asm: ~C");
   Line(6, "W ; A");
@@ -180,7 +180,7 @@ TEST_F(ProofRules, NewLetterAndNewWorldOffers) {
 }
 
 TEST_F(ProofRules, BoxDropIntoAWorldWithTheContradictoryNotesTheTravel) {
-  qb::CurrentSet = 'K';
+  qb::Script.CurrentSet = 'K';
   Problem("[A.<~A.B");
   Line(4, "asm: ~B");
   Line(5, "W ; ~A");
@@ -191,7 +191,7 @@ TEST_F(ProofRules, BoxDropIntoAWorldWithTheContradictoryNotesTheTravel) {
 }
 
 TEST_F(ProofRules, KantsLawAndIndicativeTransfer) {
-  qb::CurrentSet = 'M';
+  qb::Script.CurrentSet = 'M';
   Problem("OA_.~<A.B");
   Line(4, "asm: ~B");
   Step();
@@ -199,7 +199,7 @@ TEST_F(ProofRules, KantsLawAndIndicativeTransfer) {
   EXPECT_NE(FragmentText(StepLabel("<A")).find("by Kant\x92s law}"), std::string::npos);
 
   SetUp();
-  qb::CurrentSet = 'M';
+  qb::Script.CurrentSet = 'M';
   Problem("RA_.~B.C");
   Line(4, "asm: ~C");
   Line(5, "D ; B");
@@ -210,16 +210,16 @@ TEST_F(ProofRules, KantsLawAndIndicativeTransfer) {
 
 TEST_F(ProofRules, BeliefDropsAndTransfersOfDescriptiveBeliefs) {
   // Not believing A puts ~A into a belief world of u; ~A in the actual world is no such world.
-  qb::CurrentSet = 'O';
+  qb::Script.CurrentSet = 'O';
   Problem("~u_:A.A");
   Line(3, "asm: ~A");
   Step();
-  EXPECT_TRUE(Offers("u~A")) << qb::SymbolsToTyped(qb::AcceptedList);
-  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Can you drop the wff in 1 into u\x92s next new belief world?");
+  EXPECT_TRUE(Offers("u~A")) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
+  EXPECT_EQ(qb::Script.StrVar['N'], "\xB5" "Can you drop the wff in 1 into u\x92s next new belief world?");
 
   // Already in a belief world of u: the drop is needless, and typing it says so.
   SetUp();
-  qb::CurrentSet = 'O';
+  qb::Script.CurrentSet = 'O';
   Problem("~u_:A.~u_:(A&B).B");
   Line(4, "asm: ~B");
   Line(5, "u ; ~A");
@@ -229,39 +229,39 @@ TEST_F(ProofRules, BeliefDropsAndTransfersOfDescriptiveBeliefs) {
 
   // Another person's belief world does not count for u.
   SetUp();
-  qb::CurrentSet = 'O';
+  qb::Script.CurrentSet = 'O';
   Problem("~u_:A.~a_:A.B");
   Line(4, "asm: ~B");
   Line(5, "a ; ~A");
   Step();
-  EXPECT_TRUE(Offers("u~A")) << qb::SymbolsToTyped(qb::AcceptedList);
+  EXPECT_TRUE(Offers("u~A")) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
 
   // A descriptive belief is a fact: it moves between a deontic world and the actual world.
   SetUp();
-  qb::CurrentSet = 'O';
+  qb::Script.CurrentSet = 'O';
   Problem("O~(u:A&~u:B).~u:B.O~u:A");
   Line(4, "asm: ~O~u:A");
   Line(5, "; Ru:A");
   Line(6, "D ; u:A");
   Step();
-  EXPECT_TRUE(Offers("u:A")) << qb::SymbolsToTyped(qb::AcceptedList);     // D to actual
+  EXPECT_TRUE(Offers("u:A")) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);     // D to actual
   EXPECT_EQ(TrapLabel("u:A"), "");
 }
 
 TEST_F(ProofRules, SwitchIdenticalsAndSelfIdentity) {
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("a=b.Fa.Fb");
   Line(4, "asm: ~Fb");
   Step();
   EXPECT_TRUE(Offers("Fb"));
   EXPECT_TRUE(Offers("~Fa"));
   SetUp();
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("~a=a.B");
   Line(3, "asm: ~B");
   Step();
   EXPECT_TRUE(Offers("a=a"));
-  EXPECT_EQ(qb::StrVar['N'], "\xB5" "Can you add a self-identity to contradict 1?");
+  EXPECT_EQ(qb::Script.StrVar['N'], "\xB5" "Can you add a self-identity to contradict 1?");
   // What someone believes is an opaque context: identicals are not switched inside it.
   EXPECT_EQ(qb::SymbolsToTyped(qb::proofdetail::SwitchIdenticals(S("(u:Fa&Ga)"), 'a', 'b')), "(u:Fa&Gb)");
 }
@@ -271,27 +271,27 @@ TEST_F(ProofRules, SameRequestTwiceGivesTheSameLabels) {
   Line(4, "asm: ~F");
   Step();
   std::vector<int> first;
-  for (int i = 0; i < qb::LabelCount; ++i) first.push_back(qb::Labels[i].Pos);
-  std::string list = qb::AcceptedList, traps = qb::TrapList;
+  for (int i = 0; i < qb::Script.LabelCount; ++i) first.push_back(qb::Script.Labels[i].Pos);
+  std::string list = qb::ProofResult.AcceptedList, traps = qb::ProofResult.TrapList;
   Step();
   std::vector<int> second;
-  for (int i = 0; i < qb::LabelCount; ++i) second.push_back(qb::Labels[i].Pos);
+  for (int i = 0; i < qb::Script.LabelCount; ++i) second.push_back(qb::Script.Labels[i].Pos);
   EXPECT_EQ(first, second);
-  EXPECT_EQ(list, qb::AcceptedList);
-  EXPECT_EQ(traps, qb::TrapList);
+  EXPECT_EQ(list, qb::ProofResult.AcceptedList);
+  EXPECT_EQ(traps, qb::ProofResult.TrapList);
   // Lines the proof already has are recognised wrong answers (no label of their own).
-  EXPECT_NE(qb::TrapList.find(S("(A&B)")), std::string::npos);
+  EXPECT_NE(qb::ProofResult.TrapList.find(S("(A&B)")), std::string::npos);
 }
 
 TEST_F(ProofRules, TrapsThatDoNotFitKeepListAndLabelsAligned) {
-  qb::CurrentSet = 'I';
+  qb::Script.CurrentSet = 'I';
   Problem("(!x)(((Fx&Gx)&Hx)&Ix).C");
   Line(3, "asm: ~C");
   Line(4, "; Kabcdefghijklmn");  // fourteen old letters: fourteen traps of 18 bytes
   Step();
   std::vector<std::string> traps = Traps();
   ASSERT_GE(traps.size(), 2u);
-  EXPECT_LE(qb::TrapList.size(), 250u);
+  EXPECT_LE(qb::ProofResult.TrapList.size(), 250u);
   for (size_t k = 0; k < traps.size(); ++k) {
     std::string label = std::string(":") + static_cast<char>('A' + k);
     if (qb::FindLabel(label) == 0) break;  // closing entries have no fragment
@@ -308,7 +308,7 @@ TEST_F(ProofRules, LimitsEndTheProblemWithAMessage) {
   Line(5, "asm: F");
   Line(6, "asm: G");
   Step();
-  EXPECT_EQ(qb::AcceptedList, "END");
+  EXPECT_EQ(qb::ProofResult.AcceptedList, "END");
   std::string f = FragmentText("!A");
   EXPECT_NE(f.find("fifth assumption"), std::string::npos) << f;
   EXPECT_NE(f.find("c:VSTUCK\nq:\n"), std::string::npos) << f;
@@ -318,7 +318,7 @@ TEST_F(ProofRules, LimitsEndTheProblemWithAMessage) {
   Line(3, "asm: ~C");
   for (int page = 4; page <= 21; ++page) Line(page, std::string("; F") + static_cast<char>('a' + page - 4));
   Step();
-  EXPECT_EQ(qb::AcceptedList, "END");
+  EXPECT_EQ(qb::ProofResult.AcceptedList, "END");
   EXPECT_NE(FragmentText("!A").find("too long for the page"), std::string::npos);
 
   // A full page whose next step happens to read like the closing line (B, assumed ~B) is
@@ -328,24 +328,24 @@ TEST_F(ProofRules, LimitsEndTheProblemWithAMessage) {
   Line(3, "asm: ~B");
   for (int page = 4; page <= 21; ++page) Line(page, std::string("; F") + static_cast<char>('a' + page - 4));
   Step();
-  EXPECT_EQ(qb::AcceptedList, "END");
+  EXPECT_EQ(qb::ProofResult.AcceptedList, "END");
 }
 
 TEST_F(ProofRules, EndlessLoopWatchWarnsAndOffersRefute) {
-  qb::CurrentSet = 'K';
-  qb::IntVar['w'] = 26;
+  qb::Script.CurrentSet = 'K';
+  qb::Script.IntVar['w'] = 26;
   Problem("<A.(B&E).C");
   Line(4, "asm: ~C");
   for (int page = 5; page <= 17; ++page) Line(page, std::string("W ; F") + static_cast<char>('a' + page - 5));
-  qb::ScoringGateOpen = true;
+  qb::Script.ScoringGateOpen = true;
   Step();
-  EXPECT_EQ(qb::LoopWatch, 3);
-  EXPECT_NE(qb::ScreenLines[22].find("WARNING " "\x96" " endless loop!"), std::string::npos);
-  EXPECT_FALSE(qb::ScoringGateOpen);
-  EXPECT_EQ(qb::IntVar['s'], 20);
+  EXPECT_EQ(qb::ProofResult.LoopWatch, 3);
+  EXPECT_NE(qb::Page.ScreenLines[22].find("WARNING " "\x96" " endless loop!"), std::string::npos);
+  EXPECT_FALSE(qb::Script.ScoringGateOpen);
+  EXPECT_EQ(qb::Script.IntVar['s'], 20);
   EXPECT_TRUE(Offers("REFUTE"));
   EXPECT_TRUE(Offers("B"));  // the other steps stay on offer
-  EXPECT_NE(qb::ScreenLines[17].find("Fm"), std::string::npos);  // proof lines are never cleared
+  EXPECT_NE(qb::Page.ScreenLines[17].find("Fm"), std::string::npos);  // proof lines are never cleared
   std::string r = FragmentText(StepLabel("REFUTE"));
   EXPECT_EQ(r.find("Fa"), std::string::npos) << r;  // state 3: the student lists the worlds
 }
@@ -354,19 +354,19 @@ TEST_F(ProofRules, EndlessLoopWatchWarnsAndOffersRefute) {
 std::string ModelProofPage(const std::string& typed) {
   qb::ProofRun run = qb::ProveArgument(S(typed) + ".", 'M', ReadDriver());
   std::string page;
-  for (int k = 1; k <= 21; ++k) page += qb::ScreenLines[k - 1] + "\n";
+  for (int k = 1; k <= 21; ++k) page += qb::Page.ScreenLines[k - 1] + "\n";
   return run.Result + "\n" + page;
 }
 
 TEST_F(ProofRules, DroppingAnOughtIntoTheActualWorldIsNoBadStrategyWhenTheModelProofDoesIt) {
   // With no deontic world in the proof, the model proof drops "O" into the actual world;
   // the same step typed earlier is accepted, not called bad strategy.
-  qb::CurrentSet = 'M';
+  qb::Script.CurrentSet = 'M';
   Problem("OA_.RA_");
   Line(3, "asm: ~RA_");
   Line(4, "; O~A_");
   Step();
-  EXPECT_TRUE(Offers("A_")) << qb::SymbolsToTyped(qb::AcceptedList);
+  EXPECT_TRUE(Offers("A_")) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
   EXPECT_TRUE(Offers("~A_"));
   EXPECT_EQ(TrapLabel("A_"), "");
   EXPECT_EQ(TrapLabel("~A_"), "");
@@ -374,7 +374,7 @@ TEST_F(ProofRules, DroppingAnOughtIntoTheActualWorldIsNoBadStrategyWhenTheModelP
   EXPECT_NE(page.find(S("; ~A_   {from 3}")), std::string::npos) << qb::SymbolsToTyped(page);
   // Once a deontic world exists, the actual world is the wrong target and the trap stays.
   SetUp();
-  qb::CurrentSet = 'M';
+  qb::Script.CurrentSet = 'M';
   Problem("OA_.RB_.C");
   Line(4, "asm: ~C");
   Line(5, "D ; B_");
@@ -402,18 +402,18 @@ TEST_F(ProofRules, ThePreparedWrongLineIsNeverAnAcceptedOne) {
   // Both halves of the coming contradiction (B_ and ~B_) are derivable; the contradictory of
   // one of them must not be prepared as the wrong line, nor a line that differs from an
   // accepted one only by underscores (mode 7 ignores them).
-  qb::CurrentSet = 'M';
+  qb::Script.CurrentSet = 'M';
   for (int k = 0; k < 40; ++k) {
     SetUp();
-    qb::CurrentSet = 'M';
+    qb::Script.CurrentSet = 'M';
     Problem("(A>~B_).A.~(B_&C_)");
     Line(4, "asm: (B_&C_)");
     Step();
     ASSERT_TRUE(Offers("B_"));
     ASSERT_TRUE(Offers("~B_"));
-    std::string wrong = qb::RemoveUnderscores(qb::StripSpaces(qb::PreparedWrongAnswer));
+    std::string wrong = qb::RemoveUnderscores(qb::StripSpaces(qb::ProofResult.PreparedWrongAnswer));
     for (const std::string& a : Accepted())
-      EXPECT_NE(qb::RemoveUnderscores(a), wrong) << qb::SymbolsToTyped(qb::AcceptedList);
+      EXPECT_NE(qb::RemoveUnderscores(a), wrong) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
   }
 }
 

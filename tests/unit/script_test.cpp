@@ -13,7 +13,7 @@ class ScriptTest : public EngineTest {};
 constexpr int32_t kErr = qb::kExprError;
 
 TEST_F(ScriptTest, Expressions) {
-  qb::IntVar['a'] = 5;
+  qb::Script.IntVar['a'] = 5;
   struct Case { std::string expr; int32_t value; } cases[] = {
       {"2+3*4", 14}, {"(2+3)*4", 20}, {"7/2", 3}, {"-7/2", -3}, {"7%0", kErr}, {"7/0", kErr},
       {"7%3", 1}, {"\\0", 1}, {"\\3", 0}, {"3>2&2>3", 0}, {"3>2!2>3", 1}, {"a*2", 10},
@@ -32,19 +32,19 @@ TEST_F(ScriptTest, Expressions) {
 }
 
 TEST_F(ScriptTest, ExpressionVariables) {
-  qb::IntVar['a'] = 1;
-  qb::IntVar['b'] = 2;
-  qb::IntVar['c'] = 3;
+  qb::Script.IntVar['a'] = 1;
+  qb::Script.IntVar['b'] = 2;
+  qb::Script.IntVar['c'] = 3;
   EXPECT_EQ(qb::EvalExpression("abc"), 123);
-  qb::IntVar['}'] = 4;
-  qb::IntVar['W'] = -3;
+  qb::Script.IntVar['}'] = 4;
+  qb::Script.IntVar['W'] = -3;
   EXPECT_EQ(qb::EvalExpression("}*2"), 8);
   EXPECT_EQ(qb::EvalExpression("W"), -3);
   // "$" expands string variables first; "#" needs the template for integer text.
-  qb::StrVar['s'] = "3";
+  qb::Script.StrVar['s'] = "3";
   EXPECT_EQ(qb::EvalExpression("2*$s"), 6);
   // The backslash is the "not" operator, never a variable.
-  qb::IntVar['\\'] = 9;
+  qb::Script.IntVar['\\'] = 9;
   EXPECT_EQ(qb::EvalExpression("\\0"), 1);
 }
 
@@ -69,22 +69,22 @@ TEST_F(ScriptTest, SplittingShorthandsAndConditions) {
   };
   for (const auto& c : cases) {
     qbtest::ResetEngine();
-    qb::IntVar['a'] = 2;
-    qb::AnswerFlag = c.flag;
+    qb::Script.IntVar['a'] = 2;
+    qb::Script.AnswerFlag = c.flag;
     Exec(c.line);
     EXPECT_EQ(Line(1) == "x", c.runs) << c.flag << " " << c.line;
   }
   // "Y" and "N" are the at-cursor forms.
   qbtest::ResetEngine();
-  qb::AnswerFlag = 'y';
-  qb::CursorColumn = 3;
+  qb::Script.AnswerFlag = 'y';
+  qb::Page.CursorColumn = 3;
   Exec("Y:ab");
-  EXPECT_EQ(qb::CursorLine, 1);
-  EXPECT_EQ(qb::CursorColumn, 5);
+  EXPECT_EQ(qb::Page.CursorLine, 1);
+  EXPECT_EQ(qb::Page.CursorColumn, 5);
 }
 
 TEST_F(ScriptTest, ContinuationLines) {
-  qb::AnswerFlag = 'y';
+  qb::Script.AnswerFlag = 'y';
   Exec("t:one");
   Exec(":two");       // continuation: same command
   Exec("three");      // no colon at all: also a continuation
@@ -95,7 +95,7 @@ TEST_F(ScriptTest, ContinuationLines) {
   Exec(":five");      // skipped with it
   Exec("six");
   EXPECT_EQ(Line(4), "");
-  qb::AnswerFlag = 'n';
+  qb::Script.AnswerFlag = 'n';
   Exec("tn:x");
   EXPECT_EQ(Line(4), "x");
   // Before any command, a line without ":" (a title line) does nothing.
@@ -105,47 +105,47 @@ TEST_F(ScriptTest, ContinuationLines) {
 }
 
 TEST_F(ScriptTest, VariablesAndTextCommands) {
-  qb::StrVar['n'] = "Anna";
+  qb::Script.StrVar['n'] = "Anna";
   Exec("C:a7");
   Exec("C:b2*a+1");
   Exec("C:c");
   Exec("c:gHello $n");
   Exec("c:h");
-  EXPECT_EQ(qb::IntVar['a'], 7);
-  EXPECT_EQ(qb::IntVar['b'], 15);
-  EXPECT_EQ(qb::IntVar['c'], 0);
-  EXPECT_EQ(qb::StrVar['g'], "Hello Anna");
-  EXPECT_EQ(qb::StrVar['h'], "");
-  qb::ScoringGateOpen = false;
+  EXPECT_EQ(qb::Script.IntVar['a'], 7);
+  EXPECT_EQ(qb::Script.IntVar['b'], 15);
+  EXPECT_EQ(qb::Script.IntVar['c'], 0);
+  EXPECT_EQ(qb::Script.StrVar['g'], "Hello Anna");
+  EXPECT_EQ(qb::Script.StrVar['h'], "");
+  qb::Script.ScoringGateOpen = false;
   Exec("B:d5");
-  EXPECT_EQ(qb::IntVar['d'], 0);
+  EXPECT_EQ(qb::Script.IntVar['d'], 0);
   Exec("k:X");
   Exec("B:d5");
-  EXPECT_EQ(qb::IntVar['d'], 5);
+  EXPECT_EQ(qb::Script.IntVar['d'], 5);
   Exec("C:e(");  // not a number: the error value is stored unchanged
-  EXPECT_EQ(qb::IntVar['e'], kErr);
+  EXPECT_EQ(qb::Script.IntVar['e'], kErr);
 }
 
 TEST_F(ScriptTest, CursorCommandsAndBlanking) {
   Exec("d:4,10");
-  EXPECT_EQ(qb::CursorLine, 4);
-  EXPECT_EQ(qb::CursorColumn, 10);
-  EXPECT_EQ(qb::BaseLine, 4);
+  EXPECT_EQ(qb::Page.CursorLine, 4);
+  EXPECT_EQ(qb::Page.CursorColumn, 10);
+  EXPECT_EQ(qb::Page.BaseLine, 4);
   Exec("T:abc");
   EXPECT_EQ(Line(4), std::string(9, ' ') + "abc");
   Exec("f:6,3");
-  EXPECT_EQ(qb::ScreenLines[6][1], '\xAA');
+  EXPECT_EQ(qb::Page.ScreenLines[6][1], '\xAA');
   Exec("d:9");
-  EXPECT_EQ(qb::CursorLine, 9);
-  EXPECT_EQ(qb::CursorColumn, 1);
-  EXPECT_EQ(qb::BaseLine, 6);
+  EXPECT_EQ(qb::Page.CursorLine, 9);
+  EXPECT_EQ(qb::Page.CursorColumn, 1);
+  EXPECT_EQ(qb::Page.BaseLine, 6);
   // "b" empty: rest of the cursor line; a red span from there on is dropped.
   qb::PutText(1, 9, "keep|drop");
-  qb::Highlight = qb::RedSpan{9, 6, 10};
-  qb::CursorColumn = 5;
+  qb::Page.Highlight = qb::RedSpan{9, 6, 10};
+  qb::Page.CursorColumn = 5;
   Exec("b:");
   EXPECT_EQ(Line(9), "keep");
-  EXPECT_EQ(qb::Highlight.Line, 99);
+  EXPECT_EQ(qb::Page.Highlight.Line, 99);
   // "b" with two expressions clears those lines, capped at 23; other text clears to the end.
   qb::ClearScreen();
   for (int i = 1; i <= 23; ++i) qb::PutText(1, i, "x");
@@ -156,62 +156,62 @@ TEST_F(ScriptTest, CursorCommandsAndBlanking) {
   EXPECT_EQ(Line(4), "x");
   Exec("b:20,99");
   EXPECT_EQ(Line(23), "");
-  qb::CursorLine = 10;
+  qb::Page.CursorLine = 10;
   Exec("b:all");
   EXPECT_EQ(Line(9), "x");
   EXPECT_EQ(Line(10), "");
 }
 
 TEST_F(ScriptTest, CentredAndInlineWrites) {
-  qb::CursorLine = 3;
+  qb::Page.CursorLine = 3;
   Exec("E:Title");  // column (74 - 5) / 2 - 1 = 33
   EXPECT_EQ(Line(3), std::string(32, ' ') + "\xAATitle");
-  EXPECT_EQ(qb::CursorLine, 4);
-  qb::StrVar[':'] = "AB";
+  EXPECT_EQ(qb::Page.CursorLine, 4);
+  qb::Script.StrVar[':'] = "AB";
   Exec("E:$:");
   EXPECT_EQ(Line(4), "\xB5" "A\xBC" "B\xBC");
-  EXPECT_EQ(qb::CursorLine, 4);
+  EXPECT_EQ(qb::Page.CursorLine, 4);
   // "I": skips the marks before the cursor, puts a grid mark left of it, back to the base line.
   qbtest::ResetEngine();
   Exec("d:2,1");
   qb::PutText(1, 5, "A\xBE" "B");
-  qb::CursorLine = 5;
-  qb::CursorColumn = 4;
+  qb::Page.CursorLine = 5;
+  qb::Page.CursorColumn = 4;
   Exec("I:x");
-  EXPECT_EQ(qb::ScreenLines[5].substr(0, 6), "A\xBE" "B\xAAx ");
-  EXPECT_EQ(qb::CursorLine, 2);
+  EXPECT_EQ(qb::Page.ScreenLines[5].substr(0, 6), "A\xBE" "B\xAAx ");
+  EXPECT_EQ(qb::Page.CursorLine, 2);
   // "i": next base line, cursor column kept.
-  qb::CursorColumn = 10;
+  qb::Page.CursorColumn = 10;
   Exec("i:y");
-  EXPECT_EQ(qb::BaseLine, 3);
-  EXPECT_EQ(qb::CursorLine, 3);
-  EXPECT_EQ(qb::CursorColumn, 10);
-  EXPECT_EQ(qb::ScreenLines[2].substr(8, 2), "\xAAy");
+  EXPECT_EQ(qb::Page.BaseLine, 3);
+  EXPECT_EQ(qb::Page.CursorLine, 3);
+  EXPECT_EQ(qb::Page.CursorColumn, 10);
+  EXPECT_EQ(qb::Page.ScreenLines[2].substr(8, 2), "\xAAy");
 }
 
 TEST_F(ScriptTest, ChoosingAlternatives) {
-  qb::IntVar['b'] = 2;
+  qb::Script.IntVar['b'] = 2;
   Exec("Q:ab.x.y.z");
   EXPECT_EQ(Line(1), "z");
   Exec("R:cb.one.two.$n");
-  qb::StrVar['n'] = "N";
+  qb::Script.StrVar['n'] = "N";
   Exec("R:cb.one.two.$n");
-  EXPECT_EQ(qb::StrVar['c'], "N");
+  EXPECT_EQ(qb::Script.StrVar['c'], "N");
   Exec("R:db.one.");  // beyond the list: empty
-  EXPECT_EQ(qb::StrVar['d'], "");
+  EXPECT_EQ(qb::Script.StrVar['d'], "");
   Exec("R:ebXYZ");
-  EXPECT_EQ(qb::StrVar['e'], "Z");
+  EXPECT_EQ(qb::Script.StrVar['e'], "Z");
   Exec("Q:fbPQ");
-  EXPECT_EQ(qb::StrVar['f'], "");
+  EXPECT_EQ(qb::Script.StrVar['f'], "");
   Exec("R:h");
-  EXPECT_GE(qb::IntVar['h'], 0);
+  EXPECT_GE(qb::Script.IntVar['h'], 0);
 }
 
 TEST_F(ScriptTest, ConnectiveForms) {
-  qb::StrVar['p'] = "A";
-  qb::StrVar['P'] = "~A";
-  qb::StrVar['q'] = "B";
-  qb::StrVar['Q'] = "~B";
+  qb::Script.StrVar['p'] = "A";
+  qb::Script.StrVar['P'] = "~A";
+  qb::Script.StrVar['q'] = "B";
+  qb::Script.StrVar['Q'] = "~B";
   struct Case { unsigned char conn; int index; std::string expect; } cases[] = {
       {0xC4, 0, "(A\xC4" "B)"},          // ($1>$3)
       {0xC4, 1, "(~B\xC4~A)"},           // ($4>$2)
@@ -220,16 +220,16 @@ TEST_F(ScriptTest, ConnectiveForms) {
       {0xC3, 4, "(A\xC3" "B)"},          // ($1|$3)
   };
   for (const auto& c : cases) {
-    qb::IntVar['v'] = c.index;
+    qb::Script.IntVar['v'] = c.index;
     Exec(std::string("R:rv.") + static_cast<char>(c.conn) + "pq");
-    EXPECT_EQ(qb::StrVar['r'], c.expect) << int(c.conn) << " " << c.index;
+    EXPECT_EQ(qb::Script.StrVar['r'], c.expect) << int(c.conn) << " " << c.index;
   }
   // A tail text follows each variable reference.
-  qb::StrVar['p'] = "p";
-  qb::StrVar['q'] = "q";
-  qb::IntVar['v'] = 0;
+  qb::Script.StrVar['p'] = "p";
+  qb::Script.StrVar['q'] = "q";
+  qb::Script.IntVar['v'] = 0;
   Exec(std::string("R:rv.\xC4pq'"));
-  EXPECT_EQ(qb::StrVar['r'], "(p'\xC4q')");
+  EXPECT_EQ(qb::Script.StrVar['r'], "(p'\xC4q')");
 }
 
 // All 24 built-in connective forms: the text each one expands to, and its truth function read
@@ -238,10 +238,10 @@ TEST_F(ScriptTest, ConnectiveForms) {
 // IF-THEN say (A > B) while the last two are triple bars (A = B), which also let one infer B from
 // A. Forms 7 and 8 of AND repeat forms 3 and 4, and forms 7 and 8 of OR repeat forms 5 and 6.
 TEST_F(ScriptTest, AllConnectiveForms) {
-  qb::StrVar['p'] = "A";
-  qb::StrVar['P'] = "\xC0" "A";
-  qb::StrVar['q'] = "B";
-  qb::StrVar['Q'] = "\xC0" "B";
+  qb::Script.StrVar['p'] = "A";
+  qb::Script.StrVar['P'] = "\xC0" "A";
+  qb::Script.StrVar['q'] = "B";
+  qb::Script.StrVar['Q'] = "\xC0" "B";
   const std::string N = "\xC0", K = "\xC2", V = "\xC3", I = "\xC4", E = "\xC5";
   struct Form { unsigned char conn; const char* name; std::string text[8]; } forms[] = {
       {0xC2, "and", {N + "(A" + I + N + "B)", N + "(B" + I + N + "A)", "(A" + K + "B)", "(B" + K + "A)",
@@ -256,19 +256,19 @@ TEST_F(ScriptTest, AllConnectiveForms) {
   };
   for (const auto& f : forms) {
     for (int index = 0; index < 8; ++index) {
-      qb::IntVar['v'] = index;
+      qb::Script.IntVar['v'] = index;
       Exec(std::string("R:rv.") + static_cast<char>(f.conn) + "pq");
-      const std::string text = qb::StrVar['r'];
+      const std::string text = qb::Script.StrVar['r'];
       EXPECT_EQ(text, f.text[index]) << f.name << " form " << index + 1;
       for (int a = 0; a <= 1; ++a) {
         for (int b = 0; b <= 1; ++b) {
-          qb::IntVar['a'] = a;
-          qb::IntVar['b'] = b;
-          qb::IntVar['c'] = 0;
-          qb::StrVar['f'] = text;
+          qb::Script.IntVar['a'] = a;
+          qb::Script.IntVar['b'] = b;
+          qb::Script.IntVar['c'] = 0;
+          qb::Script.StrVar['f'] = text;
           Exec("k:e");
           bool want = f.conn == 0xC2 ? (a && b) : f.conn == 0xC3 ? (a || b) : index < 6 ? (!a || b) : a == b;
-          EXPECT_EQ(qb::StrVar['h'], want ? "1" : "0") << f.name << " form " << index + 1 << " A=" << a << " B=" << b;
+          EXPECT_EQ(qb::Script.StrVar['h'], want ? "1" : "0") << f.name << " form " << index + 1 << " A=" << a << " B=" << b;
         }
       }
     }
@@ -283,43 +283,43 @@ TEST_F(ScriptTest, AllConnectiveForms) {
 }
 
 TEST_F(ScriptTest, StringSubCommands) {
-  qb::StrVar['a'] = "hello";
+  qb::Script.StrVar['a'] = "hello";
   Exec("k:Cba");
-  EXPECT_EQ(qb::StrVar['b'], "Hello");
+  EXPECT_EQ(qb::Script.StrVar['b'], "Hello");
   Exec("k:dca");
-  EXPECT_EQ(qb::StrVar['c'], "h");
+  EXPECT_EQ(qb::Script.StrVar['c'], "h");
   Exec("k:dcbu");
-  EXPECT_EQ(qb::StrVar['c'], "H");
-  qb::StrVar['f'] = "\xC0p";
+  EXPECT_EQ(qb::Script.StrVar['c'], "H");
+  qb::Script.StrVar['f'] = "\xC0p";
   Exec("k:Ogf");
-  EXPECT_EQ(qb::StrVar['g'], "p");
+  EXPECT_EQ(qb::Script.StrVar['g'], "p");
   Exec("k:Ogg");
-  EXPECT_EQ(qb::StrVar['g'], "\xC0p");
+  EXPECT_EQ(qb::Script.StrVar['g'], "\xC0p");
   Exec("k:pha");
-  EXPECT_EQ(qb::StrVar['h'], "h\xBE" "e\xBE" "l\xBE" "l\xBE" "o\xBE");
-  qb::StrVar['x'] = "(Xx>Yy)";
+  EXPECT_EQ(qb::Script.StrVar['h'], "h\xBE" "e\xBE" "l\xBE" "l\xBE" "o\xBE");
+  qb::Script.StrVar['x'] = "(Xx>Yy)";
   Exec("k:yx");
-  EXPECT_EQ(qb::StrVar['x'], "(Yy>Xx)");
-  qb::StrVar['k'] = " 4 2";
+  EXPECT_EQ(qb::Script.StrVar['x'], "(Yy>Xx)");
+  qb::Script.StrVar['k'] = " 4 2";
   Exec("k:kak");
-  EXPECT_EQ(qb::IntVar['a'], 42);
+  EXPECT_EQ(qb::Script.IntVar['a'], 42);
   Exec("k:Ia");
-  EXPECT_EQ(qb::IntVar['a'], 43);
-  qb::StrVar['_'] = "";
+  EXPECT_EQ(qb::Script.IntVar['a'], 43);
+  qb::Script.StrVar['_'] = "";
   Exec("k:DpQ>q");
-  EXPECT_EQ(qb::StrVar['_'], "pqQ");
+  EXPECT_EQ(qb::Script.StrVar['_'], "pqQ");
   Exec("k:E");
-  EXPECT_EQ(qb::StrVar['_'], "PpQq");
-  qb::IntVar['c'] = 3;
-  qb::IntVar['d'] = 3;
+  EXPECT_EQ(qb::Script.StrVar['_'], "PpQq");
+  qb::Script.IntVar['c'] = 3;
+  qb::Script.IntVar['d'] = 3;
   Exec("k:m");
-  EXPECT_EQ(qb::IntVar['x'], 2);
-  qb::IntVar['d'] = 1;
+  EXPECT_EQ(qb::Script.IntVar['x'], 2);
+  qb::Script.IntVar['d'] = 1;
   Exec("k:m");
-  EXPECT_EQ(qb::IntVar['x'], 1);
-  qb::IntVar['d'] = 5;
+  EXPECT_EQ(qb::Script.IntVar['x'], 1);
+  qb::Script.IntVar['d'] = 5;
   Exec("k:m");
-  EXPECT_EQ(qb::IntVar['x'], 0);
+  EXPECT_EQ(qb::Script.IntVar['x'], 0);
 }
 
 TEST_F(ScriptTest, RandomOptionOrderIsAPermutation) {
@@ -327,9 +327,9 @@ TEST_F(ScriptTest, RandomOptionOrderIsAPermutation) {
     Exec("k:U");
     int seen = 0;
     for (char c : std::string("abcd")) {
-      ASSERT_GE(qb::IntVar[c], 1);
-      ASSERT_LE(qb::IntVar[c], 4);
-      seen |= 1 << qb::IntVar[c];
+      ASSERT_GE(qb::Script.IntVar[c], 1);
+      ASSERT_LE(qb::Script.IntVar[c], 4);
+      seen |= 1 << qb::Script.IntVar[c];
     }
     ASSERT_EQ(seen, 0x1E);
   }
@@ -357,9 +357,9 @@ TEST_F(ScriptTest, LabelsAndJumps) {
   EXPECT_EQ(Line(1), "first B");
   EXPECT_EQ(Line(2), "at C");
   EXPECT_EQ(Line(3), "fell through");
-  EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
-  EXPECT_EQ(qb::FindLabel("B"), qb::Labels[1].Pos);  // the first of two wins
-  EXPECT_STREQ(qb::Labels[0].Name, "A");
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitNoProblem);
+  EXPECT_EQ(qb::FindLabel("B"), qb::Script.Labels[1].Pos);  // the first of two wins
+  EXPECT_STREQ(qb::Script.Labels[0].Name, "A");
 }
 
 TEST_F(ScriptTest, TwoLetterLabelsAndSelector) {
@@ -390,7 +390,7 @@ TEST_F(ScriptTest, CallsAndReturns) {
   EXPECT_EQ(Line(1), "in sub");
   EXPECT_EQ(Line(2), "back");
   EXPECT_EQ(Line(3), "end");
-  EXPECT_EQ(qb::ReturnStack[0], 0);
+  EXPECT_EQ(qb::Script.ReturnStack[0], 0);
 }
 
 TEST_F(ScriptTest, StackLimitWithRealCalls) {
@@ -407,14 +407,14 @@ TEST_F(ScriptTest, StackLimitWithRealCalls) {
   for (int i = 1; i <= 23; ++i) rets += Line(i) == "ret 12";
   EXPECT_EQ(rets, 9);
   EXPECT_EQ(Line(10), "back 12");
-  EXPECT_EQ(qb::ReturnStack[0], 0);
+  EXPECT_EQ(qb::Script.ReturnStack[0], 0);
 }
 
 TEST_F(ScriptTest, ExecuteStringVariableAndRecursionGuard) {
-  qb::StrVar['z'] = "t:from z";
+  qb::Script.StrVar['z'] = "t:from z";
   Exec("x:z");
   EXPECT_EQ(Line(1), "from z");
-  qb::StrVar['y'] = "x:y";
+  qb::Script.StrVar['y'] = "x:y";
   Exec("x:y");  // must not recurse without end
   SUCCEED();
 }
@@ -447,16 +447,16 @@ TEST_F(ScriptTest, ErrorValueInLaterArithmetic) {
     for (const auto& l : c.lines) qb::ExecuteScriptText(l);
     std::string joined;
     for (const auto& l : c.lines) joined += l + " ";
-    EXPECT_GT(qb::CursorColumn, 0) << joined;
-    EXPECT_GT(qb::CursorLine, 0) << joined;
-    EXPECT_GT(qb::BaseLine, 0) << joined;
-    EXPECT_GE(qb::IntVar['l'], 0) << joined;
+    EXPECT_GT(qb::Page.CursorColumn, 0) << joined;
+    EXPECT_GT(qb::Page.CursorLine, 0) << joined;
+    EXPECT_GT(qb::Page.BaseLine, 0) << joined;
+    EXPECT_GE(qb::Script.IntVar['l'], 0) << joined;
   }
   // An increment leaves the error value as it is.
   qbtest::ResetEngine();
   qb::ExecuteScriptText("C:ax+");
   qb::ExecuteScriptText("k:Ia");
-  EXPECT_EQ(qb::IntVar['a'], kErr);
+  EXPECT_EQ(qb::Script.IntVar['a'], kErr);
   // A bad problem count or first number chooses nothing.
   for (const char* bad : {"C:xx+", "C:yx+"}) {
     qbtest::ResetEngine();
@@ -464,8 +464,8 @@ TEST_F(ScriptTest, ErrorValueInLaterArithmetic) {
     qb::ExecuteScriptText("C:y1");
     qb::ExecuteScriptText(bad);
     qb::ExecuteScriptText("k:w");
-    EXPECT_GE(qb::IntVar['w'], 0) << bad;
-    EXPECT_LE(qb::IntVar['w'], 5) << bad;
+    EXPECT_GE(qb::Script.IntVar['w'], 0) << bad;
+    EXPECT_LE(qb::Script.IntVar['w'], 5) << bad;
   }
 }
 

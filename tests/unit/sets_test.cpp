@@ -44,19 +44,19 @@ TEST_F(SetsTest, LoadsVerifiedSetShowsTitleAndRunsToFirstWait) {
   std::string plain = CrLf(MakeSet(kScript, Title()));
   PutSet('C', plain);
   qb::LoadSet('C');
-  EXPECT_TRUE(qb::SetLoaded);
-  EXPECT_EQ(qb::CurrentSet, 'C');
-  EXPECT_EQ(qb::StrVar[':'], "Demo Set");
-  EXPECT_EQ(qb::IntVar['a'], 7);
-  EXPECT_EQ(qb::IntVar['w'], 99);
-  EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
+  EXPECT_TRUE(qb::Script.SetLoaded);
+  EXPECT_EQ(qb::Script.CurrentSet, 'C');
+  EXPECT_EQ(qb::Script.StrVar[':'], "Demo Set");
+  EXPECT_EQ(qb::Script.IntVar['a'], 7);
+  EXPECT_EQ(qb::Script.IntVar['w'], 99);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitNoProblem);
   // The title screen stays, padded to full width.
   EXPECT_EQ(Line(3), "\xB5" "Demo Set");
-  EXPECT_EQ(qb::ScreenLines[3].size(), 120u);
-  EXPECT_EQ(qb::ScriptText.size(), plain.size() + 3000);
-  EXPECT_EQ(qb::ScriptText[plain.size() - 1], ' ');  // the last data byte became a blank
-  EXPECT_EQ(qb::SetTextEnd, static_cast<int>(plain.size()) + 1);
-  EXPECT_EQ(qb::SetLabelCount, 1);
+  EXPECT_EQ(qb::Page.ScreenLines[3].size(), 120u);
+  EXPECT_EQ(qb::Script.ScriptText.size(), plain.size() + 3000);
+  EXPECT_EQ(qb::Script.ScriptText[plain.size() - 1], ' ');  // the last data byte became a blank
+  EXPECT_EQ(qb::Script.SetTextEnd, static_cast<int>(plain.size()) + 1);
+  EXPECT_EQ(qb::Script.SetLabelCount, 1);
   EXPECT_TRUE(qb::Headless.Messages.empty());
   // The next problem clears the page.
   qb::NextProblem();
@@ -71,9 +71,9 @@ TEST_F(SetsTest, CorruptedOrMissingSetIsRefused) {
     qbtest::ResetEngine();
     if (c.put) PutSet('D', CrLf(MakeSet(kScript)), c.withCheck, c.delta);
     qb::LoadSet('D');
-    EXPECT_FALSE(qb::SetLoaded) << c.what;
-    EXPECT_EQ(qb::CurrentSet, 'D');
-    EXPECT_TRUE(qb::ScriptText.empty());
+    EXPECT_FALSE(qb::Script.SetLoaded) << c.what;
+    EXPECT_EQ(qb::Script.CurrentSet, 'D');
+    EXPECT_TRUE(qb::Script.ScriptText.empty());
     ASSERT_EQ(qb::Headless.Messages.size(), 1u);
     EXPECT_EQ(qb::Headless.Messages[0], "Exercise code is corrupted, you'll have to reinstall the program.");
     EXPECT_EQ(Line(8), "\xB5" "Exercise code is corrupted,");
@@ -81,13 +81,13 @@ TEST_F(SetsTest, CorruptedOrMissingSetIsRefused) {
     EXPECT_EQ(Line(12), "\xB5Set D");
     // Nothing runs without a verified set.
     qb::RunScript();
-    EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
+    EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitNoProblem);
   }
 }
 
 TEST_F(SetsTest, BlankLetterDoesNothing) {
   qb::LoadSet(' ');
-  EXPECT_EQ(qb::CurrentSet, ' ');
+  EXPECT_EQ(qb::Script.CurrentSet, ' ');
   EXPECT_TRUE(qb::Headless.Messages.empty());
 }
 
@@ -96,11 +96,11 @@ TEST_F(SetsTest, ReloadingResetsVariablesAndTitle) {
   PutSet('C', plain);
   qb::LoadSet('C');
   qb::NextProblem();
-  qb::IntVar['s'] = 40;
-  qb::StrVar['?'] = "x";
+  qb::Script.IntVar['s'] = 40;
+  qb::Script.StrVar['?'] = "x";
   qb::LoadSet('C');
-  EXPECT_EQ(qb::IntVar['s'], 0);
-  EXPECT_EQ(qb::StrVar['?'], "");
+  EXPECT_EQ(qb::Script.IntVar['s'], 0);
+  EXPECT_EQ(qb::Script.StrVar['?'], "");
   EXPECT_EQ(Line(3), "\xB5" "Demo Set");
   EXPECT_EQ(Line(1), "");
 }
@@ -111,7 +111,7 @@ TEST_F(SetsTest, SettingsRowsOfThePreviousSetAreDropped) {
   qb::LoadPlainSet('A', MakeSet("c:;eEH.Easier.Harder\nc:<fMT.Multiple choice.Type the answer\nq:\n"));
   EXPECT_EQ(qb::CurrentExerciseCode(), "AEM");
   qb::LoadPlainSet('B', MakeSet("c:;eCS.Circles.Symbolic\nq:\n"));
-  EXPECT_EQ(qb::StrVar['<'], "");
+  EXPECT_EQ(qb::Script.StrVar['<'], "");
   EXPECT_EQ(qb::CurrentExerciseCode(), "BC");
   qb::LoadPlainSet('Q', MakeSet("q:\n"));
   EXPECT_EQ(qb::CurrentExerciseCode(), "Q");
@@ -128,42 +128,42 @@ TEST_F(SetsTest, SettingsRowsOfTheSetBeforeAreGone) {
   EXPECT_EQ(qb::CurrentExerciseCode(), "CEM");
   qb::LoadSet('E');
   EXPECT_EQ(qb::CurrentExerciseCode(), "EE");
-  EXPECT_EQ(qb::StrVar['<'], "");
-  EXPECT_EQ(qb::StrVar['='], "");
+  EXPECT_EQ(qb::Script.StrVar['<'], "");
+  EXPECT_EQ(qb::Script.StrVar['='], "");
 }
 
 TEST_F(SetsTest, LabelTable) {
   qb::LoadPlainSet('A', MakeSet("q:\n*A t:a\n*BC t:bc\n*D\n*A t:again\n"));
-  ASSERT_EQ(qb::LabelCount, 4);
-  EXPECT_STREQ(qb::Labels[0].Name, "A");
-  EXPECT_STREQ(qb::Labels[1].Name, "BC");
-  EXPECT_STREQ(qb::Labels[2].Name, "D");  // "*D" then CR: a one-letter label
-  EXPECT_STREQ(qb::Labels[3].Name, "A");
-  EXPECT_EQ(qb::FindLabel("A"), qb::Labels[0].Pos);
+  ASSERT_EQ(qb::Script.LabelCount, 4);
+  EXPECT_STREQ(qb::Script.Labels[0].Name, "A");
+  EXPECT_STREQ(qb::Script.Labels[1].Name, "BC");
+  EXPECT_STREQ(qb::Script.Labels[2].Name, "D");  // "*D" then CR: a one-letter label
+  EXPECT_STREQ(qb::Script.Labels[3].Name, "A");
+  EXPECT_EQ(qb::FindLabel("A"), qb::Script.Labels[0].Pos);
   // A label's position is right after the CR that ends the previous line.
-  EXPECT_EQ(qb::ScriptText[qb::Labels[0].Pos - 1], '\n');
-  EXPECT_EQ(qb::ScriptText[qb::Labels[0].Pos], '*');
+  EXPECT_EQ(qb::Script.ScriptText[qb::Script.Labels[0].Pos - 1], '\n');
+  EXPECT_EQ(qb::Script.ScriptText[qb::Script.Labels[0].Pos], '*');
 }
 
 TEST_F(SetsTest, PlainTextWithoutFinalNewlineKeepsItsLastLine) {
   qb::LoadPlainSet('A', MakeSet("t:last\nq:"));
   EXPECT_EQ(Line(1), "last");
-  EXPECT_FALSE(qb::ScriptStalled);
+  EXPECT_FALSE(qb::Cycle.ScriptStalled);
 }
 
 TEST_F(SetsTest, ScriptRunningOffItsEndStopsInsteadOfLooping) {
   qb::LoadPlainSet('A', MakeSet("t:no wait here\n"));
-  EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
-  EXPECT_TRUE(qb::ScriptStalled);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitNoProblem);
+  EXPECT_TRUE(qb::Cycle.ScriptStalled);
 }
 
 TEST_F(SetsTest, EndlessLoopIsCut) {
-  long saved = qb::ScriptStepLimit;
-  qb::ScriptStepLimit = 10000;
+  long saved = qb::Cycle.ScriptStepLimit;
+  qb::Cycle.ScriptStepLimit = 10000;
   qb::LoadPlainSet('A', MakeSet("*L j:L\n"));
-  EXPECT_TRUE(qb::ScriptStalled);
-  EXPECT_EQ(qb::WaitingState, qb::kWaitNoProblem);
-  qb::ScriptStepLimit = saved;
+  EXPECT_TRUE(qb::Cycle.ScriptStalled);
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitNoProblem);
+  qb::Cycle.ScriptStepLimit = saved;
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ class TitleTest : public ::testing::Test {
     ResetDemo();
     HeadlessReset();
     HeadlessPointsReset();
-    SetLoaded = true;
-    CurrentSet = 'A';
-    StrVar[';'] = "aEH.Easier.Harder";
-    StrVar['<'] = "bMT.Multiple choice.Type the answer";
-    StrVar['s'] = "5";
+    Script.SetLoaded = true;
+    Script.CurrentSet = 'A';
+    Script.StrVar[';'] = "aEH.Easier.Harder";
+    Script.StrVar['<'] = "bMT.Multiple choice.Type the answer";
+    Script.StrVar['s'] = "5";
   }
 };
 
@@ -73,26 +73,26 @@ TEST_F(TitleTest, CaptionTexts) {
        " DEMO MODE: Set A (EM)  Keys: shift pauses & 1-9 control speed: 7"},
   };
   for (const Case& c : cases) {
-    CurrentSet = c.set;
-    StrVar[';'] = c.row1;
-    StrVar['<'] = c.row2;
-    StrVar['s'] = c.level;
-    IntVar['s'] = c.points;
-    RunMode = c.runMode;
-    DemoSpeed = c.speed;
+    Script.CurrentSet = c.set;
+    Script.StrVar[';'] = c.row1;
+    Script.StrVar['<'] = c.row2;
+    Script.StrVar['s'] = c.level;
+    Script.IntVar['s'] = c.points;
+    Cycle.RunMode = c.runMode;
+    Demo.DemoSpeed = c.speed;
     UpdateTitleLine();
     EXPECT_EQ(Headless.Caption, c.caption) << c.name;
   }
-  EXPECT_EQ(IntVar['s'], -99);  // demo mode holds the points at -99
+  EXPECT_EQ(Script.IntVar['s'], -99);  // demo mode holds the points at -99
 }
 
 TEST_F(TitleTest, CaptionUntouchedWhileFinishingOrWithoutSet) {
   Headless.Caption = "before";
-  RunMode = 2;
+  Cycle.RunMode = 2;
   UpdateTitleLine();
   EXPECT_EQ(Headless.Caption, "before");
-  RunMode = 0;
-  SetLoaded = false;
+  Cycle.RunMode = 0;
+  Script.SetLoaded = false;
   UpdateTitleLine();
   EXPECT_EQ(Headless.Caption, "before");
 }
@@ -105,11 +105,11 @@ TEST_F(TitleTest, ToolButtons) {
   EXPECT_EQ(ToolBitmapName("INFO", 20), "INFO20");
   EXPECT_EQ(ToolBitmapName("INFO", 23), "INFO20");
   EXPECT_EQ(ToolBitmapName("INFO", 24), "INFO25");
-  IntVar['w'] = 99;
+  Script.IntVar['w'] = 99;
   SetOfferedTools("RG");
   RefreshToolButtons();
   EXPECT_EQ(HeadlessPoints.ToolButtons, "");
-  IntVar['w'] = 4;
+  Script.IntVar['w'] = 4;
   RefreshToolButtons();
   EXPECT_EQ(HeadlessPoints.ToolButtons, "RG");
 }
@@ -117,10 +117,10 @@ TEST_F(TitleTest, ToolButtons) {
 TEST_F(TitleTest, ActionButtonCaptions) {
   ShowActionButton("");  // nothing to re-place
   ShowActionButton(kNextProblemCaption);
-  EXPECT_TRUE(ActionButtonShown);
+  EXPECT_TRUE(TitleLine.ActionButtonShown);
   ShowActionButton("");
   ShowActionButton("0");
-  EXPECT_FALSE(ActionButtonShown);
+  EXPECT_FALSE(TitleLine.ActionButtonShown);
   ShowActionButton("0");
   std::vector<std::string> expected = {kNextProblemCaption, "", "0"};
   EXPECT_EQ(HeadlessPoints.ActionButtonCalls, expected);
@@ -281,11 +281,11 @@ TEST_F(TitleTest, FilterNothingOrEverything) {
 }
 
 TEST_F(TitleTest, RefreshKeyboardTellsTheShellOnlyOnChange) {
-  WaitingState = kWaitTyped;
-  StrVar['@'] = "pq";
+  Cycle.WaitingState = kWaitTyped;
+  Script.StrVar['@'] = "pq";
   RefreshKeyboard();
   EXPECT_TRUE(HeadlessPoints.KeyMask.empty());  // keyboard off: nothing
-  OnscreenKeyboardOn = true;
+  TitleLine.OnscreenKeyboardOn = true;
   RefreshKeyboard();
   ASSERT_EQ(HeadlessPoints.KeyMask.size(), 63u);
   EXPECT_EQ(HeadlessPoints.KeyMask[62 - KeyIndex("P")], '1');
@@ -293,17 +293,17 @@ TEST_F(TitleTest, RefreshKeyboardTellsTheShellOnlyOnChange) {
   HeadlessPoints.KeyMask = "unchanged";
   RefreshKeyboard();
   EXPECT_EQ(HeadlessPoints.KeyMask, "unchanged");
-  StrVar['@'] = "pqr";
+  Script.StrVar['@'] = "pqr";
   RefreshKeyboard();
   EXPECT_EQ(HeadlessPoints.KeyMask[62 - KeyIndex("R")], '1');
 }
 
 TEST_F(TitleTest, WorkBoxText) {
-  IntVar['l'] = 4;
-  ScreenLines[2].replace(0, 20, "\xAA 1  \xAAP\xCEQ        ");
-  ScreenLines[3].replace(0, 10, "   2  R   ");
-  ScreenLines[4].replace(0, 10, "   3      ");
+  Script.IntVar['l'] = 4;
+  Page.ScreenLines[2].replace(0, 20, "\xAA 1  \xAAP\xCEQ        ");
+  Page.ScreenLines[3].replace(0, 10, "   2  R   ");
+  Page.ScreenLines[4].replace(0, 10, "   3      ");
   EXPECT_EQ(WorkBoxText("t"), "1   P Q\r\n2  R\r\n3;");
-  StrVar['x'] = "given";
+  Script.StrVar['x'] = "given";
   EXPECT_EQ(WorkBoxText("tx"), "given");
 }

@@ -31,7 +31,7 @@ Snapshot FullPage(const std::string& typed, char set) {
   Snapshot snap;
   qb::ProveArgument(qb::TypedToSymbols(typed), set, Driver());
   for (int l = 1; l <= qb::kPageLines; ++l) {
-    std::string s = qb::ScreenLines[l];
+    std::string s = qb::Page.ScreenLines[l];
     size_t mark = s.find('\xAE');
     if (mark != std::string::npos) s.erase(mark);
     if (s.size() > 46) s.erase(46);
@@ -48,18 +48,18 @@ Snapshot FullPage(const std::string& typed, char set) {
       break;
     }
   }
-  for (int l = 1; l <= qb::kPageLines; ++l) qb::ScreenLines[l] = snap.Lines[l];
+  for (int l = 1; l <= qb::kPageLines; ++l) qb::Page.ScreenLines[l] = snap.Lines[l];
   qb::ReadProof();
-  snap.Last = qb::LastLine;
+  snap.Last = qb::Proof.LastLine;
   return snap;
 }
 
 void StepOn(benchmark::State& state, const char* typed, char set) {
   Snapshot snap = FullPage(typed, set);
   for (auto _ : state) {
-    for (int l = 1; l <= qb::kPageLines; ++l) qb::ScreenLines[l] = snap.Lines[l];
+    for (int l = 1; l <= qb::kPageLines; ++l) qb::Page.ScreenLines[l] = snap.Lines[l];
     qb::ProofStep();
-    benchmark::DoNotOptimize(qb::AcceptedList);
+    benchmark::DoNotOptimize(qb::ProofResult.AcceptedList);
   }
   state.counters["page_lines"] = snap.Last;
 }

@@ -57,7 +57,7 @@ bool ShellExpectedSetCheck(char letter, uint32_t& value) {
 void ShellWaitPointer(bool) {}
 void ShellShowAnswerBox(bool show) {
   Headless.AnswerBoxShown = show;
-  Headless.AnswerBoxFocused = show && RunMode != 1;
+  Headless.AnswerBoxFocused = show && Cycle.RunMode != 1;
 }
 std::string ShellGetAnswerBoxText() { return Headless.AnswerBoxText; }
 void ShellSetAnswerBoxText(const std::string& typedText) { Headless.AnswerBoxText = typedText; }

@@ -20,7 +20,7 @@ std::string TypeIntoBox(std::string box, const std::string& typed) {
   for (char ch : typed) {
     std::string next = box + ch;
     int caret = static_cast<int>(next.size());
-    box = qb::FilterAnswerText(box, next, qb::AnswerFromMap, qb::AnswerToMap, caret);
+    box = qb::FilterAnswerText(box, next, qb::Cycle.AnswerFromMap, qb::Cycle.AnswerToMap, caret);
   }
   return box;
 }
@@ -38,15 +38,15 @@ char NextRegionState(char c) { return c == '0' ? '1' : c == '1' ? 'X' : '0'; }
 int StarSpansOnPage() {
   int marks = 0;
   for (int line = 4; line <= 7; ++line)
-    for (char c : qb::ScreenLines[line])
+    for (char c : qb::Page.ScreenLines[line])
       if (static_cast<unsigned char>(c) == qb::kItemSep) ++marks;
   return marks / 2;
 }
 
 // Click listed answer `index` (from 1) of the one-key wait, as the window's click does.
 void ClickChoice(int index) {
-  const std::string& options = qb::StrVar['`'];
-  qb::ChoiceIndex = index;
+  const std::string& options = qb::Script.StrVar['`'];
+  qb::Cycle.ChoiceIndex = index;
   qb::ShellShowAnswerBox(false);
   qb::SubmitKeyAnswer(std::string(1, options[static_cast<size_t>(index - 1)]));
 }
@@ -72,9 +72,9 @@ std::string ShownColumns(const std::string& line) {
 bool ChoiceOnPage(int layout, int index) {
   if (layout == 12) return index <= StarSpansOnPage();
   qb::ChoiceCells cells;
-  if (!qb::ChoiceCellsOf(layout, qb::IntVar['`'], index, cells)) return false;
+  if (!qb::ChoiceCellsOf(layout, qb::Script.IntVar['`'], index, cells)) return false;
   if (cells.Line < 1 || cells.Line > qb::kPageLines) return false;
-  std::string shown = ShownColumns(qb::ScreenLines[cells.Line]);
+  std::string shown = ShownColumns(qb::Page.ScreenLines[cells.Line]);
   for (int c = std::max(cells.Column, 0); c < cells.Column + cells.Width && c < static_cast<int>(shown.size()); ++c)
     if (shown[static_cast<size_t>(c)] != ' ') return true;
   return false;
@@ -82,18 +82,18 @@ bool ChoiceOnPage(int layout, int index) {
 
 void AnswerEmpty() {
   // Nothing typed: the script shows the answer, as with GETANS.
-  qb::AnswerText.clear();
+  qb::Cycle.AnswerText.clear();
   char c = qb::AnswerTarget();
-  if (c) qb::StrVar[static_cast<unsigned char>(c)].clear();
+  if (c) qb::Script.StrVar[static_cast<unsigned char>(c)].clear();
   qb::RunScript();
 }
 
 }  // namespace
 
-bool DiagramWaits() { return qb::VennState[0].size() == 7 && qb::VennState[1].empty(); }
+bool DiagramWaits() { return qb::Checker.VennState[0].size() == 7 && qb::Checker.VennState[1].empty(); }
 
 std::string DiagramTarget(int wrongRegion) {
-  std::string target = qb::StrVar['m'].substr(0, 7);
+  std::string target = qb::Script.StrVar['m'].substr(0, 7);
   target.resize(7, '0');
   if (wrongRegion >= 0 && wrongRegion < 7)
     target[static_cast<size_t>(wrongRegion)] = NextRegionState(target[static_cast<size_t>(wrongRegion)]);
@@ -105,12 +105,12 @@ AnswerOutcome GiveAnswer(const std::string& answer, bool clearBox, const std::st
   if (!diagram.empty() && DiagramWaits()) {
     // Each region is clicked until it shows what the diagram asks (at most two clicks).
     for (int r = 1; r <= 7; ++r)
-      for (int k = 0; k < 2 && qb::VennState[0][static_cast<size_t>(r - 1)] != diagram[static_cast<size_t>(r - 1)]; ++k)
+      for (int k = 0; k < 2 && qb::Checker.VennState[0][static_cast<size_t>(r - 1)] != diagram[static_cast<size_t>(r - 1)]; ++k)
         qb::ToggleVennRegion(r);
     out.Clicked = true;
   }
-  if (qb::WaitingState == qb::kWaitTyped) {
-    if (qb::InputMode == 13 && !answer.empty()) {
+  if (qb::Cycle.WaitingState == qb::kWaitTyped) {
+    if (qb::Cycle.InputMode == 13 && !answer.empty()) {
       // The fallacy grid: a click puts the choice's code into the box; Enter confirms it.
       int index = 0;
       for (int i = 1; i <= 18 && !index; ++i)
@@ -128,9 +128,9 @@ AnswerOutcome GiveAnswer(const std::string& answer, bool clearBox, const std::st
     if (WithoutBlanks(box) != WithoutBlanks(typed)) out.Untypable = true;
     qb::ShellSetAnswerBoxText(box);
     if (!qb::SubmitAnswer(box)) AnswerEmpty();
-  } else if (qb::WaitingState == qb::kWaitOneKey) {
-    int layout = qb::InputMode;
-    size_t index = answer.size() == 1 ? qb::StrVar['`'].find(answer[0]) : std::string::npos;
+  } else if (qb::Cycle.WaitingState == qb::kWaitOneKey) {
+    int layout = qb::Cycle.InputMode;
+    size_t index = answer.size() == 1 ? qb::Script.StrVar['`'].find(answer[0]) : std::string::npos;
     if (layout >= 9 && layout <= 13 && index != std::string::npos) {
       // A listed answer: clicked where it stands.
       if (!ChoiceOnPage(layout, static_cast<int>(index) + 1)) out.Unclickable = true;
@@ -144,13 +144,13 @@ AnswerOutcome GiveAnswer(const std::string& answer, bool clearBox, const std::st
     // An option that no key names (clickable spans take only the spacebar and Enter): move the
     // highlight to it with the spacebar and take it with Enter, as a student can.
     if (!taken && index != std::string::npos) {
-      qb::ChoiceIndex = 0;
+      qb::Cycle.ChoiceIndex = 0;
       for (size_t i = 0; i <= index; ++i) qb::OneKeyAnswer(' ');
       taken = qb::OneKeyAnswer('\r');
     }
     if (!taken) {
       out.Untypable = true;
-      qb::AnswerText.clear();
+      qb::Cycle.AnswerText.clear();
       qb::RunScript();
     }
   }

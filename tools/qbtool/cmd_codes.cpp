@@ -44,10 +44,10 @@ int CmdCodes(const std::vector<std::string>& args) {
   if (!qbtool::ReadSetSource(file.empty() ? qbtool::SetSourcePath(sources, letter) : file, source, error))
     return qbtool::Fail(qbtool::Escape(error));
   qbtool::StartSetHeadless(letter, source.Text);
-  if (!qb::SetLoaded) return qbtool::Fail("the set did not load");
-  const std::string& row = qb::StrVar['='];
+  if (!qb::Script.SetLoaded) return qbtool::Fail("the set did not load");
+  const std::string& row = qb::Script.StrVar['='];
   std::vector<std::string> names = qb::RowNames(row);
-  int32_t chosen = row.empty() ? -1 : qb::IntVar[static_cast<unsigned char>(row[0])];
+  int32_t chosen = row.empty() ? -1 : qb::Script.IntVar[static_cast<unsigned char>(row[0])];
   for (size_t n = 0; n < names.size() && n < qb::RowLetters(row).size(); ++n)
     if (static_cast<int32_t>(n) != chosen) std::printf("option %zu %s\n", n, qbtool::Escape(names[n]).c_str());
   return 0;

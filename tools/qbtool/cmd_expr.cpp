@@ -26,7 +26,7 @@ int CmdExpr(const std::vector<std::string>& args) {
     if (a.size() < 3 || a[1] != '=' || !qb::IsIntVarName(static_cast<unsigned char>(a[0])) ||
         !ParseInt(a.substr(2), v))
       return qbtool::Fail("bad variable setting: " + qbtool::Escape(a));
-    qb::IntVar[static_cast<unsigned char>(a[0])] = static_cast<int32_t>(v);
+    qb::Script.IntVar[static_cast<unsigned char>(a[0])] = static_cast<int32_t>(v);
   }
   std::printf("%d\n", qb::EvalExpression(args[0]));
   return 0;

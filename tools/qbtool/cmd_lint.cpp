@@ -315,11 +315,11 @@ void CheckCatalogue(char letter, const std::string& text, const std::vector<Line
     return 0;
   };
   qbtool::StartSetHeadless(letter, text);
-  if (!qb::SetLoaded || qb::ScriptStalled || qb::WaitingState != qb::kWaitNoProblem) {
+  if (!qb::Script.SetLoaded || qb::Cycle.ScriptStalled || qb::Cycle.WaitingState != qb::kWaitNoProblem) {
     found.push_back({0, "the opening lines do not stop at the next-problem wait"});
     return;
   }
-  const std::string rows[3] = {qb::StrVar[';'], qb::StrVar['<'], qb::StrVar['=']};
+  const std::string rows[3] = {qb::Script.StrVar[';'], qb::Script.StrVar['<'], qb::Script.StrVar['=']};
   const char* const rowNames[3] = {"c:;", "c:<", "c:="};
   for (int r = 0; r < 3; ++r) {
     std::string letters = qb::RowLetters(rows[r]);
@@ -350,7 +350,7 @@ void CheckCatalogue(char letter, const std::string& text, const std::vector<Line
   };
   std::vector<std::string> made;
   std::map<std::string, std::string> madeTitles;
-  const std::string title = qb::StrVar[':'];
+  const std::string title = qb::Script.StrVar[':'];
   if (r1.empty()) {
     made.push_back(std::string(1, letter));
     madeTitles[made.back()] = title;

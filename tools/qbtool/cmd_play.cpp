@@ -77,8 +77,8 @@ constexpr int kMaxWaitsPerProblem = 300;
 // Text that a write lost at the page edge, since the last look.
 bool PageOverflows() {
   static long seen = 0;
-  bool cut = qb::PageTextCut > seen;
-  seen = qb::PageTextCut;
+  bool cut = qb::Page.PageTextCut > seen;
+  seen = qb::Page.PageTextCut;
   return cut;
 }
 
@@ -88,7 +88,7 @@ void PrintPage(const char* when) {
   if (!ShowPages) return;
   std::printf("page %s\n", when);
   for (int line = 1; line <= qb::kPageLines; ++line) {
-    std::string s = qb::ScreenLines[line];
+    std::string s = qb::Page.ScreenLines[line];
     size_t end = s.find_last_not_of(' ');
     s = end == std::string::npos ? std::string() : s.substr(0, end + 1);
     std::printf("%02d|%s\n", line, qbtool::Escape(s).c_str());
@@ -115,9 +115,9 @@ bool IsLayoutMark(unsigned char c) {
 // cannot read. A centred line counts when it is too wide to clear the box.
 bool TextUnderSideBox() {
   if (!qb::Headless.WorkBoxShown) return false;
-  qb::SideBoxArea a = qb::SideBoxPlace(qb::CurrentSet);
+  qb::SideBoxArea a = qb::SideBoxPlace(qb::Script.CurrentSet);
   for (int line = a.Line; line < a.Line + a.Lines && line <= qb::kPageLines; ++line) {
-    const std::string& s = qb::ScreenLines[line];
+    const std::string& s = qb::Page.ScreenLines[line];
     if (!s.empty() && static_cast<unsigned char>(s[0]) == qb::kCentre) {
       std::string text;
       for (char c : s)
@@ -212,11 +212,11 @@ std::string LoadExercise(const PlayOptions& o, const fs::path& dataFolder) {
   qb::BuildExerciseMenu();
   // The index-th choice of settings row r, clicked in the exercise menu.
   auto choose = [](size_t r, size_t index) {
-    const std::string& row = qb::StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
+    const std::string& row = qb::Script.StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
     if (row.empty()) return false;
     size_t run = 0;
-    for (size_t pos = 0; pos < qb::MenuLayout.size(); ++pos) {
-      if (qb::MenuLayout[pos] != row[0]) continue;
+    for (size_t pos = 0; pos < qb::Catalogue.MenuLayout.size(); ++pos) {
+      if (qb::Catalogue.MenuLayout[pos] != row[0]) continue;
       if (run++ == index) {
         qb::SelectExerciseItem(static_cast<int>(pos) + 1);
         return true;
@@ -226,7 +226,7 @@ std::string LoadExercise(const PlayOptions& o, const fs::path& dataFolder) {
   };
   const std::string& code = o.Code;
   for (size_t r = 0; r < 2 && r + 1 < code.size(); ++r) {
-    const std::string& row = qb::StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
+    const std::string& row = qb::Script.StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
     size_t index = qb::RowLetters(row).find(code[r + 1]);
     if (row.empty() || index == std::string::npos) return "the set has no exercise " + qbtool::Escape(code);
     if (!choose(r, index)) return "no menu item for " + qbtool::Escape(code);
@@ -242,10 +242,10 @@ std::string LoadExercise(const PlayOptions& o, const fs::path& dataFolder) {
 // The random play: right answers, or wrong ones with the given chance, until completion.
 int PlayRandom(const PlayOptions& o) {
   std::mt19937 rng(o.Seed * 7919u + 13u);
-  bool stalled = qb::ScriptStalled || !qb::SetLoaded;
+  bool stalled = qb::Cycle.ScriptStalled || !qb::Script.SetLoaded;
   if (o.DemoSpeed) {
-    qb::RunMode = 1;
-    qb::DemoSpeed = o.DemoSpeed;
+    qb::Cycle.RunMode = 1;
+    qb::Demo.DemoSpeed = o.DemoSpeed;
   }
   int problems = 0;
   bool completed = false;
@@ -253,36 +253,36 @@ int PlayRandom(const PlayOptions& o) {
   while (!stalled && !completed && problems < o.MaxProblems) {
     ++problems;
     Problem p;
-    qb::DemoRightAnswer.clear();
-    qb::DemoWrongAnswer.clear();
+    qb::Demo.DemoRightAnswer.clear();
+    qb::Demo.DemoWrongAnswer.clear();
     if (o.DemoSpeed) {
       // Demo mode: the demo's own choice of answers, with empty answers at speed 9.
       qb::RunScript();
-      while (!qb::ScriptStalled && qb::WaitingState != qb::kWaitNoProblem && p.Waits < kMaxWaitsPerProblem) {
+      while (!qb::Cycle.ScriptStalled && qb::Cycle.WaitingState != qb::kWaitNoProblem && p.Waits < kMaxWaitsPerProblem) {
         ++p.Waits;
-        if (qb::DemoRightAnswer.empty() && o.DemoSpeed != 9) ++p.Unprepared;
-        qb::AnswerText = qb::ChooseDemoAnswer();
+        if (qb::Demo.DemoRightAnswer.empty() && o.DemoSpeed != 9) ++p.Unprepared;
+        qb::Cycle.AnswerText = qb::ChooseDemoAnswer();
         char c = qb::AnswerTarget();
-        if (c) qb::StrVar[static_cast<unsigned char>(c)] = qb::AnswerText;
+        if (c) qb::Script.StrVar[static_cast<unsigned char>(c)] = qb::Cycle.AnswerText;
         qb::RunScript();
         p.Overflow = PageOverflows() || p.Overflow;
-        qb::RunMode = 1;
+        qb::Cycle.RunMode = 1;
       }
     } else {
       qb::NextProblem();
       p.Overflow = PageOverflows();
-      if (o.DoProb && qb::WaitingState != qb::kWaitNoProblem) {
+      if (o.DoProb && qb::Cycle.WaitingState != qb::kWaitNoProblem) {
         ++p.Waits;
         qb::FinishProblem();
         p.Overflow = PageOverflows() || p.Overflow;
       }
       int wrongInARow = 0;
       bool lastWrong = false;
-      while (!qb::ScriptStalled && qb::WaitingState != qb::kWaitNoProblem && p.Waits < kMaxWaitsPerProblem) {
+      while (!qb::Cycle.ScriptStalled && qb::Cycle.WaitingState != qb::kWaitNoProblem && p.Waits < kMaxWaitsPerProblem) {
         ++p.Waits;
-        std::string right = qb::DemoRightAnswer, wrong = qb::DemoWrongAnswer;
-        qb::DemoRightAnswer.clear();
-        qb::DemoWrongAnswer.clear();
+        std::string right = qb::Demo.DemoRightAnswer, wrong = qb::Demo.DemoWrongAnswer;
+        qb::Demo.DemoRightAnswer.clear();
+        qb::Demo.DemoWrongAnswer.clear();
         if (right.empty()) ++p.Unprepared;
         std::string answer = right;
         // A circle diagram is clicked first: the script's diagram, or a wrong one.
@@ -295,7 +295,7 @@ int PlayRandom(const PlayOptions& o) {
           diagram = qbtool::DiagramTarget(static_cast<int>(rng() % 7));
           ++p.Wrong;
           ++wrongInARow;
-          qb::DemoRightAnswer = right;
+          qb::Demo.DemoRightAnswer = right;
         } else if (!right.empty() && !wrong.empty() && wrong != right && wrongInARow < 3 &&
             static_cast<int>(rng() % 100) < o.WrongPercent) {
           answer = wrong;
@@ -303,7 +303,7 @@ int PlayRandom(const PlayOptions& o) {
           ++wrongInARow;
           // As in demo mode, a wrong answer used up leaves the right one prepared for the
           // next try, unless the script prepares new answers.
-          qb::DemoRightAnswer = right;
+          qb::Demo.DemoRightAnswer = right;
         } else {
           wrongInARow = 0;
         }
@@ -319,13 +319,13 @@ int PlayRandom(const PlayOptions& o) {
     }
     // The page the student reads before the next problem.
     if (!o.DemoSpeed && TextUnderSideBox()) ++p.Hidden;
-    if (qb::ScriptStalled || qb::WaitingState != qb::kWaitNoProblem) stalled = true;
+    if (qb::Cycle.ScriptStalled || qb::Cycle.WaitingState != qb::kWaitNoProblem) stalled = true;
     if (qb::HeadlessPoints.Celebrations > celebrations) {
       celebrations = qb::HeadlessPoints.Celebrations;
       completed = true;
     }
     PrintPage("after problem");
-    std::printf("problem=%d waits=%d wrong=%d points=%d", problems, p.Waits, p.Wrong, qb::IntVar['s']);
+    std::printf("problem=%d waits=%d wrong=%d points=%d", problems, p.Waits, p.Wrong, qb::Script.IntVar['s']);
     if (p.Unprepared) std::printf(" unprepared=%d", p.Unprepared);
     if (p.Untypable) std::printf(" untypable=%d", p.Untypable);
     if (p.Unclickable) std::printf(" unclickable=%d", p.Unclickable);
@@ -333,9 +333,9 @@ int PlayRandom(const PlayOptions& o) {
     if (p.Overflow) std::printf(" overflow=1");
     std::printf("\n");
   }
-  qb::RunMode = 0;
+  qb::Cycle.RunMode = 0;
   if (stalled) std::printf("stalled=1\n");
-  std::printf("completed=%s problems=%d points=%d\n", completed ? "yes" : "no", problems, qb::IntVar['s']);
+  std::printf("completed=%s problems=%d points=%d\n", completed ? "yes" : "no", problems, qb::Script.IntVar['s']);
   return 0;
 }
 
@@ -350,10 +350,10 @@ bool AcceptedByProofEngine(const std::string& answer) {
   };
   const std::string wanted = fold(answer);
   size_t start = 0;
-  while (!qb::AcceptedList.empty() && start <= qb::AcceptedList.size()) {
-    size_t comma = qb::AcceptedList.find(',', start);
-    if (comma == std::string::npos) comma = qb::AcceptedList.size();
-    if (fold(qb::AcceptedList.substr(start, comma - start)) == wanted) return true;
+  while (!qb::ProofResult.AcceptedList.empty() && start <= qb::ProofResult.AcceptedList.size()) {
+    size_t comma = qb::ProofResult.AcceptedList.find(',', start);
+    if (comma == std::string::npos) comma = qb::ProofResult.AcceptedList.size();
+    if (fold(qb::ProofResult.AcceptedList.substr(start, comma - start)) == wanted) return true;
     start = comma + 1;
   }
   return false;
@@ -374,24 +374,24 @@ struct EveryResult {
 // answer (other than the right one) gets it first, and the retry after it the right one.
 // `variety` picks the character of a "." list of wrong answers. Returns the waits.
 int PlayEveryPass(bool wrongFirst, unsigned variety, EveryResult& r) {
-  qb::DemoRightAnswer.clear();
-  qb::DemoWrongAnswer.clear();
+  qb::Demo.DemoRightAnswer.clear();
+  qb::Demo.DemoWrongAnswer.clear();
   qb::NextProblem();
   r.Overflow = PageOverflows() || r.Overflow;
   int waits = 0;
   bool lastWrong = false, lastRefused = false;  // a refused answer is cleared from the box
-  while (!qb::ScriptStalled && qb::WaitingState != qb::kWaitNoProblem && waits < kMaxWaitsPerProblem) {
+  while (!qb::Cycle.ScriptStalled && qb::Cycle.WaitingState != qb::kWaitNoProblem && waits < kMaxWaitsPerProblem) {
     ++waits;
-    std::string right = qb::DemoRightAnswer, wrong = qb::DemoWrongAnswer;
-    qb::DemoRightAnswer.clear();
-    qb::DemoWrongAnswer.clear();
+    std::string right = qb::Demo.DemoRightAnswer, wrong = qb::Demo.DemoWrongAnswer;
+    qb::Demo.DemoRightAnswer.clear();
+    qb::Demo.DemoWrongAnswer.clear();
     if (right.empty()) ++r.Unprepared;
     if (!wrong.empty() && wrong[0] == '.') {
       std::string list = wrong.substr(1);
       wrong = list.empty() ? std::string() : std::string(1, list[(variety + waits) % list.size()]);
     }
     // The starred-line question is the engine's own: answered, not judged.
-    bool judged = !right.empty() && qb::InputMode != 30;
+    bool judged = !right.empty() && qb::Cycle.InputMode != 30;
     // A circle diagram is clicked first; its wrong answer is a diagram with one region wrong.
     bool diagramWaits = qbtool::DiagramWaits();
     std::string diagram = diagramWaits ? qbtool::DiagramTarget() : std::string();
@@ -401,20 +401,20 @@ int PlayEveryPass(bool wrongFirst, unsigned variety, EveryResult& r) {
     if (giveWrong && diagramWaits) diagram = qbtool::DiagramTarget(static_cast<int>((variety + waits) % 7));
     if (giveWrong) {
       ++r.Wrong;
-      qb::DemoRightAnswer = right;  // kept for the retry unless the script prepares new answers
+      qb::Demo.DemoRightAnswer = right;  // kept for the retry unless the script prepares new answers
     }
     if (TextUnderSideBox()) ++r.Hidden;
     PrintPage("before answer");
     if (ShowPages) std::printf("answer %s box [%s]\n", qbtool::Escape(answer).c_str(), qbtool::Escape(qb::ShellGetAnswerBoxText()).c_str());
-    long penalties = qb::PenaltiesAsked, awards = qb::AwardsAsked;
+    long penalties = qb::Points.PenaltiesAsked, awards = qb::Points.AwardsAsked;
     qbtool::AnswerOutcome given = qbtool::GiveAnswer(answer, lastWrong || lastRefused, diagram);
     r.Untypable += given.Untypable;
     r.Unclickable += given.Unclickable;
-    bool refused = qb::PenaltiesAsked > penalties;
+    bool refused = qb::Points.PenaltiesAsked > penalties;
     // A wrong answer may also be turned away without a penalty ("You already have that line"):
     // the same question comes again, with nothing awarded.
-    if (giveWrong && !refused && qb::AwardsAsked == awards && qb::WaitingState != qb::kWaitNoProblem &&
-        qb::DemoRightAnswer == right)
+    if (giveWrong && !refused && qb::Points.AwardsAsked == awards && qb::Cycle.WaitingState != qb::kWaitNoProblem &&
+        qb::Demo.DemoRightAnswer == right)
       refused = true;
     if (ShowPages && judged) std::printf("judged %s\n", refused ? "refused" : "accepted");
     if (judged && giveWrong && !refused && !r.WrongAccepted++) r.AcceptedAnswer = answer;
@@ -424,13 +424,13 @@ int PlayEveryPass(bool wrongFirst, unsigned variety, EveryResult& r) {
     r.Overflow = PageOverflows() || r.Overflow;
   }
   if (TextUnderSideBox()) ++r.Hidden;
-  if (qb::ScriptStalled || qb::WaitingState != qb::kWaitNoProblem) r.Stalled = true;
+  if (qb::Cycle.ScriptStalled || qb::Cycle.WaitingState != qb::kWaitNoProblem) r.Stalled = true;
   PrintPage("after problem");
   return waits;
 }
 
 int PlayEvery(const PlayOptions& o) {
-  if (qb::ScriptStalled || !qb::SetLoaded) {
+  if (qb::Cycle.ScriptStalled || !qb::Script.SetLoaded) {
     std::printf("FAULT problem=0 stalled=1\nevery problems=0 faults=1\n");
     return qbtool::Fail("the set stalled before its first problem");
   }
@@ -439,19 +439,19 @@ int PlayEvery(const PlayOptions& o) {
   int faults = 0, played = 0;
   for (int i = 0; total < 0 || i < total; ++i) {
     EveryResult r;
-    long choices = qb::ProblemChoice.Choices;
-    qb::ProblemChoice.ForcedIndex = generated ? -1 : i;
+    long choices = qb::Cycle.ProblemChoice.Choices;
+    qb::Cycle.ProblemChoice.ForcedIndex = generated ? -1 : i;
     r.RightWaits = PlayEveryPass(false, static_cast<unsigned>(i), r);
     if (total < 0) {
-      generated = qb::ProblemChoice.Choices == choices;
-      total = generated ? o.Draws : std::max<int32_t>(qb::ProblemChoice.Count, 1);
+      generated = qb::Cycle.ProblemChoice.Choices == choices;
+      total = generated ? o.Draws : std::max<int32_t>(qb::Cycle.ProblemChoice.Count, 1);
     }
-    int32_t number = qb::IntVar['w'];
+    int32_t number = qb::Script.IntVar['w'];
     if (!r.Stalled) {
-      qb::ProblemChoice.ForcedIndex = generated ? -1 : i;
+      qb::Cycle.ProblemChoice.ForcedIndex = generated ? -1 : i;
       r.WrongWaits = PlayEveryPass(true, static_cast<unsigned>(i), r);
     }
-    qb::ProblemChoice.ForcedIndex = -1;
+    qb::Cycle.ProblemChoice.ForcedIndex = -1;
     ++played;
     if (r.Faulty()) ++faults;
     std::printf("%s problem=%d ", r.Faulty() ? "FAULT" : "ok", i + 1);

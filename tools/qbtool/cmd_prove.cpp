@@ -93,15 +93,15 @@ int CmdProve(const std::vector<std::string>& args) {
 
   qb::ProofRun run = qb::ProveArgument(qb::TypedToSymbols(problem), set, driver, static_cast<int>(number));
   for (int line = 1; line <= qb::kPageLines; ++line) {
-    std::string s = qb::ScreenLines[line];
+    std::string s = qb::Page.ScreenLines[line];
     size_t end = s.find_last_not_of(' ');
     s = end == std::string::npos ? std::string() : s.substr(0, end + 1);
     std::printf("%02d|%s\n", line, qbtool::Escape(s).c_str());
   }
-  std::printf("tickets=%s\n", qbtool::Escape(qb::StrVar['k']).c_str());
-  std::printf("note=%s\n", qbtool::Escape(qb::StrVar['K']).c_str());
-  std::printf("note-line=%d\n", qb::IntVar['k']);
-  std::printf("loop-watch=%d\n", qb::LoopWatch);
+  std::printf("tickets=%s\n", qbtool::Escape(qb::Script.StrVar['k']).c_str());
+  std::printf("note=%s\n", qbtool::Escape(qb::Script.StrVar['K']).c_str());
+  std::printf("note-line=%d\n", qb::Script.IntVar['k']);
+  std::printf("loop-watch=%d\n", qb::ProofResult.LoopWatch);
   std::printf("result=%s\n", run.Result.c_str());
   std::printf("steps=%d\n", run.Steps);
   return 0;

@@ -29,12 +29,12 @@ namespace {
 // prompt, typed into the answer box, a key, or a click on a listed answer (a circle diagram is
 // first clicked to the script's own answer diagram).
 void Feed(const std::string& answer) {
-  if (qb::WaitingState == qb::kWaitNoProblem) {
+  if (qb::Cycle.WaitingState == qb::kWaitNoProblem) {
     qb::NextProblem();
     return;
   }
   // Typed answers are given in typed notation; a key is the key itself.
-  qbtool::GiveAnswer(qb::WaitingState == qb::kWaitTyped ? qb::TypedToSymbols(answer) : answer, true,
+  qbtool::GiveAnswer(qb::Cycle.WaitingState == qb::kWaitTyped ? qb::TypedToSymbols(answer) : answer, true,
                      qbtool::DiagramWaits() ? qbtool::DiagramTarget() : std::string());
 }
 
@@ -72,27 +72,27 @@ int CmdRun(const std::vector<std::string>& args) {
   }
   qbtool::StartSetHeadless(letter, text);
   for (const std::string& a : answers) {
-    if (qb::ScriptStalled) break;
+    if (qb::Cycle.ScriptStalled) break;
     Feed(a);
   }
 
   for (int line = 1; line <= qb::kPageLines; ++line) {
-    std::string s = qb::ScreenLines[line];
+    std::string s = qb::Page.ScreenLines[line];
     size_t end = s.find_last_not_of(' ');
     s = end == std::string::npos ? std::string() : s.substr(0, end + 1);
     std::printf("%02d|%s\n", line, qbtool::Escape(s).c_str());
   }
-  std::printf("cursor=%d,%d\n", qb::CursorColumn, qb::CursorLine);
-  std::printf("state=%d\n", qb::WaitingState);
+  std::printf("cursor=%d,%d\n", qb::Page.CursorColumn, qb::Page.CursorLine);
+  std::printf("state=%d\n", qb::Cycle.WaitingState);
   for (int c = 'W'; c <= '~'; ++c)
-    if (qb::IntVar[c] != 0)
-      std::printf("int %s=%d\n", qbtool::Escape(std::string(1, static_cast<char>(c))).c_str(), qb::IntVar[c]);
+    if (qb::Script.IntVar[c] != 0)
+      std::printf("int %s=%d\n", qbtool::Escape(std::string(1, static_cast<char>(c))).c_str(), qb::Script.IntVar[c]);
   for (int c = '8'; c <= 'z'; ++c)
-    if (!qb::StrVar[c].empty())
+    if (!qb::Script.StrVar[c].empty())
       std::printf("str %s=%s\n", qbtool::Escape(std::string(1, static_cast<char>(c))).c_str(),
-                  qbtool::Escape(qb::StrVar[c]).c_str());
-  std::printf("points=%d\n", qb::IntVar['s']);
-  if (qb::ScriptStalled) std::printf("stalled=1\n");
+                  qbtool::Escape(qb::Script.StrVar[c]).c_str());
+  std::printf("points=%d\n", qb::Script.IntVar['s']);
+  if (qb::Cycle.ScriptStalled) std::printf("stalled=1\n");
   return 0;
 }
 

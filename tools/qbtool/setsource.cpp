@@ -52,9 +52,9 @@ void StartSetHeadless(char letter, const std::string& text, char level, unsigned
   // The program sets the student's names and the level before the set's opening lines run, and
   // loading clears the string variables, so they are set again after it.
   auto student = [level] {
-    qb::StrVar['n'] = "Pat";
-    qb::StrVar['l'] = "Tester";
-    qb::StrVar['s'] = std::string(1, level);
+    qb::Script.StrVar['n'] = "Pat";
+    qb::Script.StrVar['l'] = "Tester";
+    qb::Script.StrVar['s'] = std::string(1, level);
   };
   qb::SeedRandom(seed);
   student();

@@ -41,7 +41,7 @@ std::string Styled(const std::string& word, char mark) {
 void SetLine(int line, const std::string& text) {
   std::string padded = text;
   padded.resize(kLineBytes, ' ');
-  ScreenLines[line] = padded;
+  Page.ScreenLines[line] = padded;
 }
 
 void FillPage() {
@@ -69,18 +69,18 @@ void FillPage() {
   SetLine(19, centre + "\x93" + "Every row where the premises are true makes the conclusion true." + "\x94");
   SetLine(22, centre + "Set B " + "\x96" + " Exercise BEM: syllogism diagrams and truth tables");
   SetLine(23, centre + " Press the SPACE BAR or click NEXT for the next problem");
-  Highlight.Line = 17;
-  Highlight.First = 3;
-  Highlight.End = 14;
-  CurrentSet = 'B';
-  IntVar['m'] = 4;
-  IntVar['t'] = 0;
-  StrVar['a'] = "S";
-  StrVar['b'] = "M";
-  StrVar['c'] = "P";
-  VennState[0] = "1010x01";
-  VennState[1] = "1100000";
-  WaitingState = 0;  // no problem in progress: the prompt lines are shown inverted
+  Page.Highlight.Line = 17;
+  Page.Highlight.First = 3;
+  Page.Highlight.End = 14;
+  Script.CurrentSet = 'B';
+  Script.IntVar['m'] = 4;
+  Script.IntVar['t'] = 0;
+  Script.StrVar['a'] = "S";
+  Script.StrVar['b'] = "M";
+  Script.StrVar['c'] = "P";
+  Checker.VennState[0] = "1010x01";
+  Checker.VennState[1] = "1100000";
+  Cycle.WaitingState = 0;  // no problem in progress: the prompt lines are shown inverted
 }
 
 LARGE_INTEGER Frequency;
@@ -110,7 +110,7 @@ LRESULT CALLBACK HostProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 
 void Measure(int width, int height, int paints, bool diagram) {
   FillPage();
-  if (!diagram) VennState[0].clear();
+  if (!diagram) Checker.VennState[0].clear();
   // A hidden host window gives the text area its size (the painter reads the main window's
   // client rectangle).
   RECT frame = {0, 0, width, height};
@@ -126,7 +126,7 @@ void Measure(int width, int height, int paints, bool diagram) {
   HGDIOBJ old = SelectObject(dc, bitmap);
 
   double t0 = Now();
-  MainFontHeight = 0;
+  Paint.MainFontHeight = 0;
   BuildScreenFonts();
   double fit = Now() - t0;
 
@@ -152,7 +152,7 @@ void Measure(int width, int height, int paints, bool diagram) {
   std::printf("paint page=%s size=%dx%d client=%ldx%ld paints=%d median_ms=%.3f mean_ms=%.3f min_ms=%.3f max_ms=%.3f "
               "cpu_ms_per_paint=%.3f of_which_background_fill_median_ms=%.3f font_fit_ms=%.1f symbol_font=%d main_font=%d\n",
               diagram ? "full" : "no_diagram", width, height, client.right, client.bottom, paints, times[times.size() / 2], sum / paints, times[0],
-              times.back(), cpu, fills[fills.size() / 2], fit, SymbolFontHeight, MainFontHeight);
+              times.back(), cpu, fills[fills.size() / 2], fit, Paint.SymbolFontHeight, Paint.MainFontHeight);
   const char* out = std::getenv("QB_PAINTBENCH_BMP");
   if (out && diagram) {
     // The painted page as a bitmap file, for a person to look at.
@@ -200,7 +200,7 @@ int wmain(int argc, wchar_t** argv) {
   wc.lpszClassName = L"QbPaintBenchHost";
   RegisterClassW(&wc);
   LoadEmbeddedFonts();
-  MainFace = "Bitstream Vera Serif";  // the face the tutor uses under Wine
+  Paint.MainFace = "Bitstream Vera Serif";  // the face the tutor uses under Wine
   StartupMode.clear();
   EnsureColorBrushes();
   ClearScreen();

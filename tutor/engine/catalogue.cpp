@@ -139,17 +139,16 @@ const char* const ExerciseTitles[kExerciseCount] = {
     "Informal Fallacies",
 };
 
-std::vector<ExerciseMenuItem> ExerciseMenu;
-std::string MenuLayout;
+CatalogueState Catalogue;
 bool TrainingWheels = true;
-bool RowOptionFlag = false;
-char PendingChoiceVar = 0;
-int32_t PendingChoiceIndex = 0;
 
 void ResetCatalogueState() {
-  RowOptionFlag = false;
-  PendingChoiceVar = 0;
-  PendingChoiceIndex = 0;
+  // The menu model stays: the window's menu shows it until BuildExerciseMenu makes a new one.
+  std::vector<ExerciseMenuItem> menu = std::move(Catalogue.ExerciseMenu);
+  std::string layout = std::move(Catalogue.MenuLayout);
+  Catalogue = CatalogueState{};
+  Catalogue.ExerciseMenu = std::move(menu);
+  Catalogue.MenuLayout = std::move(layout);
 }
 
 int FindExerciseCode(const std::string& code) {
@@ -317,7 +316,7 @@ std::string ShortenHeading(const std::string& heading) {
 namespace {
 
 void CurrentRows(std::string rows[3]) {
-  for (int r = 0; r < 3; ++r) rows[r] = StrVar[static_cast<unsigned char>(kRowVars[r])];
+  for (int r = 0; r < 3; ++r) rows[r] = Script.StrVar[static_cast<unsigned char>(kRowVars[r])];
 }
 
 }  // namespace
@@ -325,14 +324,14 @@ void CurrentRows(std::string rows[3]) {
 void BuildExerciseMenu() {
   std::string rows[3];
   CurrentRows(rows);
-  ComposeExerciseMenu(rows, TrainingWheels, ExerciseMenu, MenuLayout);
-  ApplyMenuChecks(ExerciseMenu, MenuLayout, IntVar);
+  ComposeExerciseMenu(rows, TrainingWheels, Catalogue.ExerciseMenu, Catalogue.MenuLayout);
+  ApplyMenuChecks(Catalogue.ExerciseMenu, Catalogue.MenuLayout, Script.IntVar);
   ShellExerciseMenuChanged(true);
 }
 
 void UpdateExerciseMenuChecks() {
-  ApplyMenuChecks(ExerciseMenu, MenuLayout, IntVar);
-  for (ExerciseMenuItem& item : ExerciseMenu) {
+  ApplyMenuChecks(Catalogue.ExerciseMenu, Catalogue.MenuLayout, Script.IntVar);
+  for (ExerciseMenuItem& item : Catalogue.ExerciseMenu) {
     if (item.Id == kMenuTraining) item.Checked = TrainingWheels;
     if (item.Id == kMenuNoTraining) item.Checked = !TrainingWheels;
   }
@@ -340,33 +339,33 @@ void UpdateExerciseMenuChecks() {
 }
 
 void SelectExerciseItem(int n) {
-  if (n < 1 || n > static_cast<int>(MenuLayout.size())) return;
-  char c = MenuLayout[n - 1];
+  if (n < 1 || n > static_cast<int>(Catalogue.MenuLayout.size())) return;
+  char c = Catalogue.MenuLayout[n - 1];
   if (c == ' ' || c == '*' || c == '-') return;
   int index = 0;
-  for (int k = n - 2; k >= 0 && MenuLayout[k] == c; --k) ++index;
+  for (int k = n - 2; k >= 0 && Catalogue.MenuLayout[k] == c; --k) ++index;
   unsigned char var = static_cast<unsigned char>(c) & 127;
-  if (IntVar[var] == index) return;
-  const std::string& optionRow = StrVar[static_cast<unsigned char>('=')];
+  if (Script.IntVar[var] == index) return;
+  const std::string& optionRow = Script.StrVar[static_cast<unsigned char>('=')];
   bool inCodeRow = false;
   for (int r = 0; r < 2; ++r) {
-    const std::string& row = StrVar[static_cast<unsigned char>(kRowVars[r])];
+    const std::string& row = Script.StrVar[static_cast<unsigned char>(kRowVars[r])];
     if (!row.empty() && row[0] == c) inCodeRow = true;
   }
   if (!inCodeRow && !optionRow.empty() && optionRow[0] == c) {
-    IntVar[var] = index;
-    RowOptionFlag = index == 0;
+    Script.IntVar[var] = index;
+    Catalogue.RowOptionFlag = index == 0;
     UpdateExerciseMenuChecks();
     return;
   }
-  PendingChoiceVar = c;
-  PendingChoiceIndex = index;
-  IntVar['s'] = 0;
-  PointsChanged = true;
-  IntVar['w'] = 99;
+  Catalogue.PendingChoiceVar = c;
+  Catalogue.PendingChoiceIndex = index;
+  Script.IntVar['s'] = 0;
+  Points.PointsChanged = true;
+  Script.IntVar['w'] = 99;
   RefreshToolButtons();
   FillRecentProblems();
-  if (WaitingState != kWaitNoProblem && SetLoaded) {
+  if (Cycle.WaitingState != kWaitNoProblem && Script.SetLoaded) {
     // The problem under way is finished first; command 906 then applies the choice.
     ShellPostCommand(kMenuFinishProblem);
     return;
@@ -375,28 +374,28 @@ void SelectExerciseItem(int n) {
 }
 
 void ApplyPendingChoice() {
-  if (PendingChoiceVar == 0) return;
-  IntVar[static_cast<unsigned char>(PendingChoiceVar) & 127] = PendingChoiceIndex;
-  PendingChoiceVar = 0;
-  PendingChoiceIndex = 0;
+  if (Catalogue.PendingChoiceVar == 0) return;
+  Script.IntVar[static_cast<unsigned char>(Catalogue.PendingChoiceVar) & 127] = Catalogue.PendingChoiceIndex;
+  Catalogue.PendingChoiceVar = 0;
+  Catalogue.PendingChoiceIndex = 0;
   UpdateExerciseMenuChecks();
   UpdateTitleLine();
-  if (WaitingState < kWaitRunning) ShowExerciseHeading();
+  if (Cycle.WaitingState < kWaitRunning) ShowExerciseHeading();
 }
 
 std::string CurrentExerciseCode() {
   std::string rows[3];
   CurrentRows(rows);
-  return ComposeExerciseCode(CurrentSet, rows, IntVar);
+  return ComposeExerciseCode(Script.CurrentSet, rows, Script.IntVar);
 }
 
 void ShowExerciseHeading() {
   ClearLines(22, 23);
-  if (SetLoaded) {
+  if (Script.SetLoaded) {
     std::string rows[3];
     CurrentRows(rows);
-    std::string heading = ComposeExerciseHeading(CurrentSet, StrVar[static_cast<unsigned char>(':')],
-                                                 rows, IntVar);
+    std::string heading = ComposeExerciseHeading(Script.CurrentSet, Script.StrVar[static_cast<unsigned char>(':')],
+                                                 rows, Script.IntVar);
     PutText(1, 22, ShortenHeading(heading));
   }
   PromptNextProblem();

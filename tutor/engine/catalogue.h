@@ -36,19 +36,23 @@ struct ExerciseMenuItem {
   bool Checked = false;
   std::string Bitmap;       // menu bitmap resource ("PRINT", "CAPTURE", "EXIT") or empty
 };
-extern std::vector<ExerciseMenuItem> ExerciseMenu;
-// One character per menu position after the fixed items: a row's variable character for a
-// choice item, " ", "*" or "-" for anything else ("-" = the separator in front of row "=").
-extern std::string MenuLayout;
+// The catalogue's state; ResetCatalogueState puts a fresh one in place but keeps the menu.
+struct CatalogueState {
+  std::vector<ExerciseMenuItem> ExerciseMenu;
+  // One character per menu position after the fixed items: a row's variable character for a
+  // choice item, " ", "*" or "-" for anything else ("-" = the separator in front of row "=").
+  std::string MenuLayout;
+  // Row-option flag: set when the first choice of row "=" is chosen, cleared for the others.
+  bool RowOptionFlag = false;
+  // A first- or second-row choice made while a problem is under way waits here for command 906.
+  char PendingChoiceVar = 0;   // 0 = none
+  int32_t PendingChoiceIndex = 0;
+};
+extern CatalogueState Catalogue;
 // Training-wheels setting (checked state of items 490/491; read by the strategy hints).
 extern bool TrainingWheels;
-// Row-option flag: set when the first choice of row "=" is chosen, cleared for the others.
-extern bool RowOptionFlag;
-// A first- or second-row choice made while a problem is under way waits here for command 906.
-extern char PendingChoiceVar;   // 0 = none
-extern int32_t PendingChoiceIndex;
-// The row option and a pending one-key choice back to none (the menu and TrainingWheels are
-// settings of the program and stay).
+// The row option and a pending one-key choice back to none (the menu, ExerciseMenu and
+// MenuLayout, and TrainingWheels are settings of the program and stay).
 void ResetCatalogueState();
 
 // Pure forms (tested natively): rows are StrVar ";", "<", "=", intVars is indexed by character.

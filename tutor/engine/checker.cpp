@@ -19,10 +19,7 @@
 
 namespace qb {
 
-int StarLine = 99;
-int StarCount = 4;
-std::string VennState[2];
-int ChoiceAnswerColumn = 0;
+CheckerState Checker;
 
 namespace {
 
@@ -228,7 +225,7 @@ size_t FindNoCase(const std::string& text, const std::string& word, size_t from)
 }
 
 void SyllogisticWording() {
-  std::string t = StripSpaces(AnswerText);
+  std::string t = StripSpaces(Cycle.AnswerText);
   static const char* const kStart[] = {"all", "no", "some"};
   for (const char* w : kStart) {
     std::string word = w;
@@ -243,8 +240,8 @@ void SyllogisticWording() {
     for (size_t at = FindNoCase(t, word, 1); at != std::string::npos; at = FindNoCase(t, word, at + word.size()))
       t.replace(at, word.size(), word);
   }
-  AnswerText = t;
-  StrVar['g'] = t;
+  Cycle.AnswerText = t;
+  Script.StrVar['g'] = t;
 }
 
 // Truth-value reduction list (typed notation, converted to internal bytes on first use).
@@ -262,12 +259,12 @@ const std::vector<std::pair<std::string, std::string>>& ReductionList() {
 }
 
 void TruthValues(const std::string& arg) {
-  if (arg == "e") StrVar['h'] = StripSpaces(StrVar['f']);
-  std::string& h = StrVar['h'];
+  if (arg == "e") Script.StrVar['h'] = StripSpaces(Script.StrVar['f']);
+  std::string& h = Script.StrVar['h'];
   for (char& ch : h) {
     int idx = ch == 'A' ? 'a' : ch == 'B' ? 'b' : ch == 'C' ? 'c' : 0;
     if (!idx) continue;
-    int v = IntVar[idx];
+    int v = Script.IntVar[idx];
     if (v == 0) ch = '0';
     else if (v == 1) ch = '1';
     else if (v == 2) ch = '?';
@@ -285,20 +282,20 @@ void TruthValues(const std::string& arg) {
     }
     if (!changed) break;
   }
-  int k = IntVar['l'] == 1 ? IntVar['n'] : IntVar['n'] / 2;
+  int k = Script.IntVar['l'] == 1 ? Script.IntVar['n'] : Script.IntVar['n'] / 2;
   bool isTrue = h == "1";
-  bool lastRow = IntVar['q'] + 1LL == IntVar['d'];
+  bool lastRow = Script.IntVar['q'] + 1LL == Script.IntVar['d'];
   if (isTrue != lastRow && k >= 0 && k < 1000) {
     // exactly one holds: nothing more
   } else if (k >= 0 && k < 1000) {
-    std::string& marks = StrVar['I'];
+    std::string& marks = Script.StrVar['I'];
     if (marks.size() < static_cast<size_t>(k + 1)) marks.resize(k + 1, ' ');
     marks[k] = 'V';
   }
 }
 
 void WriteInvalidMarks() {
-  const std::string& marks = StrVar['I'];
+  const std::string& marks = Script.StrVar['I'];
   std::string word;
   for (char ch : std::string("Invalid!")) {
     word += ch;
@@ -308,31 +305,31 @@ void WriteInvalidMarks() {
   for (size_t i = 0; i < marks.size(); ++i) {
     if (marks[i] != 'I') continue;
     int p = static_cast<int>(i) + 1;
-    PutText(ClampPosition(IntVar['i'] + 6LL), p > 4 ? p + 3 : p + 2, text);
+    PutText(ClampPosition(Script.IntVar['i'] + 6LL), p > 4 ? p + 3 : p + 2, text);
   }
 }
 
 void TableColumn() {
-  int l = IntVar['l'];
+  int l = Script.IntVar['l'];
   int col = l == 1 ? 14 : l == 2 ? 11 : l == 4 ? 8 : 0;
-  int d = IntVar['d'], q = IntVar['q'];
-  if (IntVar['m'] == 3 && q > 0) {
-    col += static_cast<int>(StrVar['d'].size()) + 4;
-    if (d > 2 && q > 1) col += static_cast<int>(StrVar['D'].size()) + 4;
-    if (d > 3 && q > 2) col += static_cast<int>(StrVar['e'].size()) + 4;
+  int d = Script.IntVar['d'], q = Script.IntVar['q'];
+  if (Script.IntVar['m'] == 3 && q > 0) {
+    col += static_cast<int>(Script.StrVar['d'].size()) + 4;
+    if (d > 2 && q > 1) col += static_cast<int>(Script.StrVar['D'].size()) + 4;
+    if (d > 3 && q > 2) col += static_cast<int>(Script.StrVar['e'].size()) + 4;
     if (d == q + 1) col += 3;
   }
-  col += (static_cast<int>(StrVar['f'].size()) - 1) / 2;
-  IntVar['i'] = col;
+  col += (static_cast<int>(Script.StrVar['f'].size()) - 1) / 2;
+  Script.IntVar['i'] = col;
 }
 
 void Bracket(const std::string& arg) {
-  int column = 8, first = ClampPosition(IntVar['i'] + 2LL);
+  int column = 8, first = ClampPosition(Script.IntVar['i'] + 2LL);
   if (arg.size() > 1) {
     column = 2 * static_cast<int>(arg.size() - 1) + 4;
-    first = IntVar['r'];
+    first = Script.IntVar['r'];
   }
-  int last = std::min(IntVar['l'], kPageLines);
+  int last = std::min(Script.IntVar['l'], kPageLines);
   for (int line = std::max(first, 1); line <= last; ++line) {
     unsigned char ch = line == first ? 0xD7 : line == last ? 0xDA : 0xD3;
     PutText(column, line, std::string(1, static_cast<char>(ch)) + kGridMark);
@@ -343,34 +340,34 @@ void WriteOptions() {
   size_t longest = 0;
   for (int p = 1; p <= 4; ++p) {
     for (char opt = 'a'; opt <= 'd'; ++opt) {
-      if (IntVar[static_cast<unsigned char>(opt)] != p) continue;
-      const std::string& text = StrVar[static_cast<unsigned char>(opt)];
+      if (Script.IntVar[static_cast<unsigned char>(opt)] != p) continue;
+      const std::string& text = Script.StrVar[static_cast<unsigned char>(opt)];
       longest = std::max(longest, text.size());
       PutLineAtCursor("    " + kGridMark + "{" + std::to_string(p) + "} " + kGridMark + text);
       break;
     }
   }
-  ChoiceAnswerColumn = static_cast<int>(longest) + 18;
+  Checker.ChoiceAnswerColumn = static_cast<int>(longest) + 18;
   PrepareDemoChoice();
 }
 
 void PadAnswerLine() {
-  int line = ClampPosition((CurrentSet == 'L' || CurrentSet == 'N') ? static_cast<long long>(IntVar['y']) + IntVar['n']
-                                                                   : IntVar['y'] + 3LL);
-  if (line < 1 || line > kPageLines || ChoiceAnswerColumn < 1) return;
-  const std::string& row = ScreenLines[line];
+  int line = ClampPosition((Script.CurrentSet == 'L' || Script.CurrentSet == 'N') ? static_cast<long long>(Script.IntVar['y']) + Script.IntVar['n']
+                                                                   : Script.IntVar['y'] + 3LL);
+  if (line < 1 || line > kPageLines || Checker.ChoiceAnswerColumn < 1) return;
+  const std::string& row = Page.ScreenLines[line];
   size_t end = row.find_last_not_of(' ');
   int from = end == std::string::npos ? 1 : static_cast<int>(end) + 2;
-  if (from < ChoiceAnswerColumn) FillChars(from, line, ChoiceAnswerColumn - from, ' ');
-  CursorColumn = ChoiceAnswerColumn;
-  CursorLine = line;
+  if (from < Checker.ChoiceAnswerColumn) FillChars(from, line, Checker.ChoiceAnswerColumn - from, ' ');
+  Page.CursorColumn = Checker.ChoiceAnswerColumn;
+  Page.CursorLine = line;
 }
 
 void DrawStars() {
-  if (StarLine > 79) return;
-  int line = StarLine;
-  if (IntVar['i'] < line) line += 1;
-  if (StarCount >= 1 && StarCount <= 3) PutText(1, line, std::string(static_cast<size_t>(StarCount), '*'));
+  if (Checker.StarLine > 79) return;
+  int line = Checker.StarLine;
+  if (Script.IntVar['i'] < line) line += 1;
+  if (Checker.StarCount >= 1 && Checker.StarCount <= 3) PutText(1, line, std::string(static_cast<size_t>(Checker.StarCount), '*'));
 }
 
 void StarSubCommand(const std::string& arg) {
@@ -381,16 +378,16 @@ void StarSubCommand(const std::string& arg) {
   // The sub-command's own "*" is the first star: "k:*5" stars line 5 once, "k:**5" twice.
   size_t n = 0;
   while (n < arg.size() && arg[n] == '*') ++n;
-  StarCount = static_cast<int>(n);
-  StarLine = n >= 4 ? 99 : EvalExpression(arg.substr(n));
+  Checker.StarCount = static_cast<int>(n);
+  Checker.StarLine = n >= 4 ? 99 : EvalExpression(arg.substr(n));
 }
 
 // After the starring feedback: stars, reset, the next prompt and perhaps the hint.
 void FinishStarring() {
   DrawStars();
-  StarLine = 90;
+  Checker.StarLine = 90;
   PutAtCursor(ExpandTemplate("What\x92s next, $n?  "));
-  if (TrainingWheels && IntVar['s'] < 15 && LoopWatch < 2) PutText(1, CursorLine + 2, StrVar['N']);
+  if (TrainingWheels && Script.IntVar['s'] < 15 && ProofResult.LoopWatch < 2) PutText(1, Page.CursorLine + 2, Script.StrVar['N']);
 }
 
 // Circle diagrams: region of a set of circles (bit 0 = circle 1) and back.
@@ -410,7 +407,7 @@ void RotateDiagram(int order) {
   static const int kPerm[6][3] = {{0, 1, 2}, {1, 0, 2}, {2, 1, 0}, {0, 2, 1}, {1, 2, 0}, {2, 0, 1}};
   if (order < 1 || order > 5) return;
   const int* perm = kPerm[order];
-  std::string m = StrVar['m'];
+  std::string m = Script.StrVar['m'];
   if (m.size() < 7) return;
   std::string out = m;
   for (int r = 1; r <= 7; ++r) {
@@ -419,22 +416,22 @@ void RotateDiagram(int order) {
       if (circles & (1 << c)) moved |= 1 << perm[c];
     out[RegionOf(moved) - 1] = m[r - 1];
   }
-  StrVar['m'] = out;
-  std::string labels[3] = {StrVar['a'], StrVar['b'], StrVar['c']};
-  for (int c = 0; c < 3; ++c) StrVar[static_cast<unsigned char>('a' + perm[c])] = labels[c];
+  Script.StrVar['m'] = out;
+  std::string labels[3] = {Script.StrVar['a'], Script.StrVar['b'], Script.StrVar['c']};
+  for (int c = 0; c < 3; ++c) Script.StrVar[static_cast<unsigned char>('a' + perm[c])] = labels[c];
 }
 
 void CircleDiagram(const std::string& arg) {
   std::string rest = arg.substr(1);
   if (rest.empty()) {
-    VennState[0] = "0000000";
+    Checker.VennState[0] = "0000000";
     ShellInvalidateAll(false);
-    if (RunMode != 1) return;
-    std::string target = StrVar['m'];
+    if (Cycle.RunMode != 1) return;
+    std::string target = Script.StrVar['m'];
     target.resize(7, '0');
-    if (DemoSpeed < 9) {
+    if (Demo.DemoSpeed < 9) {
       for (int p = 0; p < 7; ++p)
-        if (IntVar['z'] % (p + 28) == 0) target[p] = NextVennChar(target[p]);
+        if (Script.IntVar['z'] % (p + 28) == 0) target[p] = NextVennChar(target[p]);
     }
     for (int r = 1; r <= 7; ++r) {
       int clicks = target[r - 1] == '1' ? 1 : target[r - 1] == 'X' ? 2 : 0;
@@ -448,15 +445,15 @@ void CircleDiagram(const std::string& arg) {
   unsigned char c = static_cast<unsigned char>(rest[0]);
   if (rest.size() == 1) {
     if (!IsStrVarName(c)) return;
-    const std::string& s = StrVar[c];
-    VennState[0] = s.substr(0, std::min<size_t>(7, s.size()));
-    VennState[1] = s.size() > 7 ? s.substr(7, 7) : std::string();
+    const std::string& s = Script.StrVar[c];
+    Checker.VennState[0] = s.substr(0, std::min<size_t>(7, s.size()));
+    Checker.VennState[1] = s.size() > 7 ? s.substr(7, 7) : std::string();
   } else if (rest.size() == 2) {
     unsigned char d = static_cast<unsigned char>(rest[1]);
-    if (IsStrVarName(c)) StrVar[c] = VennState[0];
-    if (IsStrVarName(d)) VennState[1] = StrVar[d];
+    if (IsStrVarName(c)) Script.StrVar[c] = Checker.VennState[0];
+    if (IsStrVarName(d)) Checker.VennState[1] = Script.StrVar[d];
   } else if (IsIntVarName(c)) {
-    RotateDiagram(IntVar[c]);
+    RotateDiagram(Script.IntVar[c]);
   }
   ShellInvalidateAll(false);
 }
@@ -464,34 +461,34 @@ void CircleDiagram(const std::string& arg) {
 }  // namespace
 
 void MatchAnswer(const std::string& argument) {
-  IntVar['}'] = 0;
-  StrVar['\\'].clear();
-  StrVar['['].clear();
-  StrVar[']'].clear();
-  int mode = IntVar['\\'];
-  std::string answer = AnswerText, list;
+  Script.IntVar['}'] = 0;
+  Script.StrVar['\\'].clear();
+  Script.StrVar['['].clear();
+  Script.StrVar[']'].clear();
+  int mode = Script.IntVar['\\'];
+  std::string answer = Cycle.AnswerText, list;
   bool proofMode = mode == 5 || mode == 6 || mode == 7;
   // Under mode 7 an answer matches with or without its underscores, but the line kept is the
   // accepted line as prepared: an imperative A_ and the fact A are different formulas, and
   // writing the stripped one would send the proof on from the wrong line.
   std::vector<std::string> prepared;
   if (proofMode) {
-    list = mode == 6 ? TrapList : AcceptedList;
-    StrVar['o'].clear();
+    list = mode == 6 ? ProofResult.TrapList : ProofResult.AcceptedList;
+    Script.StrVar['o'].clear();
     if (mode == 7) {
       prepared = Alternatives(list);
       list = RemoveUnderscores(list);
       answer = RemoveUnderscores(answer);
       mode = 5;
     }
-    if (mode == 5 && LoopWatch == 3) answer = "REFUTE";
+    if (mode == 5 && ProofResult.LoopWatch == 3) answer = "REFUTE";
     answer = StripSpaces(answer);
-  } else if (IntVar['['] == 2) {
+  } else if (Script.IntVar['['] == 2) {
     list = argument;
   } else {
     list = StripSpaces(ExpandTemplate(argument));
     answer = StripSpaces(answer);
-    if (IntVar['['] == 1) {
+    if (Script.IntVar['['] == 1) {
       list = UpperAscii(list);
       answer = UpperAscii(answer);
     }
@@ -505,14 +502,14 @@ void MatchAnswer(const std::string& argument) {
       case 0:
         if (alt == answer) {
           found = number;
-          StrVar['\\'] = alt;
+          Script.StrVar['\\'] = alt;
         } else if (!alt.empty()) {
           size_t at = answer.find(alt);
           if (at != std::string::npos) {
             found = number;
-            StrVar['\\'] = alt;
-            StrVar['['] = answer.substr(0, at);
-            StrVar[']'] = answer.substr(at + alt.size());
+            Script.StrVar['\\'] = alt;
+            Script.StrVar['['] = answer.substr(0, at);
+            Script.StrVar[']'] = answer.substr(at + alt.size());
           }
         }
         break;
@@ -520,7 +517,7 @@ void MatchAnswer(const std::string& argument) {
         std::string letters;
         if (MatchPattern(alt, answer, letters)) {
           found = number;
-          StrVar['\\'] += letters;
+          Script.StrVar['\\'] += letters;
         }
         break;
       }
@@ -530,8 +527,8 @@ void MatchAnswer(const std::string& argument) {
                      (mode == 5 && answer.empty() && k == 0);
         if (match) {
           found = number;
-          StrVar['\\'] = DisplayForm(k < prepared.size() ? prepared[k] : alt);
-          StrVar['o'] = std::string(1, mode == 5 ? '!' : ':') + static_cast<char>('A' + std::min<size_t>(k, 25));
+          Script.StrVar['\\'] = DisplayForm(k < prepared.size() ? prepared[k] : alt);
+          Script.StrVar['o'] = std::string(1, mode == 5 ? '!' : ':') + static_cast<char>('A' + std::min<size_t>(k, 25));
         }
         break;
       }
@@ -546,21 +543,21 @@ void MatchAnswer(const std::string& argument) {
         break;
     }
   }
-  IntVar['}'] = found;
-  AnswerFlag = found ? 'y' : 'n';
+  Script.IntVar['}'] = found;
+  Script.AnswerFlag = found ? 'y' : 'n';
 }
 
 void NumberDerivationLine(const std::string& argument) {
   // A bad line count (the error value) numbers off the page instead of overflowing.
-  int l = ClampPosition(IntVar['l']);
+  int l = ClampPosition(Script.IntVar['l']);
   if (argument.empty()) {
     std::string num = std::to_string(l);
     if (num.size() < 2) num = kGridMark + num;
     PutText(4, l + 1, kGridMark + num);
-    IntVar['l'] = ++l;
+    Script.IntVar['l'] = ++l;
     ShellSetAnswerBoxText(std::string());
     ClearLines(l + 5, l + 5);
-    if (l == 17 && RunMode != 1 && RunMode != 2) {
+    if (l == 17 && Cycle.RunMode != 1 && Cycle.RunMode != 2) {
       // 20 points; at 100 the exercise is complete and the problem is dropped (state 0),
       // otherwise the program finishes the problem.
       if (!AwardDerivationLimit()) ShellPostCommand(906);
@@ -568,35 +565,35 @@ void NumberDerivationLine(const std::string& argument) {
     return;
   }
   ClearLines(l + 1, l + 3);
-  CursorColumn = 1;
-  CursorLine = l + 1;
-  if (StarLine == 99) {
+  Page.CursorColumn = 1;
+  Page.CursorLine = l + 1;
+  if (Checker.StarLine == 99) {
     PutLineAtCursor("I erased \x93**,\x94 since now there\x92s only 1 live assumption.");
-  } else if (l > IntVar['i'] + 2LL && RowOptionFlag && RunMode != 2) {
+  } else if (l > Script.IntVar['i'] + 2LL && Catalogue.RowOptionFlag && Cycle.RunMode != 2) {
     // Finishing a problem (DOPROB) asks nothing.
     PutAtCursor("Click the starred line (or type its number, \x93" "0\x94 = none)? ");
     OpenAnswerBox(3);
-    AnswerFromMap.clear();
-    AnswerToMap = "0123456789";
-    InputMode = 30;
-    SetDemoRightAnswer(StarLine >= 70 ? "0" : std::to_string(StarLine));
-    SetDemoWrongAnswer(StarLine >= 70 ? "1" : "0");
+    Cycle.AnswerFromMap.clear();
+    Cycle.AnswerToMap = "0123456789";
+    Cycle.InputMode = 30;
+    SetDemoRightAnswer(Checker.StarLine >= 70 ? "0" : std::to_string(Checker.StarLine));
+    SetDemoWrongAnswer(Checker.StarLine >= 70 ? "1" : "0");
     return;
-  } else if ((StarCount == 2 || StarCount == 3) && StarLine < 80) {
-    PutLineAtCursor(StarCount == 2 ? "I used \x93**,\x94 since there are 2 live assumptions."
+  } else if ((Checker.StarCount == 2 || Checker.StarCount == 3) && Checker.StarLine < 80) {
+    PutLineAtCursor(Checker.StarCount == 2 ? "I used \x93**,\x94 since there are 2 live assumptions."
                                    : "I used \x93***,\x94 since there are 3 live assumptions.");
   }
   FinishStarring();
 }
 
 void StarredLineFeedback() {
-  InputMode = 0;
+  Cycle.InputMode = 0;
   // The number typed for the question must not stay in the box for the next line (under a
   // set's key map a "3" would turn into an IF AND ONLY IF there).
   ShellSetAnswerBoxText(std::string());
   int value = 0;
-  bool number = !AnswerText.empty();
-  for (char ch : AnswerText) {
+  bool number = !Cycle.AnswerText.empty();
+  for (char ch : Cycle.AnswerText) {
     if (ch < '0' || ch > '9') {
       number = false;
       break;
@@ -605,30 +602,30 @@ void StarredLineFeedback() {
     if (value > 1000) break;
   }
   if (!number) value = -1;
-  bool right = value == StarLine || (value == 0 && StarLine > 70);
+  bool right = value == Checker.StarLine || (value == 0 && Checker.StarLine > 70);
   // An empty answer (GETANS, DOPROB) just gets the right one.
-  std::string text = AnswerText.empty() ? kGridMark
+  std::string text = Cycle.AnswerText.empty() ? kGridMark
                      : right            ? kGridMark + "Correct! "
-                                        : kGridMark + "No, not " + AnswerText + ". ";
-  if (StarLine > 70) {
+                                        : kGridMark + "No, not " + Cycle.AnswerText + ". ";
+  if (Checker.StarLine > 70) {
     text += "No line gets starred. ";
   } else {
-    text += "Line " + std::to_string(StarLine) + " gets starred. ";
-    if (StarCount == 2) text += " (2 stars for 2 assumptions.) ";
-    if (StarCount == 3) text += " (3 stars for 3 assumptions.) ";
+    text += "Line " + std::to_string(Checker.StarLine) + " gets starred. ";
+    if (Checker.StarCount == 2) text += " (2 stars for 2 assumptions.) ";
+    if (Checker.StarCount == 3) text += " (3 stars for 3 assumptions.) ";
   }
   // What does not fit after the answer replaces the question line, which it answers.
-  if (CursorColumn + static_cast<int>(text.size()) - 1 > kPageColumns) {
-    ClearLines(CursorLine, CursorLine);
-    CursorColumn = 1;
+  if (Page.CursorColumn + static_cast<int>(text.size()) - 1 > kPageColumns) {
+    ClearLines(Page.CursorLine, Page.CursorLine);
+    Page.CursorColumn = 1;
     text.erase(0, 1);
   }
   PutLineAtCursor(text);
   FinishStarring();
   // The question's demo answers are used up: the proof step's own answers come back.
-  if (!AcceptedList.empty()) {
-    SetDemoRightAnswer(PreparedRightAnswer);
-    SetDemoWrongAnswer(PreparedWrongAnswer);
+  if (!ProofResult.AcceptedList.empty()) {
+    SetDemoRightAnswer(ProofResult.PreparedRightAnswer);
+    SetDemoWrongAnswer(ProofResult.PreparedWrongAnswer);
   }
 }
 
@@ -636,24 +633,24 @@ void RunCheckerSubCommand(const std::string& arg) {
   if (arg.empty()) return;
   switch (arg[0]) {
     case 'M': {
-      long open = std::count(AnswerText.begin(), AnswerText.end(), '(');
-      long close = std::count(AnswerText.begin(), AnswerText.end(), ')');
-      IntVar['}'] = open == close ? 0 : 1;
-      AnswerFlag = open == close ? 'n' : 'y';
+      long open = std::count(Cycle.AnswerText.begin(), Cycle.AnswerText.end(), '(');
+      long close = std::count(Cycle.AnswerText.begin(), Cycle.AnswerText.end(), ')');
+      Script.IntVar['}'] = open == close ? 0 : 1;
+      Script.AnswerFlag = open == close ? 'n' : 'y';
       break;
     }
     case 'A': {
       std::string exempt = arg.substr(1);
-      for (char& ch : AnswerText)
+      for (char& ch : Cycle.AnswerText)
         if (exempt.find(ch) == std::string::npos) ch = ShapeLetter(ch);
       break;
     }
     case 'u': SyllogisticWording(); break;
-    case 'r': AnswerText.erase(std::remove(AnswerText.begin(), AnswerText.end(), ','), AnswerText.end()); break;
+    case 'r': Cycle.AnswerText.erase(std::remove(Cycle.AnswerText.begin(), Cycle.AnswerText.end(), ','), Cycle.AnswerText.end()); break;
     case 'z':
       if (arg.size() >= 2 && IsIntVarName(static_cast<unsigned char>(arg[1])))
-        RowOptionFlag = IntVar[static_cast<unsigned char>(arg[1])] == 1;
-      StarLine = 90;
+        Catalogue.RowOptionFlag = Script.IntVar[static_cast<unsigned char>(arg[1])] == 1;
+      Checker.StarLine = 90;
       break;
     case 'T':
       if (arg.size() == 1) WriteOptions();
@@ -674,18 +671,15 @@ void RunCheckerSubCommand(const std::string& arg) {
 
 void ToggleVennRegion(int region) {
   if (region < 1 || region > 7) return;
-  if (VennState[0].size() < 7) VennState[0].resize(7, '0');
-  VennState[0][region - 1] = NextVennChar(VennState[0][region - 1]);
+  if (Checker.VennState[0].size() < 7) Checker.VennState[0].resize(7, '0');
+  Checker.VennState[0][region - 1] = NextVennChar(Checker.VennState[0][region - 1]);
   ShellInvalidateAll(false);
 }
 
 void ResetChecker() {
-  StarLine = 99;
-  StarCount = 4;
-  RowOptionFlag = false;
-  VennState[0].clear();
-  VennState[1].clear();
-  ChoiceAnswerColumn = 0;
+  Checker = CheckerState{};
+  // The starred-line question goes off with the checker (the flag is the catalogue's).
+  Catalogue.RowOptionFlag = false;
 }
 
 }  // namespace qb

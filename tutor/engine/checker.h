@@ -6,15 +6,19 @@
 
 namespace qb {
 
-// Starred line of a derivation: 99 none; above 70 no line; above 79 stars not drawn.
-extern int StarLine;
-extern int StarCount;          // 1..3, 4 and more = none
+// The checker's state; ResetChecker puts a fresh one in place.
+struct CheckerState {
+  // Starred line of a derivation: 99 none; above 70 no line; above 79 stars not drawn.
+  int StarLine = 99;
+  int StarCount = 4;  // 1..3, 4 and more = none
+  // Circle diagrams: the student's (big) and the answer's (small) state, 7 characters "0"/"1"/"X".
+  std::string VennState[2];
+  // Column of the answer for multiple choice ("k:T" sets it, "k:Q" pads to it).
+  int ChoiceAnswerColumn = 0;
+};
+extern CheckerState Checker;
 // The "click the starred line" question is enabled while RowOptionFlag (catalogue.h) is set:
 // sub-command "z" and the first choice of the third settings row turn it on.
-// Circle diagrams: the student's (big) and the answer's (small) state, 7 characters "0"/"1"/"X".
-extern std::string VennState[2];
-// Column of the answer for multiple choice ("k:T" sets it, "k:Q" pads to it).
-extern int ChoiceAnswerColumn;
 
 // Command "m": match AnswerText against the comma-separated alternatives.
 void MatchAnswer(const std::string& argument);
@@ -26,7 +30,7 @@ void StarredLineFeedback();
 void RunCheckerSubCommand(const std::string& argument);
 // Toggle region r (1..7) of the student's circle diagram: "0" -> "1" -> "X" -> "0".
 void ToggleVennRegion(int region);
-// Reset the checker state (set loading, tests).
+// Reset the checker state and clear the row-option flag (set loading, tests).
 void ResetChecker();
 
 }  // namespace qb

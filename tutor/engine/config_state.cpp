@@ -11,13 +11,13 @@ std::string SaveExerciseState() {
   static std::mt19937 rng{std::random_device{}()};
   std::string digits;
   for (int k = 0; k < 39; ++k) digits += static_cast<char>('0' + rng() % 10);
-  return ComposeExerciseState(CurrentSet, &IntVar['W'], StrVar['s'], StrVar['n'], StrVar['l'], digits);
+  return ComposeExerciseState(Script.CurrentSet, &Script.IntVar['W'], Script.StrVar['s'], Script.StrVar['n'], Script.StrVar['l'], digits);
 }
 
 bool RestoreExerciseState(const std::string& value) {
   bool restored = false;
-  char set = DecodeExerciseState(value, &IntVar['W'], StrVar['s'], StrVar['n'], StrVar['l'], &restored);
-  if (set) CurrentSet = set;
+  char set = DecodeExerciseState(value, &Script.IntVar['W'], Script.StrVar['s'], Script.StrVar['n'], Script.StrVar['l'], &restored);
+  if (set) Script.CurrentSet = set;
   return restored;
 }
 

@@ -16,40 +16,26 @@
 
 namespace qb {
 
-int WaitingState = kWaitNoProblem;
-int RunMode = 0;
-std::string AnswerText;
-int InputMode = 0;
-bool AnswerBoxRequested = false;
-int AnswerColumn = 1, AnswerLine = 1, AnswerMaxLen = 0;
-std::string AnswerFromMap, AnswerToMap;
-int ChoiceIndex = 0, ShownIndex = 0;
-bool PromptUp = false;
-bool FirstProblem = false;
-bool ScriptStalled = false;
-long ScriptStepLimit = 5000000;
-int RecentProblems[kRecentCount];
-ProblemChoiceTrace ProblemChoice;
-std::string ToolLetters;
+CycleState Cycle;
 
 namespace {
 
-bool Offered(char letter) { return ToolLetters.find(letter) != std::string::npos; }
+bool Offered(char letter) { return Cycle.ToolLetters.find(letter) != std::string::npos; }
 
 
 void ClearAnswerTarget() {
   char c = AnswerTarget();
-  if (c) StrVar[static_cast<unsigned char>(c)].clear();
+  if (c) Script.StrVar[static_cast<unsigned char>(c)].clear();
 }
 
 // Side scratch box of sets B, D, E and P, by the exercise kind IntVar "m".
 void PlaceWorkBoxForProblem() {
-  int m = IntVar['m'];
-  switch (CurrentSet) {
+  int m = Script.IntVar['m'];
+  switch (Script.CurrentSet) {
     case 'P': ShellShowWorkBox(m <= 5); break;
     case 'B': ShellShowWorkBox(m == 1 || m == 2 || m == 3 || m == 6); break;
-    case 'E': ShellShowWorkBox(!(m == 2 || FirstProblem)); break;
-    case 'D': ShellShowWorkBox(!FirstProblem); break;
+    case 'E': ShellShowWorkBox(!(m == 2 || Cycle.FirstProblem)); break;
+    case 'D': ShellShowWorkBox(!Cycle.FirstProblem); break;
     default: break;
   }
 }
@@ -58,17 +44,17 @@ void PlaceWorkBoxForProblem() {
 // and against endless loops, so neither the tutor nor qbtool can hang on a faulty script.
 void RunLines() {
   long steps = 0;
-  while (WaitingState >= kWaitRunning) {
+  while (Cycle.WaitingState >= kWaitRunning) {
     NextScriptLine();
-    if (ScriptEnded) {
-      ScriptStalled = true;
-      WaitingState = kWaitNoProblem;
+    if (Script.ScriptEnded) {
+      Cycle.ScriptStalled = true;
+      Cycle.WaitingState = kWaitNoProblem;
       break;
     }
     RunScriptLine();
-    if (ScriptStepLimit > 0 && ++steps >= ScriptStepLimit) {
-      ScriptStalled = true;
-      WaitingState = kWaitNoProblem;
+    if (Cycle.ScriptStepLimit > 0 && ++steps >= Cycle.ScriptStepLimit) {
+      Cycle.ScriptStalled = true;
+      Cycle.WaitingState = kWaitNoProblem;
       break;
     }
   }
@@ -77,12 +63,12 @@ void RunLines() {
 }  // namespace
 
 void FillRecentProblems() {
-  for (int& r : RecentProblems) r = 222;
+  for (int& r : Cycle.RecentProblems) r = 222;
 }
 
 char AnswerTarget() {
-  if (CurrentArgument.empty()) return 0;
-  unsigned char c = static_cast<unsigned char>(CurrentArgument[0]);
+  if (Script.CurrentArgument.empty()) return 0;
+  unsigned char c = static_cast<unsigned char>(Script.CurrentArgument[0]);
   return IsStrVarName(c) ? static_cast<char>(c) : 0;
 }
 
@@ -100,126 +86,126 @@ SideBoxStyle SideBoxStyleFor(char set) {
 void RunScript() {
   // Long steps pump messages: a button or key arriving meanwhile must not start a second run
   // inside this one (nor inside INFO or the completion screen).
-  if (!SetLoaded || WaitingState >= kWaitRunning) return;
-  if (WaitingState == kWaitNoProblem) {
-    Highlight = RedSpan{};
+  if (!Script.SetLoaded || Cycle.WaitingState >= kWaitRunning) return;
+  if (Cycle.WaitingState == kWaitNoProblem) {
+    Page.Highlight = RedSpan{};
     PlaceWorkBoxForProblem();
   }
-  WaitingState = kWaitRunning;
-  AnswerBoxRequested = false;
-  ScriptStalled = false;
-  if (InputMode == 30) StarredLineFeedback();
+  Cycle.WaitingState = kWaitRunning;
+  Cycle.AnswerBoxRequested = false;
+  Cycle.ScriptStalled = false;
+  if (Cycle.InputMode == 30) StarredLineFeedback();
   RunLines();
-  ShellShowAnswerBox(AnswerBoxRequested);
-  if (PointsChanged) UpdateTitleLine();
-  if (WaitingState == kWaitNoProblem) {
-    InputMode = 0;
+  ShellShowAnswerBox(Cycle.AnswerBoxRequested);
+  if (Points.PointsChanged) UpdateTitleLine();
+  if (Cycle.WaitingState == kWaitNoProblem) {
+    Cycle.InputMode = 0;
     ShellSetAnswerBoxText(std::string());
     RefreshToolButtons();
     ShowExerciseHeading();  // line 22, then the next-problem prompt
     ShellInvalidateCells(1, 22, kPageColumns, 23);
   }
   ShellWaitPointer(false);
-  if (RunMode != 1) ShellDiscardInput();
-  if (WaitingState == kWaitOneKey) ShellHighlightUnderPointer();
-  FirstProblem = false;
+  if (Cycle.RunMode != 1) ShellDiscardInput();
+  if (Cycle.WaitingState == kWaitOneKey) ShellHighlightUnderPointer();
+  Cycle.FirstProblem = false;
   RefreshKeyboard();
 }
 
 void OpenAnswerField(const std::string& argument) {
   if (argument.size() == 2) {
     unsigned char c = static_cast<unsigned char>(argument[1]);
-    if (IsStrVarName(c)) AnswerText = ExpandTemplate(StrVar[c]);
+    if (IsStrVarName(c)) Cycle.AnswerText = ExpandTemplate(Script.StrVar[c]);
     return;
   }
   if (argument.size() == 4) {
     ShellSetAnswerBoxText(std::string());
     return;
   }
-  if (CurrentSet == 'R' && argument.size() == 1) {
-    InputMode = 13;
-    ChoiceIndex = 0;
+  if (Script.CurrentSet == 'R' && argument.size() == 1) {
+    Cycle.InputMode = 13;
+    Cycle.ChoiceIndex = 0;
     ShellSetAnswerBoxText(std::string());
   }
-  OpenAnswerBox(std::max(0, IntVar['^']));
+  OpenAnswerBox(std::max(0, Script.IntVar['^']));
 }
 
 void OpenAnswerBox(int width) {
-  if (CursorColumn > 1) PutText(CursorColumn - 1, CursorLine, std::string(1, static_cast<char>(kGrid)));
-  FillChars(CursorColumn, CursorLine, width + 1, ' ');
-  AnswerColumn = CursorColumn;
-  AnswerLine = CursorLine;
-  AnswerMaxLen = width;
-  ChoiceIndex = 0;
-  WaitingState = kWaitTyped;
-  AnswerBoxRequested = true;
-  AnswerFromMap = StrVar['?'];
-  AnswerToMap = SymbolsToTyped(StrVar['@'] + StrVar['_']);
+  if (Page.CursorColumn > 1) PutText(Page.CursorColumn - 1, Page.CursorLine, std::string(1, static_cast<char>(kGrid)));
+  FillChars(Page.CursorColumn, Page.CursorLine, width + 1, ' ');
+  Cycle.AnswerColumn = Page.CursorColumn;
+  Cycle.AnswerLine = Page.CursorLine;
+  Cycle.AnswerMaxLen = width;
+  Cycle.ChoiceIndex = 0;
+  Cycle.WaitingState = kWaitTyped;
+  Cycle.AnswerBoxRequested = true;
+  Cycle.AnswerFromMap = Script.StrVar['?'];
+  Cycle.AnswerToMap = SymbolsToTyped(Script.StrVar['@'] + Script.StrVar['_']);
 }
 
 void WaitOneKey() {
-  int32_t style = IntVar['`'];
-  InputMode = style == 1 ? 9 : style >= 20 ? 11 : 10;
-  if (StrVar['^'].size() == 1) InputMode = 12;
-  else ChoiceIndex = 0;
-  WaitingState = kWaitOneKey;
+  int32_t style = Script.IntVar['`'];
+  Cycle.InputMode = style == 1 ? 9 : style >= 20 ? 11 : 10;
+  if (Script.StrVar['^'].size() == 1) Cycle.InputMode = 12;
+  else Cycle.ChoiceIndex = 0;
+  Cycle.WaitingState = kWaitOneKey;
 }
 
 void EndProblem() {
-  if (RunMode == 1) {
+  if (Cycle.RunMode == 1) {
     RepaintScreen();
     DemoPause(4);
   }
-  WaitingState = kWaitNoProblem;
+  Cycle.WaitingState = kWaitNoProblem;
 }
 
 void PauseScript() {
   UpdateTitleLine();
   ClearLines(kPageLines, kPageLines);
-  if (RunMode == 1) DemoPause(1);
+  if (Cycle.RunMode == 1) DemoPause(1);
   else ShellWaitForContinue();
 }
 
 void ChooseProblem() {
-  int32_t x = IntVar['x'], y = IntVar['y'];
+  int32_t x = Script.IntVar['x'], y = Script.IntVar['y'];
   // A count or first number that failed to evaluate chooses nothing.
   if (x < 1 || x == kExprError || y == kExprError) return;
-  ++ProblemChoice.Choices;
-  ProblemChoice.Count = x;
-  ProblemChoice.First = y;
-  bool forced = ProblemChoice.ForcedIndex >= 0;
+  ++Cycle.ProblemChoice.Choices;
+  Cycle.ProblemChoice.Count = x;
+  Cycle.ProblemChoice.First = y;
+  bool forced = Cycle.ProblemChoice.ForcedIndex >= 0;
   if (forced) {
-    IntVar['w'] = y + ProblemChoice.ForcedIndex % x;
-    ProblemChoice.ForcedIndex = -1;
+    Script.IntVar['w'] = y + Cycle.ProblemChoice.ForcedIndex % x;
+    Cycle.ProblemChoice.ForcedIndex = -1;
   }
   int e = static_cast<int>(std::min<long long>((x - 1LL) * 2 / 3, kRecentCount));
   auto recent = [&](int32_t w) {
     for (int i = 0; i < e; ++i)
-      if (RecentProblems[i] == w) return true;
+      if (Cycle.RecentProblems[i] == w) return true;
     return false;
   };
   // A free number always exists (e < x); the bound only guards against a stuck generator.
-  for (int tries = 0; !forced && recent(IntVar['w']) && tries < 100000; ++tries) IntVar['w'] = DrawRandom() % x + y;
-  for (int i = e - 1; i >= 1; --i) RecentProblems[i] = RecentProblems[i - 1];
-  RecentProblems[0] = IntVar['w'];
+  for (int tries = 0; !forced && recent(Script.IntVar['w']) && tries < 100000; ++tries) Script.IntVar['w'] = DrawRandom() % x + y;
+  for (int i = e - 1; i >= 1; --i) Cycle.RecentProblems[i] = Cycle.RecentProblems[i - 1];
+  Cycle.RecentProblems[0] = Script.IntVar['w'];
 }
 
 void RecallProblem(int n) {
   if (n < 1 || n > kRecentCount) return;
-  int value = RecentProblems[n - 1];
+  int value = Cycle.RecentProblems[n - 1];
   if (value > 200) return;
-  IntVar['w'] = value;
-  for (int i = n - 1; i >= 1; --i) RecentProblems[i] = RecentProblems[i - 1];
-  RecentProblems[0] = value;
+  Script.IntVar['w'] = value;
+  for (int i = n - 1; i >= 1; --i) Cycle.RecentProblems[i] = Cycle.RecentProblems[i - 1];
+  Cycle.RecentProblems[0] = value;
 }
 
 bool SubmitAnswer(const std::string& typedText) {
-  if (WaitingState != kWaitTyped) return false;
+  if (Cycle.WaitingState != kWaitTyped) return false;
   std::string answer = TrimBlanks(TypedToSymbols(typedText));
   if (answer.empty()) return false;
   char c = AnswerTarget();
-  if (c) StrVar[static_cast<unsigned char>(c)] = answer;
-  AnswerText = answer;
+  if (c) Script.StrVar[static_cast<unsigned char>(c)] = answer;
+  Cycle.AnswerText = answer;
   ShellShowAnswerBox(false);
   PutAtCursor(answer);
   RunScript();
@@ -227,55 +213,55 @@ bool SubmitAnswer(const std::string& typedText) {
 }
 
 void SubmitKeyAnswer(const std::string& answer) {
-  AnswerText = answer;
+  Cycle.AnswerText = answer;
   char c = AnswerTarget();
-  if (c) StrVar[static_cast<unsigned char>(c)] = answer;
-  if (InputMode != 12) {
-    if (CursorColumn > 0) {
-      CursorColumn -= 1;
+  if (c) Script.StrVar[static_cast<unsigned char>(c)] = answer;
+  if (Cycle.InputMode != 12) {
+    if (Page.CursorColumn > 0) {
+      Page.CursorColumn -= 1;
       PutAtCursor(std::string(1, static_cast<char>(kGrid)) + answer);
     }
-    ChoiceIndex = 0;
+    Cycle.ChoiceIndex = 0;
   }
   RunScript();
 }
 
 bool OneKeyAnswer(unsigned char key) {
-  if (!SetLoaded || WaitingState != kWaitOneKey) return false;
-  const std::string& from = StrVar['?'];
+  if (!Script.SetLoaded || Cycle.WaitingState != kWaitOneKey) return false;
+  const std::string& from = Script.StrVar['?'];
   size_t at = from.find(static_cast<char>(key));
-  if (!from.empty() && at != std::string::npos && at < StrVar['@'].size())
-    key = static_cast<unsigned char>(StrVar['@'][at]);
-  const std::string& options = StrVar['`'];
+  if (!from.empty() && at != std::string::npos && at < Script.StrVar['@'].size())
+    key = static_cast<unsigned char>(Script.StrVar['@'][at]);
+  const std::string& options = Script.StrVar['`'];
   int count = static_cast<int>(options.size());
   std::string answer;
   bool answered = false;
   if (key == '\r') {
-    if (ChoiceIndex > 0 && ChoiceIndex <= count) {
-      answer = std::string(1, options[ChoiceIndex - 1]);
+    if (Cycle.ChoiceIndex > 0 && Cycle.ChoiceIndex <= count) {
+      answer = std::string(1, options[Cycle.ChoiceIndex - 1]);
       answered = true;
     }
   } else if (key == ' ') {
-    ChoiceIndex += 1;
-  } else if (StrVar['^'].empty() || StrVar['^'].find(static_cast<char>(key)) != std::string::npos) {
+    Cycle.ChoiceIndex += 1;
+  } else if (Script.StrVar['^'].empty() || Script.StrVar['^'].find(static_cast<char>(key)) != std::string::npos) {
     answer = std::string(1, static_cast<char>(key));
     answered = true;
   }
-  if (ChoiceIndex > count) ChoiceIndex = 0;
-  if (ChoiceIndex < 0) ChoiceIndex = count;
+  if (Cycle.ChoiceIndex > count) Cycle.ChoiceIndex = 0;
+  if (Cycle.ChoiceIndex < 0) Cycle.ChoiceIndex = count;
   if (answered) SubmitKeyAnswer(answer);
   return answered;
 }
 
 void NextProblem() {
-  if (!SetLoaded || WaitingState != kWaitNoProblem) return;
-  PromptUp = false;
+  if (!Script.SetLoaded || Cycle.WaitingState != kWaitNoProblem) return;
+  Cycle.PromptUp = false;
   RunScript();
 }
 
 void GetAnswer() {
   if (Offered('G')) {
-    AnswerText.clear();
+    Cycle.AnswerText.clear();
     ClearAnswerTarget();
     ShellShowAnswerBox(false);
     RunScript();
@@ -285,9 +271,9 @@ void GetAnswer() {
 }
 
 void RepeatProblem() {
-  if (!Offered('R') || IntVar['w'] == 99 || WaitingState != kWaitNoProblem) return;
-  AnswerText = std::string(1, static_cast<char>(0xFE));
-  PromptUp = false;
+  if (!Offered('R') || Script.IntVar['w'] == 99 || Cycle.WaitingState != kWaitNoProblem) return;
+  Cycle.AnswerText = std::string(1, static_cast<char>(0xFE));
+  Cycle.PromptUp = false;
   RunScript();
 }
 
@@ -297,61 +283,61 @@ void DoProblem() {
 }
 
 void FinishProblem() {
-  if (!SetLoaded || RunMode == 2 || WaitingState >= kWaitRunning) return;
+  if (!Script.SetLoaded || Cycle.RunMode == 2 || Cycle.WaitingState >= kWaitRunning) return;
   ShellCaptureMouse(true);
-  RunMode = 2;
+  Cycle.RunMode = 2;
   ShellSetCaption(" Quibbet is finishing up the problem");
   // A script that never ends a problem on empty answers must not hang the program.
-  for (int rounds = 0; WaitingState != kWaitNoProblem && rounds < 1000; ++rounds) {
-    AnswerText.clear();
+  for (int rounds = 0; Cycle.WaitingState != kWaitNoProblem && rounds < 1000; ++rounds) {
+    Cycle.AnswerText.clear();
     ClearAnswerTarget();
     RunScript();
-    if (ScriptStalled) break;
+    if (Cycle.ScriptStalled) break;
   }
-  RunMode = 0;
+  Cycle.RunMode = 0;
   ApplyPendingChoice();  // a menu choice made during the problem takes effect now
   UpdateTitleLine();
   ShellCaptureMouse(false);
 }
 
 void RunInfo() {
-  if (!SetLoaded || !Offered('I') || WaitingState >= kWaitRunning) return;
+  if (!Script.SetLoaded || !Offered('I') || Cycle.WaitingState >= kWaitRunning) return;
   int pos = FindLabel("H");
   if (pos <= 0) return;
-  int savedPos = ScriptPos;
-  char savedCommand = CurrentCommand;
-  std::string savedArgument = CurrentArgument;
-  bool savedRunFlag = RunFlag;
-  int savedState = WaitingState;
-  int savedColumn = CursorColumn, savedLine = CursorLine;
-  bool savedRequest = AnswerBoxRequested;
-  WaitingState = kWaitInfo;
-  ScriptPos = pos;
+  int savedPos = Script.ScriptPos;
+  char savedCommand = Script.CurrentCommand;
+  std::string savedArgument = Script.CurrentArgument;
+  bool savedRunFlag = Script.RunFlag;
+  int savedState = Cycle.WaitingState;
+  int savedColumn = Page.CursorColumn, savedLine = Page.CursorLine;
+  bool savedRequest = Cycle.AnswerBoxRequested;
+  Cycle.WaitingState = kWaitInfo;
+  Script.ScriptPos = pos;
   long steps = 0;
   while (true) {
     NextScriptLine();
-    if (ScriptEnded) break;
+    if (Script.ScriptEnded) break;
     RunScriptLine();
-    if (CurrentCommand == 'q') break;
-    if (ScriptStepLimit > 0 && ++steps >= ScriptStepLimit) break;
+    if (Script.CurrentCommand == 'q') break;
+    if (Cycle.ScriptStepLimit > 0 && ++steps >= Cycle.ScriptStepLimit) break;
   }
-  ScriptPos = savedPos;
-  CurrentCommand = savedCommand;
-  CurrentArgument = savedArgument;
-  RunFlag = savedRunFlag;
-  WaitingState = savedState;
-  CursorColumn = savedColumn;
-  CursorLine = savedLine;
-  AnswerBoxRequested = savedRequest;
-  ScriptEnded = false;
+  Script.ScriptPos = savedPos;
+  Script.CurrentCommand = savedCommand;
+  Script.CurrentArgument = savedArgument;
+  Script.RunFlag = savedRunFlag;
+  Cycle.WaitingState = savedState;
+  Page.CursorColumn = savedColumn;
+  Page.CursorLine = savedLine;
+  Cycle.AnswerBoxRequested = savedRequest;
+  Script.ScriptEnded = false;
   // The section may have hidden the answer box (k:F); a typed answer is still awaited.
-  if (WaitingState == kWaitTyped) ShellShowAnswerBox(true);
-  if (WaitingState == kWaitNoProblem) ShowActionButton("Click button or hit spacebar for next problem");
+  if (Cycle.WaitingState == kWaitTyped) ShellShowAnswerBox(true);
+  if (Cycle.WaitingState == kWaitNoProblem) ShowActionButton("Click button or hit spacebar for next problem");
 }
 
 std::string TakeLineIntoAnswer(int line, const std::string& boxText) {
   if (line < 2 || line - 1 > kPageLines) return boxText;
-  std::string s = ScreenLines[line - 1];
+  std::string s = Page.ScreenLines[line - 1];
   s = s.size() > 10 ? s.substr(10) : std::string();
   size_t p = s.find("asm: ");
   if (p != std::string::npos) s = s.substr(p + 5);
@@ -361,16 +347,16 @@ std::string TakeLineIntoAnswer(int line, const std::string& boxText) {
   if (p != std::string::npos) s.resize(p);
   while (!s.empty() && s.back() == ' ') s.pop_back();
   std::string ref;
-  if (line == IntVar['i'] + 2LL) {
+  if (line == Script.IntVar['i'] + 2LL) {
     ref = "CN";
   } else {
     int n = line - 1;
-    if (n > IntVar['i'] + 1LL) n -= 1;
+    if (n > Script.IntVar['i'] + 1LL) n -= 1;
     ref = std::to_string(n);
     if (ref.size() < 2) ref = "0" + ref;
   }
   std::string mark = std::string(1, static_cast<char>(kGrid)) + ref;
-  PutText(70 - static_cast<int>(mark.size()) + 1, CursorLine, mark);
+  PutText(70 - static_cast<int>(mark.size()) + 1, Page.CursorLine, mark);
   std::string result = s;
   if (!boxText.empty() && boxText.size() <= 6 && UpperAscii(boxText).rfind("ASM", 0) == 0)
     result = boxText + result;
@@ -451,22 +437,11 @@ std::string FilterAnswerText(const std::string& previous, const std::string& tex
 }
 
 void ResetCycle() {
-  WaitingState = kWaitNoProblem;
-  RunMode = 0;
-  AnswerText.clear();
-  InputMode = 0;
-  AnswerBoxRequested = false;
-  AnswerColumn = AnswerLine = 1;
-  AnswerMaxLen = 0;
-  AnswerFromMap.clear();
-  AnswerToMap.clear();
-  ChoiceIndex = ShownIndex = 0;
-  PromptUp = false;
-  FirstProblem = false;
-  ScriptStalled = false;
-  FillRecentProblems();
-  ProblemChoice = ProblemChoiceTrace{};
-  ToolLetters.clear();
+  // The step limit is a setting of whoever drives the engine (tests, tools), not cycle state.
+  const long stepLimit = Cycle.ScriptStepLimit;
+  Cycle = CycleState{};
+  Cycle.ScriptStepLimit = stepLimit;
+  FillRecentProblems();  // 222 in every slot: no problem posed yet
 }
 
 }  // namespace qb

@@ -16,19 +16,6 @@ constexpr int kWaitRunning = 101;   // the script runs (101 and above)
 constexpr int kWaitCompletion = 113;
 constexpr int kWaitInfo = 199;
 
-extern int WaitingState;
-extern int RunMode;                 // 0 student, 1 demo, 2 finishing the problem
-extern std::string AnswerText;      // last answer, internal form
-extern int InputMode;               // 9..13 listed answers, 30 starred-line digits, 0 none
-extern bool AnswerBoxRequested;     // the script opened the answer field during this run
-extern int AnswerColumn, AnswerLine, AnswerMaxLen;  // answer field noted by command "a"
-extern std::string AnswerFromMap, AnswerToMap;      // answer-box key map (typed form)
-extern int ChoiceIndex, ShownIndex; // one-key choice highlight (index, the one on screen)
-extern bool PromptUp;               // the next-problem prompt is shown
-extern bool FirstProblem;           // no problem posed yet since the set started
-extern bool ScriptStalled;          // the last run hit the step limit or ran off the text
-extern long ScriptStepLimit;        // lines one RunScript may run before it gives up (0 = no limit)
-
 // Where the side scratch box of a set stands on the page: from column 1 of line Line, Cells
 // wide and Lines high.
 struct SideBoxArea {
@@ -46,7 +33,6 @@ SideBoxStyle SideBoxStyleFor(char set);
 
 // Recent-problem list, most recent first; 222 marks an empty slot.
 constexpr int kRecentCount = 40;
-extern int RecentProblems[kRecentCount];
 void FillRecentProblems();
 
 // The run loop: runs the script until it waits. Does nothing without a verified set.
@@ -70,7 +56,26 @@ struct ProblemChoiceTrace {
   long Choices = 0;              // times "k:w" ran
   int32_t Count = 0, First = 0;  // x and y at the last "k:w"
 };
-extern ProblemChoiceTrace ProblemChoice;
+
+// The problem cycle's state; ResetCycle puts a fresh one in place (keeping ScriptStepLimit).
+struct CycleState {
+  int WaitingState = kWaitNoProblem;
+  int RunMode = 0;                   // 0 student, 1 demo, 2 finishing the problem
+  std::string AnswerText;            // last answer, internal form
+  int InputMode = 0;                 // 9..13 listed answers, 30 starred-line digits, 0 none
+  bool AnswerBoxRequested = false;   // the script opened the answer field during this run
+  int AnswerColumn = 1, AnswerLine = 1, AnswerMaxLen = 0;  // answer field noted by command "a"
+  std::string AnswerFromMap, AnswerToMap;                  // answer-box key map (typed form)
+  int ChoiceIndex = 0, ShownIndex = 0;  // one-key choice highlight (index, the one on screen)
+  bool PromptUp = false;             // the next-problem prompt is shown
+  bool FirstProblem = false;         // no problem posed yet since the set started
+  bool ScriptStalled = false;        // the last run hit the step limit or ran off the text
+  long ScriptStepLimit = 5000000;    // lines one RunScript may run before it gives up (0 = no limit)
+  int RecentProblems[kRecentCount] = {};  // most recent first; 222 = empty (FillRecentProblems)
+  ProblemChoiceTrace ProblemChoice;
+  std::string ToolLetters;           // letters of the tool buttons the script offers ("I", "R", "G", "D", "3")
+};
+extern CycleState Cycle;
 
 // ---- entry points for the window layer ----
 // Enter in the answer box: text in typed form. Converted, trimmed; empty is ignored.
@@ -103,10 +108,7 @@ constexpr size_t kAnswerTextLimit = 1000;
 std::string FilterAnswerText(const std::string& previous, const std::string& text,
                              const std::string& fromMap, const std::string& toMap, int& caret);
 
-// Letters of the tool buttons the script offers ("I", "R", "G", "D", "3").
-extern std::string ToolLetters;
-
-// Reset all cycle state (tests, set loading).
+// Reset all cycle state (tests, set loading); the step limit stays.
 void ResetCycle();
 
 }  // namespace qb

@@ -3,19 +3,25 @@
 #include <cstdint>
 #include <string>
 
+#include "tutor/engine/script.h"
+
 namespace qb {
 
-// Speed 1 (slowest) to 9 (fastest, no pauses); 5 at start-up.
-extern int DemoSpeed;
-// Scope: 1 current exercise, 2 every exercise of the set, 3 all sets (Demo Mode dialog).
-extern int DemoScope;
-// Problem steps counted in scopes 2 and 3.
-extern int DemoCounter;
-// Prepared answers. A wrong answer starting with "." lists one-character wrong answers.
-extern std::string DemoRightAnswer;
-extern std::string DemoWrongAnswer;
-// Random source of the demo's choices (DrawRandom; tests put their own).
-extern int32_t (*DemoRandom)();
+// Demo mode's state; ResetDemo puts a fresh one in place.
+struct DemoState {
+  // Speed 1 (slowest) to 9 (fastest, no pauses); 5 at start-up.
+  int DemoSpeed = 5;
+  // Scope: 1 current exercise, 2 every exercise of the set, 3 all sets (Demo Mode dialog).
+  int DemoScope = 1;
+  // Problem steps counted in scopes 2 and 3.
+  int DemoCounter = 0;
+  // Prepared answers. A wrong answer starting with "." lists one-character wrong answers.
+  std::string DemoRightAnswer;
+  std::string DemoWrongAnswer;
+  // Random source of the demo's choices (DrawRandom; tests put their own).
+  int32_t (*DemoRandom)() = DrawRandom;
+};
+extern DemoState Demo;
 
 // Script sub-commands "k:Y" wrong and "k:Z" right (text already expanded).
 void SetDemoWrongAnswer(const std::string& text);

@@ -13,12 +13,7 @@
 
 namespace qb {
 
-std::string ScreenLines[kPageLines + 1];
-std::string SavedLines[kPageLines + 1];
-int CursorColumn = 1, CursorLine = 1;
-int BaseColumn = 1, BaseLine = 1;
-RedSpan Highlight;
-long PageTextCut = 0;
+PageState Page;
 
 namespace {
 bool IsMark(unsigned char c) { return c == '_' || c == 0xBC || c == 0xBD || c == 0xBE; }
@@ -34,7 +29,7 @@ int CountMarks(const std::string& s, size_t limit) {
 void PutText(int column, int line, const std::string& text) {
   if (text.empty() || line > kPageLines) return;
   if (column < 1 || line < 1) return;
-  std::string& row = ScreenLines[line];
+  std::string& row = Page.ScreenLines[line];
   int last = column + static_cast<int>(text.size()) - 1;
   int cap = kPageColumns + CountMarks(text, text.size()) + CountMarks(row, column);
   last = std::min(last, cap);
@@ -42,7 +37,7 @@ void PutText(int column, int line, const std::string& text) {
   last = std::min(last, static_cast<int>(row.size()));
   for (size_t i = static_cast<size_t>(std::max(last - column + 1, 0)); i < text.size(); ++i)
     if (text[i] != ' ') {
-      ++PageTextCut;
+      ++Page.PageTextCut;
       break;
     }
   for (int col = column; col <= last; ++col) {
@@ -58,15 +53,15 @@ int ClampPosition(long long value) {
 }
 
 void PutAtCursor(const std::string& text) {
-  PutText(CursorColumn, CursorLine, text);
-  CursorColumn = ClampPosition(static_cast<long long>(CursorColumn) + static_cast<long long>(text.size()));
+  PutText(Page.CursorColumn, Page.CursorLine, text);
+  Page.CursorColumn = ClampPosition(static_cast<long long>(Page.CursorColumn) + static_cast<long long>(text.size()));
 }
 
 void PutLineAtCursor(const std::string& text) {
-  if (CursorLine > kPageLines) CursorLine = kPageLines;
-  PutText(CursorColumn, CursorLine, text);
-  CursorColumn = 1;
-  CursorLine = ClampPosition(static_cast<long long>(CursorLine) + 1);
+  if (Page.CursorLine > kPageLines) Page.CursorLine = kPageLines;
+  PutText(Page.CursorColumn, Page.CursorLine, text);
+  Page.CursorColumn = 1;
+  Page.CursorLine = ClampPosition(static_cast<long long>(Page.CursorLine) + 1);
 }
 
 std::string RepeatChar(unsigned char ch, int count) {
@@ -83,25 +78,25 @@ void ClearLines(int first, int last) {
   last = std::min(last, kPageLines);
   for (int line = first; line <= last; ++line) {
     PutText(1, line, RepeatChar(' ', kPageColumns));
-    std::fill(ScreenLines[line].begin(), ScreenLines[line].end(), ' ');
-    if (Highlight.Line == line) Highlight = RedSpan{};
+    std::fill(Page.ScreenLines[line].begin(), Page.ScreenLines[line].end(), ' ');
+    if (Page.Highlight.Line == line) Page.Highlight = RedSpan{};
   }
 }
 
 void ClearScreen() {
-  for (int line = 1; line <= kPageLines; ++line) ScreenLines[line].assign(kLineBytes, ' ');
+  for (int line = 1; line <= kPageLines; ++line) Page.ScreenLines[line].assign(kLineBytes, ' ');
   ShellInvalidateAll(true);
-  CursorColumn = 1;
-  CursorLine = 1;
+  Page.CursorColumn = 1;
+  Page.CursorLine = 1;
 }
 
 void RepaintScreen() { ShellInvalidateAll(false); }
 
 void PromptNextProblem() {
-  if (WaitingState != kWaitNoProblem || !SetLoaded) return;
-  PromptUp = true;
+  if (Cycle.WaitingState != kWaitNoProblem || !Script.SetLoaded) return;
+  Cycle.PromptUp = true;
   ClearLines(kPageLines, kPageLines);
-  if (RunMode != 1) ShowActionButton("Click button or hit spacebar for next problem");
+  if (Cycle.RunMode != 1) ShowActionButton("Click button or hit spacebar for next problem");
 }
 
 std::string ExpandTemplate(const std::string& text) {
@@ -110,10 +105,10 @@ std::string ExpandTemplate(const std::string& text) {
   for (size_t i = 0; i < text.size() && out.size() < kMax; ++i) {
     unsigned char b = static_cast<unsigned char>(text[i]);
     if (b == '#' && i + 1 < text.size() && IsIntVarName(static_cast<unsigned char>(text[i + 1]))) {
-      out += IntToText(IntVar[static_cast<unsigned char>(text[++i])]);
+      out += IntToText(Script.IntVar[static_cast<unsigned char>(text[++i])]);
     } else if (b == '$' && i + 1 < text.size() &&
                IsStrVarName(static_cast<unsigned char>(text[i + 1]))) {
-      out += StrVar[static_cast<unsigned char>(text[++i])];
+      out += Script.StrVar[static_cast<unsigned char>(text[++i])];
     } else if (b == '~') {
       out += ' ';
     } else if (b == 0x9C) {
@@ -128,23 +123,23 @@ std::string ExpandTemplate(const std::string& text) {
 
 void ShowFeedback(const std::string& message) {
   std::string text = message;
-  if (static_cast<int>(text.size()) + CursorColumn > kPageColumns) text = "Wrong!";
+  if (static_cast<int>(text.size()) + Page.CursorColumn > kPageColumns) text = "Wrong!";
   ShellWaitPointer(true);
-  if (CursorLine >= 1 && CursorLine <= kPageLines) {
-    Highlight = RedSpan{CursorLine, CursorColumn, CursorColumn + static_cast<int>(text.size())};
-    if (CursorColumn >= 2 && ScreenLines[CursorLine].size() >= static_cast<size_t>(CursorColumn - 1) &&
-        ScreenLines[CursorLine][CursorColumn - 2] == ' ')
-      ScreenLines[CursorLine][CursorColumn - 2] = static_cast<char>(0xAA);
+  if (Page.CursorLine >= 1 && Page.CursorLine <= kPageLines) {
+    Page.Highlight = RedSpan{Page.CursorLine, Page.CursorColumn, Page.CursorColumn + static_cast<int>(text.size())};
+    if (Page.CursorColumn >= 2 && Page.ScreenLines[Page.CursorLine].size() >= static_cast<size_t>(Page.CursorColumn - 1) &&
+        Page.ScreenLines[Page.CursorLine][Page.CursorColumn - 2] == ' ')
+      Page.ScreenLines[Page.CursorLine][Page.CursorColumn - 2] = static_cast<char>(0xAA);
   }
   PlayRandomEffect();
   int wait = text.empty() ? 0 : 700 / static_cast<int>(text.size());
-  if (RunMode == 1) {
-    if (DemoSpeed == 6) wait = wait * 4 / 5;
-    else if (DemoSpeed == 7) wait = wait * 3 / 5;
-    else if (DemoSpeed == 8) wait = wait / 5;
+  if (Cycle.RunMode == 1) {
+    if (Demo.DemoSpeed == 6) wait = wait * 4 / 5;
+    else if (Demo.DemoSpeed == 7) wait = wait * 3 / 5;
+    else if (Demo.DemoSpeed == 8) wait = wait / 5;
   }
   for (char ch : text) {
-    ShellDrawFeedbackChar(CursorColumn, CursorLine, static_cast<unsigned char>(ch));
+    ShellDrawFeedbackChar(Page.CursorColumn, Page.CursorLine, static_cast<unsigned char>(ch));
     PutAtCursor(std::string(1, ch));
     ShellSleep(wait);
   }
@@ -153,14 +148,12 @@ void ShowFeedback(const std::string& message) {
 }
 
 void ResetPage() {
+  Page = PageState{};
+  // The lines start as kLineBytes blanks, as ClearScreen leaves them (index 0 stays empty).
   for (int line = 1; line <= kPageLines; ++line) {
-    ScreenLines[line].assign(kLineBytes, ' ');
-    SavedLines[line].assign(kLineBytes, ' ');
+    Page.ScreenLines[line].assign(kLineBytes, ' ');
+    Page.SavedLines[line].assign(kLineBytes, ' ');
   }
-  CursorColumn = CursorLine = 1;
-  BaseColumn = BaseLine = 1;
-  Highlight = RedSpan{};
-  PageTextCut = 0;
 }
 
 }  // namespace qb

@@ -9,11 +9,6 @@ constexpr int kPageLines = 23;     // lines 1..23; 22 = exercise heading, 23 = p
 constexpr int kPageColumns = 72;   // display columns
 constexpr int kLineBytes = 120;    // bytes per line after ClearScreen (marks take bytes, not columns)
 
-// 1-based: ScreenLines[1]..ScreenLines[23]; index 0 unused.
-extern std::string ScreenLines[kPageLines + 1];
-extern std::string SavedLines[kPageLines + 1];
-extern int CursorColumn, CursorLine;  // output cursor, 1-based
-extern int BaseColumn, BaseLine;      // base position of the line-wise write commands
 // Cursor, base and layout positions taken from script values are kept within this bound: far
 // off the page (so nothing is written there), yet no later step can overflow an int.
 constexpr int kPositionBound = 100000;
@@ -21,9 +16,19 @@ int ClampPosition(long long value);
 
 // Red span: line 99 means none. Columns are 1-based; End is exclusive-ish as recorded by ShowFeedback.
 struct RedSpan { int Line = 99; int First = 0; int End = 0; };
-extern RedSpan Highlight;
-// Writes that lost text other than blanks at the end of a line (counted for the set tests).
-extern long PageTextCut;
+
+// The page's state; ResetPage puts a fresh one in place and blanks the lines.
+struct PageState {
+  // 1-based: ScreenLines[1]..ScreenLines[23]; index 0 unused.
+  std::string ScreenLines[kPageLines + 1];
+  std::string SavedLines[kPageLines + 1];
+  int CursorColumn = 1, CursorLine = 1;  // output cursor, 1-based
+  int BaseColumn = 1, BaseLine = 1;      // base position of the line-wise write commands
+  RedSpan Highlight;
+  // Writes that lost text other than blanks at the end of a line (counted for the set tests).
+  long PageTextCut = 0;
+};
+extern PageState Page;
 
 void PutText(int column, int line, const std::string& text);
 void PutAtCursor(const std::string& text);

@@ -5,17 +5,7 @@
 
 namespace qb {
 
-int ColorScheme = 1;
-int Saturation = 1;
-std::string MainFace = "Bitstream Vera Serif";
-int MainFontHeight = 0;
-int SymbolFontHeight = 0;
-int ColumnWidth = 8, LineHeight = 16, LeftOffset = 0, TopOffset = 0, SymbolCharHeight = 16,
-    BaselineShift = 0;
-bool PrintMode = false;
-int PrintWidth = 0;
-int StarMarks[kStarSlots] = {};
-int VennEdge = 0;
+PaintState Paint;
 
 const char kMainFontSample[] =
     "abcdefghijklmnopqrstuvwxyz 1234567890 abcdefghijklmnopqrstuvwxyz 1234567";
@@ -158,10 +148,10 @@ int TextWidthOf(const std::string& text, bool symbolsInMainFont, const MeasureFn
 std::vector<PaintOp> LayoutScreenLine(const std::string& text, const LineParams& params,
                                       const MeasureFn& measure, std::vector<int>& stars) {
   std::vector<PaintOp> ops;
-  const int cw = ColumnWidth;
+  const int cw = Paint.ColumnWidth;
   const int spreadCell = cw * 12 / 10;
   const int j = params.Line;
-  const int baseY = LineHeight * (j - 1) + TopOffset + (params.ShiftDown ? LineHeight / 2 : 0);
+  const int baseY = Paint.LineHeight * (j - 1) + Paint.TopOffset + (params.ShiftDown ? Paint.LineHeight / 2 : 0);
   const bool redLine = j == params.RedLine;
   auto isRed = [&](size_t p0) {
     int p = static_cast<int>(p0) + 1;
@@ -178,7 +168,7 @@ std::vector<PaintOp> LayoutScreenLine(const std::string& text, const LineParams&
     }
     ByteStyle st = StyleOf(text, p, params.SymbolsInMainFont);
     ++n;
-    int y = st.Kind == kFontSymbol ? baseY - BaselineShift : baseY;
+    int y = st.Kind == kFontSymbol ? baseY - Paint.BaselineShift : baseY;
     size_t consumed = 1 + st.StyleBytes;
     switch (b) {
       case 0xA6:
@@ -202,8 +192,8 @@ std::vector<PaintOp> LayoutScreenLine(const std::string& text, const LineParams&
       case 0xBF: {
         PaintOp caret;
         caret.Type = PaintOp::kCaret;
-        caret.X = LeftOffset + x;
-        caret.Y = y + SymbolCharHeight * 3 / 4;
+        caret.X = Paint.LeftOffset + x;
+        caret.Y = y + Paint.SymbolCharHeight * 3 / 4;
         ops.push_back(caret);
         break;
       }
@@ -228,13 +218,13 @@ std::vector<PaintOp> LayoutScreenLine(const std::string& text, const LineParams&
         int drawX = spread ? x + (spreadCell - w) / 2 : x;
         PaintOp op;
         op.Kind = st.Kind;
-        op.X = LeftOffset + drawX;
+        op.X = Paint.LeftOffset + drawX;
         op.Y = y;
         op.Bytes = run;
         op.Red = red;
         ops.push_back(op);
         if (b == 0xD3) {  // vertical bar: drawn above and below too, so bars join across lines
-          for (int dy : {-LineHeight / 3, LineHeight / 3}) {
+          for (int dy : {-Paint.LineHeight / 3, Paint.LineHeight / 3}) {
             PaintOp extra = op;
             extra.Y = y + dy;
             ops.push_back(extra);
@@ -243,23 +233,23 @@ std::vector<PaintOp> LayoutScreenLine(const std::string& text, const LineParams&
           // Corners, tees and crosses get the same reach on their vertical strokes (a bar clipped
           // to the stroke's half of the cell), so they join the bars above and below also when
           // the lines stand further apart than the glyphs are high.
-          int mid = y + SymbolCharHeight / 2;
+          int mid = y + Paint.SymbolCharHeight / 2;
           bool up = b == 0xD4 || b == 0xD6 || b == 0xD8 || b == 0xDA || b == 0xDB || b == 0xDC;
           bool down = b == 0xD4 || b == 0xD5 || b == 0xD6 || b == 0xD7 || b == 0xD8 || b == 0xD9;
           if (up) {
             PaintOp extra = op;
             extra.Bytes = "\xD3";
-            extra.Y = y - LineHeight / 3;
-            extra.ClipTop = y - LineHeight / 3;
+            extra.Y = y - Paint.LineHeight / 3;
+            extra.ClipTop = y - Paint.LineHeight / 3;
             extra.ClipBottom = mid;
             ops.push_back(extra);
           }
           if (down) {
             PaintOp extra = op;
             extra.Bytes = "\xD3";
-            extra.Y = y + LineHeight / 3;
+            extra.Y = y + Paint.LineHeight / 3;
             extra.ClipTop = mid;
-            extra.ClipBottom = y + SymbolCharHeight + LineHeight / 3;
+            extra.ClipBottom = y + Paint.SymbolCharHeight + Paint.LineHeight / 3;
             ops.push_back(extra);
           }
         } else if (b == 0xDD) {  // horizontal rule: widened both ways, so rules join
@@ -294,7 +284,7 @@ std::vector<PaintOp> LayoutScreenLine(const std::string& text, const LineParams&
 }
 
 int InverseBandTop() {
-  return LineHeight * 50 / 100 + LineHeight * 20 + TopOffset - BaselineShift;
+  return Paint.LineHeight * 50 / 100 + Paint.LineHeight * 20 + Paint.TopOffset - Paint.BaselineShift;
 }
 
 // ---------------------------------------------------------------- circle diagrams

@@ -10,18 +10,24 @@
 namespace qb {
 
 // ---- settings and geometry shared by the painter, the input code and the engine
-extern int ColorScheme;       // 1..10 (10 = Random)
-extern int Saturation;        // 1 Pastel, 2 Moderate, 3 Deep
-extern std::string MainFace;  // main font face
-extern int MainFontHeight;    // 0 = fonts stale (rebuilt at the next paint)
-extern int SymbolFontHeight;
-extern int ColumnWidth, LineHeight, LeftOffset, TopOffset, SymbolCharHeight, BaselineShift;
-extern bool PrintMode;
-extern int PrintWidth;
 constexpr int kStarSlots = 8;
-extern int StarMarks[kStarSlots];  // (line + 1) * 100000 + x, 0 = empty
-// VennState (the circle diagram states) is the checker's: tutor/engine/checker.h.
-extern int VennEdge;               // left boundary of the big diagram (mouse), text-area width otherwise
+// The painter's settings and metrics. The engine's reset leaves them alone: they belong to the
+// window and its fonts, not to the exercise.
+struct PaintState {
+  int ColorScheme = 1;       // 1..10 (10 = Random)
+  int Saturation = 1;        // 1 Pastel, 2 Moderate, 3 Deep
+  std::string MainFace = "Bitstream Vera Serif";  // main font face
+  int MainFontHeight = 0;    // 0 = fonts stale (rebuilt at the next paint)
+  int SymbolFontHeight = 0;
+  int ColumnWidth = 8, LineHeight = 16, LeftOffset = 0, TopOffset = 0, SymbolCharHeight = 16,
+      BaselineShift = 0;
+  bool PrintMode = false;
+  int PrintWidth = 0;
+  int StarMarks[kStarSlots] = {};  // (line + 1) * 100000 + x, 0 = empty
+  // VennState (the circle diagram states) is the checker's: tutor/engine/checker.h.
+  int VennEdge = 0;  // left boundary of the big diagram (mouse), text-area width otherwise
+};
+extern PaintState Paint;
 
 // ---- colours
 struct Rgb {

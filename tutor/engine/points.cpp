@@ -20,20 +20,16 @@
 
 namespace qb {
 
-bool PointsChanged = false;
-long AwardsAsked = 0, PenaltiesAsked = 0;
+PointsState Points;
 
-void ResetPoints() {
-  PointsChanged = false;
-  AwardsAsked = PenaltiesAsked = 0;
-}
+void ResetPoints() { Points = PointsState{}; }
 
 const char* const kScoreWriteFailed =
     "Sorry, but I couldn\x92t record your score. Your disk may be bad (or full).";
 
 namespace {
 
-bool ScoringOff() { return StrVar['s'] == "0"; }
+bool ScoringOff() { return Script.StrVar['s'] == "0"; }
 
 // Points stay within 32 bits however large a script's amount is.
 int32_t Saturate(int64_t v) {
@@ -43,48 +39,48 @@ int32_t Saturate(int64_t v) {
 }
 
 void SetPoints(int32_t value) {
-  if (IntVar['s'] != value) PointsChanged = true;
-  IntVar['s'] = value;
+  if (Script.IntVar['s'] != value) Points.PointsChanged = true;
+  Script.IntVar['s'] = value;
 }
 
 }  // namespace
 
 // A script amount that failed to evaluate (kExprError) changes nothing: it is no amount at all.
 void AddPoints(int32_t amount) {
-  if (amount > 0 && amount != kExprError) ++AwardsAsked;
-  if (RunMode == 1) {
-    IntVar['s'] = -99;
-  } else if (IntVar['|'] != 0) {
-    IntVar['|'] = 0;
-  } else if (!ScoringOff() && ScoringGateOpen && amount != kExprError) {
-    IntVar['s'] = Saturate(static_cast<int64_t>(IntVar['s']) + amount);
+  if (amount > 0 && amount != kExprError) ++Points.AwardsAsked;
+  if (Cycle.RunMode == 1) {
+    Script.IntVar['s'] = -99;
+  } else if (Script.IntVar['|'] != 0) {
+    Script.IntVar['|'] = 0;
+  } else if (!ScoringOff() && Script.ScoringGateOpen && amount != kExprError) {
+    Script.IntVar['s'] = Saturate(static_cast<int64_t>(Script.IntVar['s']) + amount);
   }
-  PointsChanged = true;
+  Points.PointsChanged = true;
 }
 
 void SubtractPoints(int32_t amount) {
-  if (amount > 0 && amount != kExprError) ++PenaltiesAsked;
-  if (RunMode == 1 || ScoringOff() || !ScoringGateOpen || amount == kExprError) return;
-  SetPoints(Saturate(static_cast<int64_t>(IntVar['s']) - amount));
+  if (amount > 0 && amount != kExprError) ++Points.PenaltiesAsked;
+  if (Cycle.RunMode == 1 || ScoringOff() || !Script.ScoringGateOpen || amount == kExprError) return;
+  SetPoints(Saturate(static_cast<int64_t>(Script.IntVar['s']) - amount));
 }
 
 void ClearPoints() { SetPoints(0); }
 
 void LimitPoints() {
-  if (IntVar['s'] < 0) SetPoints(0);
-  if (IntVar['s'] > 99 && RunMode != 1) CompleteExercise();
+  if (Script.IntVar['s'] < 0) SetPoints(0);
+  if (Script.IntVar['s'] > 99 && Cycle.RunMode != 1) CompleteExercise();
 }
 
 bool AwardDerivationLimit() {
-  if (RunMode == 1) return false;
-  if (ScoringGateOpen && !ScoringOff()) SetPoints(Saturate(static_cast<int64_t>(IntVar['s']) + 20));
-  if (IntVar['s'] < 0) SetPoints(0);
-  if (IntVar['s'] >= 100) {
+  if (Cycle.RunMode == 1) return false;
+  if (Script.ScoringGateOpen && !ScoringOff()) SetPoints(Saturate(static_cast<int64_t>(Script.IntVar['s']) + 20));
+  if (Script.IntVar['s'] < 0) SetPoints(0);
+  if (Script.IntVar['s'] >= 100) {
     SetPoints(0);
     CompleteExercise();
     ShellDiscardInput();
-    WaitingState = kWaitNoProblem;
-    RunMode = 0;
+    Cycle.WaitingState = kWaitNoProblem;
+    Cycle.RunMode = 0;
     UpdateTitleLine();
     return true;
   }
@@ -143,8 +139,8 @@ bool WriteScoreRecord(const std::string& folder, const std::string& record) {
 
 void WriteCompletionScreen(const std::string& praise, bool onFlashDrive) {
   ClearScreen();
-  CursorColumn = 1;
-  CursorLine = 5;
+  Page.CursorColumn = 1;
+  Page.CursorLine = 5;
   std::string big = "\xB5";
   for (char c : praise + "!") {
     big += c;
@@ -152,10 +148,10 @@ void WriteCompletionScreen(const std::string& praise, bool onFlashDrive) {
   }
   PutLineAtCursor(big);
   PutLineAtCursor("");
-  const std::string rows[3] = {StrVar[';'], StrVar['<'], StrVar['=']};
-  const std::string code = ComposeExerciseCode(CurrentSet, rows, IntVar);
-  PutLineAtCursor("\xB5" + StrVar['n'] + " " + StrVar['l'] + ", you completed exercise " + code +
-                  " at level " + StrVar['s'] + ".");
+  const std::string rows[3] = {Script.StrVar[';'], Script.StrVar['<'], Script.StrVar['=']};
+  const std::string code = ComposeExerciseCode(Script.CurrentSet, rows, Script.IntVar);
+  PutLineAtCursor("\xB5" + Script.StrVar['n'] + " " + Script.StrVar['l'] + ", you completed exercise " + code +
+                  " at level " + Script.StrVar['s'] + ".");
   PutLineAtCursor("\xB5Use the TOOLS menu to see what exercises you completed.");
   PutLineAtCursor("");
   if (onFlashDrive) {
@@ -178,14 +174,14 @@ void WriteCompletionScreen(const std::string& praise, bool onFlashDrive) {
 
 void CompleteExercise() {
   // 1-2: quiet the flag variable, busy pointer, side box away, completion state.
-  const int32_t savedT = IntVar['t'];
-  IntVar['t'] = 1;
+  const int32_t savedT = Script.IntVar['t'];
+  Script.IntVar['t'] = 1;
   ShellWaitPointer(true);
   // Only a side box that was on screen comes back (sets without one must not get one).
   const bool workBoxWasShown = ShellWorkBoxShown();
   ShellShowWorkBox(false);
-  const int savedState = WaitingState;
-  WaitingState = kWaitCompletion;
+  const int savedState = Cycle.WaitingState;
+  Cycle.WaitingState = kWaitCompletion;
   ShellSetCaption("Congratulations on completing the exercise!");
   const unsigned start = ShellTickCount();
 
@@ -199,10 +195,10 @@ void CompleteExercise() {
   }
 
   // 4: the record.
-  const std::string rows[3] = {StrVar[';'], StrVar['<'], StrVar['=']};
-  const std::string code = ComposeExerciseCode(CurrentSet, rows, IntVar);
-  const char level = StrVar['s'].empty() ? '0' : StrVar['s'][0];
-  const std::string record = MakeScoreRecord(StrVar['l'], StrVar['n'], code, level, DrawRandom());
+  const std::string rows[3] = {Script.StrVar[';'], Script.StrVar['<'], Script.StrVar['=']};
+  const std::string code = ComposeExerciseCode(Script.CurrentSet, rows, Script.IntVar);
+  const char level = Script.StrVar['s'].empty() ? '0' : Script.StrVar['s'][0];
+  const std::string record = MakeScoreRecord(Script.StrVar['l'], Script.StrVar['n'], code, level, DrawRandom());
   const bool written = WriteScoreRecord(ShellDataFolder(), record);
 
   // 5: the celebration stays at least a second.
@@ -217,8 +213,8 @@ void CompleteExercise() {
     // 7: the completion screen over a saved page.
     if (Config.Music1) PlayRandomMusic();
     std::string saved[kPageLines + 1];
-    for (int i = 1; i <= kPageLines; ++i) saved[i] = ScreenLines[i];
-    const int savedColumn = CursorColumn, savedLine = CursorLine;
+    for (int i = 1; i <= kPageLines; ++i) saved[i] = Page.ScreenLines[i];
+    const int savedColumn = Page.CursorColumn, savedLine = Page.CursorLine;
     std::string praise;
     for (int tries = 0; tries < 30 && praise.empty(); ++tries) {
       int n = std::min(WordListSize('6'), 26);
@@ -231,19 +227,19 @@ void CompleteExercise() {
     ShellPostCommand(997);
     ShellWaitForContinue();
     if (Config.Music1) StopMusic();
-    for (int i = 1; i <= kPageLines; ++i) ScreenLines[i] = saved[i];
-    CursorColumn = savedColumn;
-    CursorLine = savedLine;
+    for (int i = 1; i <= kPageLines; ++i) Page.ScreenLines[i] = saved[i];
+    Page.CursorColumn = savedColumn;
+    Page.CursorLine = savedLine;
     UpdateTitleLine();
   }
 
   // 8: back to where the student was.
-  WaitingState = savedState;
+  Cycle.WaitingState = savedState;
   if (workBoxWasShown) ShellShowWorkBox(true);
   ShellInvalidateAll(true);
   ShellWaitPointer(false);
   SetPoints(0);
-  IntVar['t'] = savedT;
+  Script.IntVar['t'] = savedT;
   UpdateTitleLine();
   ShellFocusMainWindow();
 }

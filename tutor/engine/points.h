@@ -22,14 +22,17 @@ void LimitPoints();
 bool AwardDerivationLimit();
 // Completion: celebration, record in Score.qb, completion screen, points reset.
 void CompleteExercise();
-// True when the points changed since the title line was last composed.
-extern bool PointsChanged;
+struct PointsState {
+  // True when the points changed since the title line was last composed.
+  bool PointsChanged = false;
+  // Point changes the script asked for ("k:+" and "k:-" with an amount above 0), counted
+  // whatever the level, the gate or the run mode made of them: tools tell an accepted answer
+  // from a refused one by them.
+  long AwardsAsked = 0, PenaltiesAsked = 0;
+};
+extern PointsState Points;
 // PointsChanged and the award and penalty counts back to their start values.
 void ResetPoints();
-// Point changes the script asked for ("k:+" and "k:-" with an amount above 0), counted whatever
-// the level, the gate or the run mode made of them: tools tell an accepted answer from a
-// refused one by them.
-extern long AwardsAsked, PenaltiesAsked;
 
 // ---- the student score file ----
 // Retry texts for a failed Temp.tmp probe, by kind: 150 write-protected, 152 not ready, other.

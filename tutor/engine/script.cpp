@@ -20,31 +20,9 @@
 
 namespace qb {
 
-int32_t IntVar[128];
-std::string StrVar[128];
-std::string ScriptText;
-int ScriptPos = 1;
-int SetTextSize = 0;
-int SetTextEnd = 1;
-char CurrentSet = ' ';
-bool SetLoaded = false;
-ScriptLabel Labels[kMaxLabels];
-int LabelCount = 0, SetLabelCount = 0;
-int ReturnStack[kStackSize];
-std::string ScriptLine;
-char CurrentCommand = 0;
-std::string CurrentArgument;
-bool RunFlag = false;
-char AnswerFlag = 'n';
-bool ScoringGateOpen = true;
-bool ScriptEnded = false;
+ScriptState Script;
 
 namespace {
-
-std::string NotedCondition;
-bool ConditionNoted = false;
-int ExecuteDepth = 0;
-bool SideBoxSavedWithPage = false;  // k:F hid a shown side box; k:F1 shows it again
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -171,7 +149,7 @@ std::vector<std::string> SplitOn(const std::string& s, char sep) {
 
 void Jump(const std::string& label) {
   int pos = FindLabel(TrimRight(label));
-  if (pos > 0) ScriptPos = pos;
+  if (pos > 0) Script.ScriptPos = pos;
 }
 
 unsigned char At(const std::string& s, size_t i) {
@@ -225,7 +203,7 @@ std::string ExpandConnectiveForms(const std::string& arg) {
 void ChooseAlternative(char command, const std::string& argIn) {
   std::string arg = ExpandConnectiveForms(argIn);
   unsigned char c = At(arg, 0), v = At(arg, 1);
-  int32_t index = IsIntVarName(v) ? IntVar[v] : 0;
+  int32_t index = IsIntVarName(v) ? Script.IntVar[v] : 0;
   if (At(arg, 2) == '.') {
     std::vector<std::string> items = SplitOn(arg.substr(3), '.');
     std::string chosen;
@@ -233,12 +211,12 @@ void ChooseAlternative(char command, const std::string& argIn) {
     if (command == 'Q') {
       PutAtCursor(chosen);
     } else if (IsStrVarName(c)) {
-      StrVar[c] = chosen;
+      Script.StrVar[c] = chosen;
     }
   } else {
     std::string list = arg.size() > 2 ? arg.substr(2) : std::string();
     if (!IsStrVarName(c)) return;
-    StrVar[c] = (index >= 0 && static_cast<size_t>(index) < list.size())
+    Script.StrVar[c] = (index >= 0 && static_cast<size_t>(index) < list.size())
                     ? std::string(1, list[index]) : std::string();
   }
 }
@@ -247,15 +225,15 @@ void ChooseAlternative(char command, const std::string& argIn) {
 void SetCursorCommand(const std::string& arg, bool markGrid) {
   size_t comma = arg.find(',');
   if (comma == std::string::npos) {
-    CursorColumn = 1;
-    CursorLine = ClampPosition(EvalExpression(arg));
+    Page.CursorColumn = 1;
+    Page.CursorLine = ClampPosition(EvalExpression(arg));
     return;
   }
   // A failed expression (the error value) lands far off the page, never near the int limit.
   int line = ClampPosition(EvalExpression(arg.substr(0, comma)));
   int column = ClampPosition(EvalExpression(arg.substr(comma + 1)));
-  CursorColumn = BaseColumn = column;
-  CursorLine = BaseLine = line;
+  Page.CursorColumn = Page.BaseColumn = column;
+  Page.CursorLine = Page.BaseLine = line;
   if (markGrid && column >= 2) PutText(column - 1, line, std::string(1, static_cast<char>(kGrid)));
 }
 
@@ -263,26 +241,26 @@ bool IsPageMark(unsigned char c) { return c == '_' || c == 0xBC || c == 0xBD || 
 
 // "I" and "i": write at the cursor past the marks before it, with a grid mark on its left.
 void WriteInline(const std::string& text) {
-  if (CursorLine >= 1 && CursorLine <= kPageLines) {
-    const std::string& row = ScreenLines[CursorLine];
+  if (Page.CursorLine >= 1 && Page.CursorLine <= kPageLines) {
+    const std::string& row = Page.ScreenLines[Page.CursorLine];
     int marks = 0;
-    for (int i = 0; i < CursorColumn - 1 && i < static_cast<int>(row.size()); ++i)
+    for (int i = 0; i < Page.CursorColumn - 1 && i < static_cast<int>(row.size()); ++i)
       if (IsPageMark(static_cast<unsigned char>(row[i]))) ++marks;
-    CursorColumn += marks;
-    if (CursorColumn >= 2 && CursorColumn - 2 < static_cast<int>(row.size()) &&
-        row[CursorColumn - 2] == ' ')
-      ScreenLines[CursorLine][CursorColumn - 2] = static_cast<char>(kGrid);
+    Page.CursorColumn += marks;
+    if (Page.CursorColumn >= 2 && Page.CursorColumn - 2 < static_cast<int>(row.size()) &&
+        row[Page.CursorColumn - 2] == ' ')
+      Page.ScreenLines[Page.CursorLine][Page.CursorColumn - 2] = static_cast<char>(kGrid);
   }
   PutAtCursor(text);
 }
 
 void BlankCommand(const std::string& arg) {
   if (arg.empty()) {
-    if (CursorLine < 1 || CursorLine > kPageLines || CursorColumn < 1) return;
-    std::string& row = ScreenLines[CursorLine];
-    for (size_t i = CursorColumn - 1; i < row.size(); ++i) row[i] = ' ';
-    if (Highlight.Line == CursorLine && Highlight.First >= CursorColumn) Highlight = RedSpan{};
-    ShellInvalidateCells(CursorColumn, CursorLine, kPageColumns, CursorLine);
+    if (Page.CursorLine < 1 || Page.CursorLine > kPageLines || Page.CursorColumn < 1) return;
+    std::string& row = Page.ScreenLines[Page.CursorLine];
+    for (size_t i = Page.CursorColumn - 1; i < row.size(); ++i) row[i] = ' ';
+    if (Page.Highlight.Line == Page.CursorLine && Page.Highlight.First >= Page.CursorColumn) Page.Highlight = RedSpan{};
+    ShellInvalidateCells(Page.CursorColumn, Page.CursorLine, kPageColumns, Page.CursorLine);
     return;
   }
   size_t comma = arg.find(',');
@@ -291,7 +269,7 @@ void BlankCommand(const std::string& arg) {
     int last = std::min<int32_t>(EvalExpression(arg.substr(comma + 1)), kPageLines);
     ClearLines(first, last);
   } else {
-    ClearLines(CursorLine, kPageLines);
+    ClearLines(Page.CursorLine, kPageLines);
   }
 }
 
@@ -316,15 +294,15 @@ void RandomOptionOrder() {
   int b = ((t % 3) + a) % 4 + 1;
   int c = ((a + 2 - (t % 6) / 2) % 4) + 1;
   int d = 10 - a - b - c;
-  IntVar['a'] = a;
-  IntVar['b'] = b;
-  IntVar['c'] = c;
-  IntVar['d'] = d;
+  Script.IntVar['a'] = a;
+  Script.IntVar['b'] = b;
+  Script.IntVar['c'] = c;
+  Script.IntVar['d'] = d;
 }
 
 void PopStack() {
-  for (int i = 0; i + 1 < kStackSize; ++i) ReturnStack[i] = ReturnStack[i + 1];
-  ReturnStack[kStackSize - 1] = 0;
+  for (int i = 0; i + 1 < kStackSize; ++i) Script.ReturnStack[i] = Script.ReturnStack[i + 1];
+  Script.ReturnStack[kStackSize - 1] = 0;
 }
 
 void RunSubCommand(const std::string& arg) {
@@ -340,56 +318,56 @@ void RunSubCommand(const std::string& arg) {
       else SubtractPoints(EvalExpression(arg.substr(1)));
       break;
     case 'l': LimitPoints(); break;
-    case 'W': ScoringGateOpen = false; break;
-    case 'X': ScoringGateOpen = true; break;
+    case 'W': Script.ScoringGateOpen = false; break;
+    case 'X': Script.ScoringGateOpen = true; break;
     case 'w': ChooseProblem(); break;
     case 'x': RecallProblem(IsDigit(static_cast<char>(c)) ? c - '0' : 0); break;
     case 'I':
       // The error value stays the error value; nothing else comes near the limit.
-      if (IsIntVarName(c) && IntVar[c] < kExprError) IntVar[c] += 1;
+      if (IsIntVarName(c) && Script.IntVar[c] < kExprError) Script.IntVar[c] += 1;
       break;
     case 'k':
-      if (IsIntVarName(c) && IsStrVarName(d)) IntVar[c] = TextValue(StripSpaces(StrVar[d]));
+      if (IsIntVarName(c) && IsStrVarName(d)) Script.IntVar[c] = TextValue(StripSpaces(Script.StrVar[d]));
       break;
     case 'C':
       if (!IsStrVarName(c)) break;
-      if (IsStrVarName(d)) StrVar[c] = StrVar[d];
-      if (!StrVar[c].empty()) StrVar[c][0] = UpperAscii(StrVar[c].substr(0, 1))[0];
+      if (IsStrVarName(d)) Script.StrVar[c] = Script.StrVar[d];
+      if (!Script.StrVar[c].empty()) Script.StrVar[c][0] = UpperAscii(Script.StrVar[c].substr(0, 1))[0];
       break;
     case 'd':
       if (!IsStrVarName(c) || !IsStrVarName(d)) break;
-      if (StrVar[d].empty()) {
-        StrVar[c].clear();
+      if (Script.StrVar[d].empty()) {
+        Script.StrVar[c].clear();
       } else {
-        char ch = StrVar[d][0];
+        char ch = Script.StrVar[d][0];
         if (arg.size() >= 4) {
           ch = UpperAscii(ch);
         } else if (ch >= 'A' && ch <= 'Z') {
           ch = static_cast<char>(ch - 'A' + 'a');
         }
-        StrVar[c] = std::string(1, ch);
+        Script.StrVar[c] = std::string(1, ch);
       }
       break;
     case 'O':
       if (!IsStrVarName(c) || !IsStrVarName(d)) break;
-      StrVar[c] = StrVar[d];
-      if (!StrVar[c].empty() && static_cast<unsigned char>(StrVar[c][0]) == kNot) StrVar[c].erase(0, 1);
-      else StrVar[c].insert(StrVar[c].begin(), static_cast<char>(kNot));
+      Script.StrVar[c] = Script.StrVar[d];
+      if (!Script.StrVar[c].empty() && static_cast<unsigned char>(Script.StrVar[c][0]) == kNot) Script.StrVar[c].erase(0, 1);
+      else Script.StrVar[c].insert(Script.StrVar[c].begin(), static_cast<char>(kNot));
       break;
     case 'p':
       if (!IsStrVarName(c) || !IsStrVarName(d)) break;
       {
-        std::string src = StrVar[d], out;
+        std::string src = Script.StrVar[d], out;
         for (char ch : src) {
           out += ch;
           out += static_cast<char>(kEmph);
         }
-        StrVar[c] = out;
+        Script.StrVar[c] = out;
       }
       break;
     case 'y':
       if (!IsStrVarName(c)) break;
-      for (char& ch : StrVar[c]) {
+      for (char& ch : Script.StrVar[c]) {
         if (ch == 'X') ch = 'Y';
         else if (ch == 'Y') ch = 'X';
         else if (ch == 'x') ch = 'y';
@@ -399,13 +377,13 @@ void RunSubCommand(const std::string& arg) {
     case 'D': {
       std::string text = ExpandTemplate(arg.substr(1));
       for (char ch = 'a'; ch <= 'z'; ++ch)
-        if (text.find(ch) != std::string::npos) StrVar['_'] += ch;
+        if (text.find(ch) != std::string::npos) Script.StrVar['_'] += ch;
       for (char ch = 'A'; ch <= 'Z'; ++ch)
-        if (text.find(ch) != std::string::npos) StrVar['_'] += ch;
+        if (text.find(ch) != std::string::npos) Script.StrVar['_'] += ch;
       break;
     }
     case 'E': {
-      std::string up = UpperAscii(StrVar['_']), out;
+      std::string up = UpperAscii(Script.StrVar['_']), out;
       std::string seen;
       for (char ch : up) {
         if (ch < 'A' || ch > 'Z' || seen.find(ch) != std::string::npos) continue;
@@ -413,35 +391,35 @@ void RunSubCommand(const std::string& arg) {
         out += ch;
         out += static_cast<char>(ch - 'A' + 'a');
       }
-      StrVar['_'] = out;
+      Script.StrVar['_'] = out;
       break;
     }
     case 'U': RandomOptionOrder(); break;
     case 'Y': SetDemoWrongAnswer(ExpandTemplate(arg.substr(1))); break;
     case 'Z': SetDemoRightAnswer(ExpandTemplate(arg.substr(1))); break;
     case 'm':
-      IntVar['x'] = IntVar['d'] == IntVar['c'] ? 2 : IntVar['d'] < IntVar['c'] ? 1 : 0;
+      Script.IntVar['x'] = Script.IntVar['d'] == Script.IntVar['c'] ? 2 : Script.IntVar['d'] < Script.IntVar['c'] ? 1 : 0;
       break;
     case 'F':
       if (arg.size() == 1) {
-        for (int i = 1; i <= kPageLines; ++i) SavedLines[i] = ScreenLines[i];
+        for (int i = 1; i <= kPageLines; ++i) Page.SavedLines[i] = Page.ScreenLines[i];
         ShellShowAnswerBox(false);
         // The side box goes with the page and comes back with it (INFO in the middle of a
         // problem must not take the student's scratch box away).
-        SideBoxSavedWithPage = ShellWorkBoxShown();
+        Script.SideBoxSavedWithPage = ShellWorkBoxShown();
         ShellShowWorkBox(false);
       } else {
-        for (int i = 1; i <= kPageLines; ++i) ScreenLines[i] = SavedLines[i];
-        if (SideBoxSavedWithPage) ShellShowWorkBox(true);
-        SideBoxSavedWithPage = false;
+        for (int i = 1; i <= kPageLines; ++i) Page.ScreenLines[i] = Page.SavedLines[i];
+        if (Script.SideBoxSavedWithPage) ShellShowWorkBox(true);
+        Script.SideBoxSavedWithPage = false;
         RepaintScreen();
       }
       break;
     case 'R': PauseScript(); break;
     case 's': RefreshToolButtons(); break;
     case 'o':
-      ToolLetters = arg.substr(1);
-      SetOfferedTools(ToolLetters);
+      Cycle.ToolLetters = arg.substr(1);
+      SetOfferedTools(Cycle.ToolLetters);
       break;
     case 'J':
     {
@@ -467,7 +445,7 @@ int32_t EvalExpression(const std::string& text) {
   std::string w;
   for (char ch : src) {
     unsigned char u = static_cast<unsigned char>(ch);
-    if (IsExprVar(u)) w += std::to_string(IntVar[u]);
+    if (IsExprVar(u)) w += std::to_string(Script.IntVar[u]);
     else w += ch;
     if (w.size() >= 100) break;
   }
@@ -505,34 +483,34 @@ int32_t DrawRandom() {
 
 int FindLabel(const std::string& name) {
   if (name.empty() || name.size() > 2) return 0;
-  for (int i = 0; i < LabelCount; ++i) {
-    if (name == Labels[i].Name) return Labels[i].Pos;
+  for (int i = 0; i < Script.LabelCount; ++i) {
+    if (name == Script.Labels[i].Name) return Script.Labels[i].Pos;
   }
   return 0;
 }
 
 void NextScriptLine() {
-  int size = static_cast<int>(ScriptText.size());
-  int p = ScriptPos;
-  if (p >= 1 && p <= size && ScriptText[p - 1] == '\n') ++p;
+  int size = static_cast<int>(Script.ScriptText.size());
+  int p = Script.ScriptPos;
+  if (p >= 1 && p <= size && Script.ScriptText[p - 1] == '\n') ++p;
   if (p < 1 || p > size) {
-    ScriptLine.clear();
-    ScriptEnded = true;
-    ScriptPos = size + 1;
+    Script.ScriptLine.clear();
+    Script.ScriptEnded = true;
+    Script.ScriptPos = size + 1;
     return;
   }
-  size_t cr = ScriptText.find('\r', p - 1);
+  size_t cr = Script.ScriptText.find('\r', p - 1);
   if (cr == std::string::npos) {
     // Ran into the padding: there is no further line.
-    ScriptLine.clear();
-    ScriptEnded = true;
-    ScriptPos = size + 1;
+    Script.ScriptLine.clear();
+    Script.ScriptEnded = true;
+    Script.ScriptPos = size + 1;
     return;
   }
-  ScriptLine = ScriptLineBody(ScriptText.substr(p - 1, cr - (p - 1)));
+  Script.ScriptLine = ScriptLineBody(Script.ScriptText.substr(p - 1, cr - (p - 1)));
   size_t next = cr + 1;
-  if (next < ScriptText.size() && ScriptText[next] == '\n') ++next;
-  ScriptPos = static_cast<int>(next) + 1;
+  if (next < Script.ScriptText.size() && Script.ScriptText[next] == '\n') ++next;
+  Script.ScriptPos = static_cast<int>(next) + 1;
 }
 
 std::string ScriptLineLabel(const std::string& line) {
@@ -582,53 +560,53 @@ ScriptCommand ParseScriptCommand(const std::string& body) {
 }
 
 void SplitScriptLine() {
-  ConditionNoted = false;
-  NotedCondition.clear();
-  ScriptCommand c = ParseScriptCommand(ScriptLine);
-  CurrentArgument = c.Argument;
+  Script.ConditionNoted = false;
+  Script.NotedCondition.clear();
+  ScriptCommand c = ParseScriptCommand(Script.ScriptLine);
+  Script.CurrentArgument = c.Argument;
   if (!c.HasCommand) return;
-  CurrentCommand = c.Command;
-  RunFlag = c.Flag == 0 || c.Flag == AnswerFlag;
-  if (RunFlag && !c.Condition.empty()) {
-    ConditionNoted = true;
-    NotedCondition = c.Condition;
+  Script.CurrentCommand = c.Command;
+  Script.RunFlag = c.Flag == 0 || c.Flag == Script.AnswerFlag;
+  if (Script.RunFlag && !c.Condition.empty()) {
+    Script.ConditionNoted = true;
+    Script.NotedCondition = c.Condition;
   }
 }
 
 void RunScriptLine() {
   SplitScriptLine();
-  if (ConditionNoted && EvalExpression(NotedCondition) < 1) RunFlag = false;
-  if (!RunFlag) return;
-  const std::string& arg = CurrentArgument;
+  if (Script.ConditionNoted && EvalExpression(Script.NotedCondition) < 1) Script.RunFlag = false;
+  if (!Script.RunFlag) return;
+  const std::string& arg = Script.CurrentArgument;
   unsigned char a0 = At(arg, 0);
-  switch (CurrentCommand) {
+  switch (Script.CurrentCommand) {
     case 'T': PutAtCursor(ExpandTemplate(arg)); break;
     case 't': PutLineAtCursor(ExpandTemplate(arg)); break;
     case 'E':
       if (arg == "$:") {
         std::string big(1, static_cast<char>(kCentre));
-        for (char ch : StrVar[':']) {
+        for (char ch : Script.StrVar[':']) {
           big += ch;
           big += static_cast<char>(kLarge);
         }
-        PutText(1, CursorLine, big);
+        PutText(1, Page.CursorLine, big);
       } else {
         std::string text = ExpandTemplate(arg);
-        CursorColumn = std::max(1, (74 - static_cast<int>(text.size())) / 2 - 1);
+        Page.CursorColumn = std::max(1, (74 - static_cast<int>(text.size())) / 2 - 1);
         PutAtCursor(std::string(1, static_cast<char>(kGrid)));
         PutLineAtCursor(text);
       }
       break;
     case 'I':
       WriteInline(ExpandTemplate(arg));
-      if (BaseLine < 26) CursorLine = BaseLine;
+      if (Page.BaseLine < 26) Page.CursorLine = Page.BaseLine;
       break;
     case 'i': {
-      int column = CursorColumn;
-      BaseLine = ClampPosition(static_cast<long long>(BaseLine) + 1);
+      int column = Page.CursorColumn;
+      Page.BaseLine = ClampPosition(static_cast<long long>(Page.BaseLine) + 1);
       WriteInline(ExpandTemplate(arg));
-      CursorColumn = column;
-      if (BaseLine < 26) CursorLine = BaseLine;
+      Page.CursorColumn = column;
+      if (Page.BaseLine < 26) Page.CursorLine = Page.BaseLine;
       break;
     }
     case 'd': SetCursorCommand(arg, false); break;
@@ -637,37 +615,37 @@ void RunScriptLine() {
     case 'D':
       ClearScreen();
       RefreshToolButtons();
-      CursorColumn = CursorLine = 1;
+      Page.CursorColumn = Page.CursorLine = 1;
       break;
     case 'V': RepaintScreen(); break;
     case 'g': ShowFeedback(ExpandTemplate(arg)); break;
     case 'c':
-      if (IsStrVarName(a0)) StrVar[a0] = arg.size() == 1 ? std::string() : ExpandTemplate(arg.substr(1));
+      if (IsStrVarName(a0)) Script.StrVar[a0] = arg.size() == 1 ? std::string() : ExpandTemplate(arg.substr(1));
       break;
     case 'C':
-      if (IsIntVarName(a0)) IntVar[a0] = arg.size() == 1 ? 0 : EvalExpression(arg.substr(1));
+      if (IsIntVarName(a0)) Script.IntVar[a0] = arg.size() == 1 ? 0 : EvalExpression(arg.substr(1));
       break;
     case 'B':
-      if (ScoringGateOpen && IsIntVarName(a0)) IntVar[a0] = EvalExpression(arg.substr(1));
+      if (Script.ScoringGateOpen && IsIntVarName(a0)) Script.IntVar[a0] = EvalExpression(arg.substr(1));
       break;
     case 'Q':
     case 'R':
       if (arg.size() == 1) {
-        if (IsIntVarName(a0)) IntVar[a0] = DrawRandom();
+        if (IsIntVarName(a0)) Script.IntVar[a0] = DrawRandom();
       } else if (arg.size() >= 2) {
-        ChooseAlternative(static_cast<char>(CurrentCommand), arg);
+        ChooseAlternative(static_cast<char>(Script.CurrentCommand), arg);
       }
       break;
     case 'v':
       if (a0 == '0') {
         ResetUsedInitials(UpperAscii(ExpandTemplate(arg.substr(1))));
       } else if (arg.size() >= 2 && IsStrVarName(At(arg, 1))) {
-        StrVar[At(arg, 1)] = PickWord(static_cast<char>(a0));
+        Script.StrVar[At(arg, 1)] = PickWord(static_cast<char>(a0));
       }
       break;
     case 'j': Jump(arg); break;
     case 'J': {
-      int32_t n = IntVar['}'];
+      int32_t n = Script.IntVar['}'];
       if (n > 0) {
         std::vector<std::string> labels = SplitOn(arg, ',');
         if (static_cast<size_t>(n) <= labels.size()) Jump(labels[n - 1]);
@@ -677,21 +655,21 @@ void RunScriptLine() {
     case 'u': {
       int pos = FindLabel(TrimRight(arg));
       if (pos <= 0) break;
-      if (ReturnStack[kStackSize - 2] == 0) {
-        for (int i = kStackSize - 1; i > 0; --i) ReturnStack[i] = ReturnStack[i - 1];
-        ReturnStack[0] = ScriptPos;
+      if (Script.ReturnStack[kStackSize - 2] == 0) {
+        for (int i = kStackSize - 1; i > 0; --i) Script.ReturnStack[i] = Script.ReturnStack[i - 1];
+        Script.ReturnStack[0] = Script.ScriptPos;
       }
-      ScriptPos = pos;
+      Script.ScriptPos = pos;
       break;
     }
     case 'e':
-      if (ReturnStack[0] > 0) {
-        ScriptPos = ReturnStack[0];
+      if (Script.ReturnStack[0] > 0) {
+        Script.ScriptPos = Script.ReturnStack[0];
         PopStack();
       }
       break;
     case 'x':
-      if (IsStrVarName(a0) && ExecuteDepth < 16) ExecuteScriptText(StrVar[a0]);
+      if (IsStrVarName(a0) && Script.ExecuteDepth < 16) ExecuteScriptText(Script.StrVar[a0]);
       break;
     case 'a': OpenAnswerField(arg); break;
     case 'A': WaitOneKey(); break;
@@ -710,35 +688,12 @@ void RunScriptLine() {
 }
 
 void ExecuteScriptText(const std::string& line) {
-  ++ExecuteDepth;
-  ScriptLine = line;
+  ++Script.ExecuteDepth;
+  Script.ScriptLine = line;
   RunScriptLine();
-  --ExecuteDepth;
+  --Script.ExecuteDepth;
 }
 
-void ResetScript() {
-  SideBoxSavedWithPage = false;
-  for (auto& v : IntVar) v = 0;
-  for (auto& s : StrVar) s.clear();
-  ScriptText.clear();
-  ScriptPos = 1;
-  SetTextSize = 0;
-  SetTextEnd = 1;
-  CurrentSet = ' ';
-  SetLoaded = false;
-  for (auto& l : Labels) l = ScriptLabel{};
-  LabelCount = SetLabelCount = 0;
-  for (auto& r : ReturnStack) r = 0;
-  ScriptLine.clear();
-  CurrentCommand = 0;
-  CurrentArgument.clear();
-  RunFlag = false;
-  AnswerFlag = 'n';
-  ScoringGateOpen = true;
-  ScriptEnded = false;
-  ConditionNoted = false;
-  NotedCondition.clear();
-  ExecuteDepth = 0;
-}
+void ResetScript() { Script = ScriptState{}; }
 
 }  // namespace qb

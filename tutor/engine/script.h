@@ -6,41 +6,52 @@
 
 namespace qb {
 
-// Integer variables "W".."~" (codes 87..126) and string variables "8".."z" (codes 56..122),
-// indexed directly by the variable's character code; other slots are unused.
-extern int32_t IntVar[128];
-extern std::string StrVar[128];
+constexpr int32_t kExprError = 2147483647;
 inline bool IsIntVarName(unsigned char c) { return c >= 87 && c <= 126; }
 inline bool IsStrVarName(unsigned char c) { return c >= 56 && c <= 122; }
 
-constexpr int32_t kExprError = 2147483647;
-
-// The loaded set's text (unscrambled, then 3000 padding blanks). Positions are 1-based:
-// the byte at position p is ScriptText[p - 1].
-extern std::string ScriptText;
-extern int ScriptPos;        // read position, 1-based
-extern int SetTextSize;      // resource size of the set text
-extern int SetTextEnd;       // first position after the set's own text (proof fragments go here)
-extern char CurrentSet;      // set letter, blank when none
-extern bool SetLoaded;       // a verified set is in memory
-
-// Label table: the set's labels first (SetLabelCount of them), then the proof engine's.
 constexpr int kMaxLabels = 100;
 struct ScriptLabel { char Name[3] = {0, 0, 0}; int Pos = 0; };
-extern ScriptLabel Labels[kMaxLabels];
-extern int LabelCount, SetLabelCount;
-
-// Return stack of 10 text positions (0 = empty slot).
 constexpr int kStackSize = 10;
-extern int ReturnStack[kStackSize];
 
-extern std::string ScriptLine;      // the line last read
-extern char CurrentCommand;         // command character of the current line
-extern std::string CurrentArgument; // its argument
-extern bool RunFlag;                // whether the current command runs
-extern char AnswerFlag;             // 'y' or 'n': outcome of the last match
-extern bool ScoringGateOpen;        // sub-commands "W" close, "X" open
-extern bool ScriptEnded;            // the reader ran past the last line of the text
+// The interpreter's state, at its start values; ResetScript puts a fresh one in place.
+struct ScriptState {
+  // Integer variables "W".."~" (codes 87..126) and string variables "8".."z" (codes 56..122),
+  // indexed directly by the variable's character code; other slots are unused.
+  int32_t IntVar[128] = {};
+  std::string StrVar[128];
+
+  // The loaded set's text (unscrambled, then 3000 padding blanks). Positions are 1-based:
+  // the byte at position p is ScriptText[p - 1].
+  std::string ScriptText;
+  int ScriptPos = 1;        // read position, 1-based
+  int SetTextSize = 0;      // resource size of the set text
+  int SetTextEnd = 1;       // first position after the set's own text (proof fragments go here)
+  char CurrentSet = ' ';    // set letter, blank when none
+  bool SetLoaded = false;   // a verified set is in memory
+
+  // Label table: the set's labels first (SetLabelCount of them), then the proof engine's.
+  ScriptLabel Labels[kMaxLabels];
+  int LabelCount = 0, SetLabelCount = 0;
+
+  // Return stack of 10 text positions (0 = empty slot).
+  int ReturnStack[kStackSize] = {};
+
+  std::string ScriptLine;        // the line last read
+  char CurrentCommand = 0;       // command character of the current line
+  std::string CurrentArgument;   // its argument
+  bool RunFlag = false;          // whether the current command runs
+  char AnswerFlag = 'n';         // 'y' or 'n': outcome of the last match
+  bool ScoringGateOpen = true;   // sub-commands "W" close, "X" open
+  bool ScriptEnded = false;      // the reader ran past the last line of the text
+
+  // The interpreter's own bookkeeping (script.cpp).
+  std::string NotedCondition;         // condition noted for the next line
+  bool ConditionNoted = false;
+  int ExecuteDepth = 0;               // nesting of ExecuteScriptText
+  bool SideBoxSavedWithPage = false;  // k:F hid a shown side box; k:F1 shows it again
+};
+extern ScriptState Script;
 
 int32_t EvalExpression(const std::string& text);
 int32_t DrawRandom();

@@ -73,7 +73,7 @@ int DemoSpeedShown(int speed) { return speed >= 1 && speed <= 9 ? speed : 5; }
 int DemoScopeShown(int scope) { return scope >= 1 && scope <= 3 ? scope : 1; }
 
 void PlayEffectSample() {
-  char letter = ChooseWithoutRepeat(RecentEffects, 'a', 'r', DrawRandom);
+  char letter = ChooseWithoutRepeat(Sound.RecentEffects, 'a', 'r', DrawRandom);
   ShellPlayWave(static_cast<char>(letter - 'a' + 'A'));
 }
 

@@ -7,8 +7,7 @@
 
 namespace qb {
 
-std::string RecentEffects(12, 'z');
-std::string RecentTunes(10, 'z');
+SoundState Sound;
 
 char ChooseWithoutRepeat(std::string& history, char first, char last, int32_t (*random)()) {
   const int span = last - first + 1;
@@ -24,12 +23,12 @@ char ChooseWithoutRepeat(std::string& history, char first, char last, int32_t (*
 
 void PlayRandomEffect() {
   if (!Config.Noisy) return;
-  char letter = ChooseWithoutRepeat(RecentEffects, 'a', 'r', DrawRandom);
+  char letter = ChooseWithoutRepeat(Sound.RecentEffects, 'a', 'r', DrawRandom);
   ShellPlayWave(static_cast<char>(letter - 'a' + 'A'));
 }
 
 void PlayRandomMusic() {
-  char letter = ChooseWithoutRepeat(RecentTunes, 'a', 'z', DrawRandom);
+  char letter = ChooseWithoutRepeat(Sound.RecentTunes, 'a', 'z', DrawRandom);
   ShellMci("close qbsound");
   const std::string path = ShellDataFolder() + "Temp.mid";
   ShellSaveResourceToFile(std::string(1, static_cast<char>(letter - 'a' + 'A')), "MIDI", path);
@@ -44,9 +43,6 @@ void RestartMusicIfStopped() {
 
 void StopMusic() { ShellMci("close qbsound"); }
 
-void ResetSound() {
-  RecentEffects.assign(12, 'z');
-  RecentTunes.assign(10, 'z');
-}
+void ResetSound() { Sound = SoundState{}; }
 
 }  // namespace qb

@@ -8,8 +8,11 @@
 namespace qb {
 
 // Recent choices: 12 effect letters and 10 tune letters, initially all "z".
-extern std::string RecentEffects;
-extern std::string RecentTunes;
+struct SoundState {
+  std::string RecentEffects = std::string(12, 'z');
+  std::string RecentTunes = std::string(10, 'z');
+};
+extern SoundState Sound;
 
 // Draw letters from `first` to `last` with `random` until one is not in `history`; the history
 // drops its first letter and appends the choice. Gives up after 1000 draws (a history that

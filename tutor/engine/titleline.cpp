@@ -15,43 +15,35 @@
 
 namespace qb {
 
-std::string TitleText;
-bool ActionButtonShown = false;
-std::string ActionButtonCaption;
-bool OnscreenKeyboardOn = false;
-bool CapsOn = false;
-bool FocusInWorkBox = false;
+TitleLineState TitleLine;
 
 const char* const kNextProblemCaption = "Click button or hit spacebar for next problem";
 const char* const kContinueCaption = "Click or spacebar to continue";
 
 namespace {
-std::bitset<kKeyCount> LastShownKeys;
-bool KeysApplied = false;
-int LastForcedCaps = -1;
 
-std::string Rows(int r) { return StrVar[static_cast<unsigned char>(kRowVars[r])]; }
+std::string Rows(int r) { return Script.StrVar[static_cast<unsigned char>(kRowVars[r])]; }
 }  // namespace
 
 // ------------------------------------------------------------------ title line
 
 std::string ComposeTitleText() {
-  if (!SetLoaded || CurrentSet == ' ' || CurrentSet == 0) return "";
-  const bool demo = RunMode == 1;
+  if (!Script.SetLoaded || Script.CurrentSet == ' ' || Script.CurrentSet == 0) return "";
+  const bool demo = Cycle.RunMode == 1;
   std::string text = demo ? "DEMO MODE: Set " : "Quibbet Set ";
-  text += CurrentSet;
+  text += Script.CurrentSet;
   const std::string rows[3] = {Rows(0), Rows(1), Rows(2)};
   if (!rows[0].empty()) {
-    text += " (" + ComposeExerciseCode(CurrentSet, rows, IntVar).substr(1) + ")";
+    text += " (" + ComposeExerciseCode(Script.CurrentSet, rows, Script.IntVar).substr(1) + ")";
   }
   if (demo) {
     text += "  Keys: shift pauses & 1-9 control speed: ";
-    text += static_cast<char>('0' + std::clamp(DemoSpeed, 1, 9));
-  } else if (StrVar['s'] != "0") {
-    int32_t points = std::max<int32_t>(IntVar['s'], -99);
+    text += static_cast<char>('0' + std::clamp(Demo.DemoSpeed, 1, 9));
+  } else if (Script.StrVar['s'] != "0") {
+    int32_t points = std::max<int32_t>(Script.IntVar['s'], -99);
     std::string shown = std::to_string(points);
     if (shown.size() > 3) shown = shown.substr(0, 3);
-    text += " - Score (level " + StrVar['s'] + ") = " + shown;
+    text += " - Score (level " + Script.StrVar['s'] + ") = " + shown;
   } else {
     text += " - Scoring is OFF";
   }
@@ -59,17 +51,17 @@ std::string ComposeTitleText() {
 }
 
 void UpdateTitleLine() {
-  if (RunMode == 2) return;
-  if (!SetLoaded) return;
-  if (RunMode == 1) IntVar['s'] = -99;
-  TitleText = ComposeTitleText();
-  PointsChanged = false;
-  ShellSetCaption(" " + TitleText);
+  if (Cycle.RunMode == 2) return;
+  if (!Script.SetLoaded) return;
+  if (Cycle.RunMode == 1) Script.IntVar['s'] = -99;
+  TitleLine.TitleText = ComposeTitleText();
+  Points.PointsChanged = false;
+  ShellSetCaption(" " + TitleLine.TitleText);
 }
 
 // ------------------------------------------------------------------ tool buttons
 
-void SetOfferedTools(const std::string& letters) { ToolLetters = letters; }
+void SetOfferedTools(const std::string& letters) { Cycle.ToolLetters = letters; }
 
 std::string ToolButtonsShown(const std::string& offered, int problemNumber) {
   std::string shown;
@@ -95,24 +87,24 @@ int ToolCommand(char letter) {
   }
 }
 
-void RefreshToolButtons() { ShellSetToolButtons(ToolButtonsShown(ToolLetters, IntVar['w'])); }
+void RefreshToolButtons() { ShellSetToolButtons(ToolButtonsShown(Cycle.ToolLetters, Script.IntVar['w'])); }
 
 // ------------------------------------------------------------------ action button
 
 void ShowActionButton(const std::string& caption) {
   if (caption == "0") {
-    if (ActionButtonShown) ShellShowActionButton("0");
-    ActionButtonShown = false;
-    ActionButtonCaption.clear();
+    if (TitleLine.ActionButtonShown) ShellShowActionButton("0");
+    TitleLine.ActionButtonShown = false;
+    TitleLine.ActionButtonCaption.clear();
     return;
   }
   if (caption.size() > 1) {
-    ActionButtonShown = true;
-    ActionButtonCaption = caption;
+    TitleLine.ActionButtonShown = true;
+    TitleLine.ActionButtonCaption = caption;
     ShellShowActionButton(caption);
     return;
   }
-  if (ActionButtonShown) ShellShowActionButton("");
+  if (TitleLine.ActionButtonShown) ShellShowActionButton("");
 }
 
 // ------------------------------------------------------------------ onscreen keyboard
@@ -266,42 +258,42 @@ std::bitset<kKeyCount> FilterKeys(const KeyboardState& st, int& forcedCaps) {
 }
 
 void RefreshKeyboard(bool force) {
-  if (!OnscreenKeyboardOn) return;
+  if (!TitleLine.OnscreenKeyboardOn) return;
   KeyboardState st;
-  st.FocusInWorkBox = FocusInWorkBox;
-  st.WaitingState = WaitingState;
-  st.ActionButton = ActionButtonShown;
-  st.InputMode = InputMode;
-  st.Set = CurrentSet;
-  st.K = IntVar['k'];
-  st.Question = StrVar['?'];
-  st.At = StrVar['@'];
-  st.Caret = StrVar['^'];
-  st.Backquote = StrVar['`'];
-  st.FromMap = AnswerFromMap;
-  st.ToMap = AnswerToMap;
+  st.FocusInWorkBox = TitleLine.FocusInWorkBox;
+  st.WaitingState = Cycle.WaitingState;
+  st.ActionButton = TitleLine.ActionButtonShown;
+  st.InputMode = Cycle.InputMode;
+  st.Set = Script.CurrentSet;
+  st.K = Script.IntVar['k'];
+  st.Question = Script.StrVar['?'];
+  st.At = Script.StrVar['@'];
+  st.Caret = Script.StrVar['^'];
+  st.Backquote = Script.StrVar['`'];
+  st.FromMap = Cycle.AnswerFromMap;
+  st.ToMap = Cycle.AnswerToMap;
   int forcedCaps = -1;
   std::bitset<kKeyCount> shown = FilterKeys(st, forcedCaps);
-  if (forcedCaps >= 0) CapsOn = forcedCaps == 1;
-  if (!force && KeysApplied && shown == LastShownKeys && forcedCaps == LastForcedCaps) return;
-  LastShownKeys = shown;
-  LastForcedCaps = forcedCaps;
-  KeysApplied = true;
-  ShellShowKeys(shown.to_string(), CapsOn);
+  if (forcedCaps >= 0) TitleLine.CapsOn = forcedCaps == 1;
+  if (!force && TitleLine.KeysApplied && shown == TitleLine.LastShownKeys && forcedCaps == TitleLine.LastForcedCaps) return;
+  TitleLine.LastShownKeys = shown;
+  TitleLine.LastForcedCaps = forcedCaps;
+  TitleLine.KeysApplied = true;
+  ShellShowKeys(shown.to_string(), TitleLine.CapsOn);
 }
 
 // ------------------------------------------------------------------ side scratch box
 
 std::string WorkBoxText(const std::string& argument) {
   if (argument.size() >= 2 && IsStrVarName(static_cast<unsigned char>(argument[1])))
-    return StrVar[static_cast<unsigned char>(argument[1])];
+    return Script.StrVar[static_cast<unsigned char>(argument[1])];
   // The derivation occupies screen lines 2 .. IntVar "l" (line n + 1 holds derivation line n);
   // the last of them is the line being worked on.
-  int last = std::clamp<int>(IntVar['l'], 1, kPageLines - 2);
+  int last = std::clamp<int>(Script.IntVar['l'], 1, kPageLines - 2);
   std::string text;
   int lines = 0;
   for (int line = 2; line <= last; ++line) {
-    std::string s = ScreenLines[line];
+    std::string s = Page.ScreenLines[line];
     for (char& c : s)
       if (static_cast<unsigned char>(c) == 0xAA || static_cast<unsigned char>(c) == 0xCE) c = ' ';
     size_t a = s.find_first_not_of(' ');
@@ -312,7 +304,7 @@ std::string WorkBoxText(const std::string& argument) {
     text += s;
     ++lines;
   }
-  if (CurrentSet == 'E') {
+  if (Script.CurrentSet == 'E') {
     std::string pad;
     for (; lines < 9; ++lines) pad += "\r\n";
     text = pad + text;
@@ -320,16 +312,6 @@ std::string WorkBoxText(const std::string& argument) {
   return text;
 }
 
-void ResetTitleLine() {
-  TitleText.clear();
-  ActionButtonShown = false;
-  ActionButtonCaption.clear();
-  OnscreenKeyboardOn = false;
-  CapsOn = false;
-  FocusInWorkBox = false;
-  LastShownKeys.reset();
-  KeysApplied = false;
-  LastForcedCaps = -1;
-}
+void ResetTitleLine() { TitleLine = TitleLineState{}; }
 
 }  // namespace qb

@@ -10,8 +10,6 @@ namespace qb {
 // Caption text without its leading blank, e.g. "Quibbet Set A (EM) - Score (level 5) = 40".
 // Empty when no set is loaded. Pure apart from reading the engine's variables.
 std::string ComposeTitleText();
-// The text last composed by UpdateTitleLine (the shell shows it again after menu browsing).
-extern std::string TitleText;
 // Recompose the caption (nothing in run mode 2 or with no set loaded). In demo mode the points
 // are set to -99.
 void UpdateTitleLine();
@@ -36,8 +34,6 @@ extern const char* const kContinueCaption;     // "Click or spacebar to continue
 // A caption longer than one character replaces the button; "0" removes it; anything else just
 // re-places an existing button.
 void ShowActionButton(const std::string& caption);
-extern bool ActionButtonShown;
-extern std::string ActionButtonCaption;
 
 // ---- onscreen keyboard ----
 constexpr int kKeyCount = 63;
@@ -81,9 +77,22 @@ struct KeyboardState {
 // Keys to show; forcedCaps becomes 1 (capitals), 0 (small letters) or -1 (unchanged).
 std::bitset<kKeyCount> FilterKeys(const KeyboardState& state, int& forcedCaps);
 
-extern bool OnscreenKeyboardOn;  // setting "Touch"
-extern bool CapsOn;              // letter keys show capitals
-extern bool FocusInWorkBox;      // the side scratch box has the focus (set by the shell)
+// Title line, action button and keyboard state; ResetTitleLine puts a fresh one in place.
+struct TitleLineState {
+  // The text last composed by UpdateTitleLine (the shell shows it again after menu browsing).
+  std::string TitleText;
+  bool ActionButtonShown = false;
+  std::string ActionButtonCaption;
+  bool OnscreenKeyboardOn = false;  // setting "Touch"
+  bool CapsOn = false;              // letter keys show capitals
+  bool FocusInWorkBox = false;      // the side scratch box has the focus (set by the shell)
+  // What RefreshKeyboard last told the shell (titleline.cpp).
+  std::bitset<kKeyCount> LastShownKeys;
+  bool KeysApplied = false;
+  int LastForcedCaps = -1;
+};
+extern TitleLineState TitleLine;
+
 // Show only the keys the current answer can use (after every script run and set load).
 // Does nothing with the keyboard off; the shell is only told when the shown keys change.
 // force=true tells the shell again even when nothing changed (keyboard just created).

@@ -8,7 +8,7 @@
 
 namespace qb {
 
-std::string UsedInitials;
+WordsState Words;
 
 namespace {
 
@@ -63,7 +63,6 @@ std::vector<std::string> kLists[11] = {
      "kick", "defraud", "help", "arrest", "humor", "attack", "disappoint", "fool", "harm",
      "betray", "pester", "trick"},
 };
-int Cursors[11];
 
 std::vector<std::string>* List(char list) {
   if (list < '1' || list > ';') return nullptr;
@@ -85,10 +84,10 @@ char Initial(const std::string& word) {
 }  // namespace
 
 void ResetUsedInitials(const std::string& initials) {
-  UsedInitials = initials.size() > 26 ? initials.substr(0, 26) : initials;
+  Words.UsedInitials = initials.size() > 26 ? initials.substr(0, 26) : initials;
   std::vector<std::string>* names = List('4');
-  (*names)[0] = StrVar['n'];
-  (*names)[1] = StrVar['l'];
+  (*names)[0] = Script.StrVar['n'];
+  (*names)[1] = Script.StrVar['l'];
 }
 
 std::string PickWord(char list) {
@@ -97,19 +96,19 @@ std::string PickWord(char list) {
   int size = static_cast<int>(words->size());
   int idx = list - '1';
   int range = (list == '8' || list == '9') ? 26 : 4;
-  int b = DrawRandom() % range + Cursors[idx];
+  int b = DrawRandom() % range + Words.Cursors[idx];
   std::string pick;
   // One pass over the list at most: when every initial is used the last word tried stays.
   for (int tries = 0; tries < size; ++tries) {
     b = (b + 1) % size;
     pick = (*words)[b];
     char ini = Initial(pick);
-    if (ini == 0 || UsedInitials.find(ini) == std::string::npos) break;
+    if (ini == 0 || Words.UsedInitials.find(ini) == std::string::npos) break;
   }
   char ini = Initial(pick);
-  if (ini != 0 && UsedInitials.find(ini) == std::string::npos && UsedInitials.size() < 26)
-    UsedInitials += ini;
-  Cursors[idx] = b;
+  if (ini != 0 && Words.UsedInitials.find(ini) == std::string::npos && Words.UsedInitials.size() < 26)
+    Words.UsedInitials += ini;
+  Words.Cursors[idx] = b;
   if (list == '6') pick += "!";
   return pick;
 }
@@ -125,9 +124,6 @@ std::string WordListEntry(char list, int index) {
   return (*words)[index];
 }
 
-void ResetWords() {
-  UsedInitials.clear();
-  for (int& c : Cursors) c = 0;
-}
+void ResetWords() { Words = WordsState{}; }
 
 }  // namespace qb

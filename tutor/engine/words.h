@@ -4,8 +4,13 @@
 
 namespace qb {
 
-// Used initials: capitals already taken by the current problem's terms.
-extern std::string UsedInitials;
+struct WordsState {
+  // Used initials: capitals already taken by the current problem's terms.
+  std::string UsedInitials;
+  // Where the last pick of each list "1"..";" stopped (words.cpp).
+  int Cursors[11] = {};
+};
+extern WordsState Words;
 // "v:0T": the used initials become `initials`; entries 1 and 2 of list "4" become the
 // student's first and last name (StrVar "n", "l").
 void ResetUsedInitials(const std::string& initials);

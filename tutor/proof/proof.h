@@ -12,37 +12,51 @@ namespace qb {
 constexpr int kProofLines = 21;     // page lines a proof may use
 constexpr int kMaxAssumptions = 4;  // live assumptions the table (and the star columns) hold
 
-// Indexed by page line 1..LastLine (index 0 unused).
-extern std::string Wff[kProofLines + 2];          // formula, internal form, no blanks or marks
-extern std::string WorldPrefix[kProofLines + 2];  // "W", "D", belief letters; empty = actual world
-extern char Kind[kProofLines + 2];                // kind letter; blank when the line has no formula
-extern int OpPos[kProofLines + 2];                // 1-based position of the main operator, or 0
-extern bool Live[kProofLines + 2];                // not blocked off and not the problem's conclusion
-extern bool Usable[kProofLines + 2];              // live, not starred, not the line being starred
-extern bool FirstOfWorld[kProofLines + 2];        // live and first live line of its world
-extern int ConclusionLine, LastLine, AssumptionDepth;
-// Set when the proof has more live assumptions than the table holds.
-extern bool AssumptionOverflow;
-extern int LiveAssumptions[kMaxAssumptions + 1];  // [1..AssumptionDepth], outermost first
-extern std::string OldLetters, LiveLetters;       // constants "a".."u" in any / in live lines, sorted
+// The proof table, as ReadProof finds it on the page; every reading starts from a fresh one.
+struct ProofState {
+  // Indexed by page line 1..LastLine (index 0 unused).
+  std::string Wff[kProofLines + 2];          // formula, internal form, no blanks or marks
+  std::string WorldPrefix[kProofLines + 2];  // "W", "D", belief letters; empty = actual world
+  char Kind[kProofLines + 2] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+                                             // kind letter; blank when the line has no formula
+  int OpPos[kProofLines + 2] = {};           // 1-based position of the main operator, or 0
+  bool Live[kProofLines + 2] = {};           // not blocked off and not the problem's conclusion
+  bool Usable[kProofLines + 2] = {};         // live, not starred, not the line being starred
+  bool FirstOfWorld[kProofLines + 2] = {};   // live and first live line of its world
+  int ConclusionLine = 0, LastLine = 0, AssumptionDepth = 0;
+  // Set when the proof has more live assumptions than the table holds.
+  bool AssumptionOverflow = false;
+  int LiveAssumptions[kMaxAssumptions + 1] = {};  // [1..AssumptionDepth], outermost first
+  std::string OldLetters, LiveLetters;  // constants "a".."u" in any / in live lines, sorted
+};
+static_assert(kProofLines + 2 == 23, "ProofState::Kind starts with one blank per line");
+extern ProofState Proof;
 
 // ---------------------------------------------------------------- results of a step request
-extern std::string AcceptedList;  // comma-separated accepted answers; k-th belongs to "!"+letter k
-extern std::string TrapList;      // comma-separated wrong answers; k-th belongs to ":"+letter k
-extern int ModelSource1, ModelSource2;  // proof numbers the model answer came from, 0 = none
-// Endless-loop watch 0..3; in state 3 the checker takes any answer as "REFUTE".
-extern int LoopWatch;
-// Demo answers prepared by the last request (also handed to the demo module).
-extern std::string PreparedRightAnswer, PreparedWrongAnswer;
 // Fragment space after the set text that a request may fill (raised from 3000 bytes).
 constexpr int kFragmentSpace = 16000;
-// Set when the last request had to leave out offers or traps that did not fit.
-extern bool RequestOverflow;
-// Step requests made since the program started (qbtool prove counts steps with it).
-extern long ProofRequests;
+struct ProofResultState {
+  std::string AcceptedList;  // comma-separated accepted answers; k-th belongs to "!"+letter k
+  std::string TrapList;      // comma-separated wrong answers; k-th belongs to ":"+letter k
+  int ModelSource1 = 0, ModelSource2 = 0;  // proof numbers the model answer came from, 0 = none
+  // Endless-loop watch 0..3; in state 3 the checker takes any answer as "REFUTE".
+  int LoopWatch = 0;
+  // Demo answers prepared by the last request (also handed to the demo module).
+  std::string PreparedRightAnswer, PreparedWrongAnswer;
+  // Set when the last request had to leave out offers or traps that did not fit.
+  bool RequestOverflow = false;
+  // Step requests made since the program started (qbtool prove counts steps with it).
+  long ProofRequests = 0;
+  // Reserved letters table: position k of "DORVW" holds the letter standing for it after
+  // renaming a pasted argument (ConvertPastedArgument sets it, CopyProofText reads it).
+  std::string ReservedLetters = "DORVW";
+};
+extern ProofResultState ProofResult;
 
 // The proof table and the results of the last request back to their start values (the
-// request counter ProofRequests keeps counting).
+// request counter ProofRequests keeps counting, and the reserved letters of the last pasted
+// argument stay).
 void ResetProof();
 
 // ---------------------------------------------------------------- entry points
@@ -89,8 +103,8 @@ void OfferStep(const std::string& answer, int source1, int source2);
 void OfferTrap(const std::string& wrongAnswer);
 
 // ---------------------------------------------------------------- argument exchange
-// Reserved letters table: position k of "DORVW" holds the letter standing for it after renaming.
-extern std::string ReservedLetters;
+// The reserved letters table (ProofResult.ReservedLetters): position k of "DORVW" holds the
+// letter standing for it after renaming.
 // Turn a pasted argument (any layout, one formula per line) into a problem text ending in ".".
 std::string ConvertPastedArgument(const std::string& clipboardText);
 // Page lines 1..21 as tab-separated text for a word processor.

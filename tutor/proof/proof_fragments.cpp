@@ -23,43 +23,37 @@ namespace qb {
 
 namespace proofdetail {
 
-std::vector<Entry> Entries;
-int Current = -1;  // index of the entry EmitLine appends to
-std::vector<std::string> Accepted;  // answers of the steps, in offer order
-bool ModelSet = false;
-std::string ModelAnswer;
-int WritePos = 1;
-bool RaaOffered = false;  // this request's first offer is the RAA
+RequestState Request;
 
 // ------------------------------------------------------------ small helpers
 std::string N(int t) { return IntToText(ProofNumber(t)); }
-std::string& SV(char c) { return StrVar[static_cast<unsigned char>(c)]; }
-int32_t& IV(char c) { return IntVar[static_cast<unsigned char>(c)]; }
+std::string& SV(char c) { return Script.StrVar[static_cast<unsigned char>(c)]; }
+int32_t& IV(char c) { return Script.IntVar[static_cast<unsigned char>(c)]; }
 
 std::string Indent() {
-  switch (AssumptionDepth) {
+  switch (Proof.AssumptionDepth) {
     case 2: return " \xAA";
     case 3: return "   \xAA";
     case 4: return "     \xAA";
     default: return "";
   }
 }
-std::string PrefixText(int t) { return WorldPrefix[t].empty() ? "" : WorldPrefix[t] + " "; }
-std::string Stars() { return std::string(static_cast<size_t>(AssumptionDepth), '*'); }
+std::string PrefixText(int t) { return Proof.WorldPrefix[t].empty() ? "" : Proof.WorldPrefix[t] + " "; }
+std::string Stars() { return std::string(static_cast<size_t>(Proof.AssumptionDepth), '*'); }
 std::string Quote(const std::string& s) { return LQ + s + RQ; }
 
 bool HaveIn(const std::string& formula, const std::string& world) {
-  for (int j = 1; j <= LastLine; ++j)
-    if (Live[j] && Wff[j] == formula && WorldPrefix[j] == world) return true;
+  for (int j = 1; j <= Proof.LastLine; ++j)
+    if (Proof.Live[j] && Proof.Wff[j] == formula && Proof.WorldPrefix[j] == world) return true;
   return false;
 }
 
-bool AnyOffer() { return !Accepted.empty(); }
+bool AnyOffer() { return !Request.Accepted.empty(); }
 
 // ------------------------------------------------------------ hints
 void Emphasize(int line, const std::string& text) {
   if (line < 1 || line > kPageLines || text.empty()) return;
-  std::string& page = ScreenLines[line];
+  std::string& page = Page.ScreenLines[line];
   size_t at = page.find(text);
   if (at == std::string::npos) return;
   // Blanks get no mark: a mark after a blank would turn the blank into a grid mark for good.
@@ -80,9 +74,9 @@ void SetHint(const std::string& sentence, int t, int partner) {
   if (!SV('N').empty()) return;
   SV('N') = std::string(1, CENTRE) + sentence;
   if (!EmphasisShown()) return;
-  if (partner > 0) Emphasize(partner, DisplayForm(Wff[partner]));
+  if (partner > 0) Emphasize(partner, DisplayForm(Proof.Wff[partner]));
   if (partner == -1) {
-    Emphasize(t, DisplayForm(Wff[t]));
+    Emphasize(t, DisplayForm(Proof.Wff[t]));
   } else {
     Emphasize(t, DisplayForm(LeftPart(t)));
     Emphasize(t, DisplayForm(RightPart(t)));
@@ -114,14 +108,14 @@ void Complaint() {
 
 // ------------------------------------------------------------ step shapes
 void StepFrom(int t, const std::string& formula, bool star) {
-  Step(WorldPrefix[t] + formula, ProofNumber(t), 0);
+  Step(Proof.WorldPrefix[t] + formula, ProofNumber(t), 0);
   Line("t:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(formula) + "   {from " + N(t) + "}");
   if (star) Line("k:" + Stars() + N(t));
   Line("j:!!");
 }
 
 void StepFromTwo(int t, int j, const std::string& formula) {
-  Step(WorldPrefix[t] + formula, ProofNumber(t), ProofNumber(j));
+  Step(Proof.WorldPrefix[t] + formula, ProofNumber(t), ProofNumber(j));
   int lo = std::min(ProofNumber(t), ProofNumber(j)), hi = std::max(ProofNumber(t), ProofNumber(j));
   Line("T:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(formula) + "   {from ");
   Line("t:" + IntToText(lo) + " and " + IntToText(hi) + "}");
@@ -138,8 +132,8 @@ void StepToWorld(int t, const std::string& world, const std::string& formula,
 }
 
 void Assumption(int t, const std::string& formula) {
-  Step(WorldPrefix[t] + "asm:" + formula, ProofNumber(t), 0);
-  bool prefixed = !WorldPrefix[t].empty();
+  Step(Proof.WorldPrefix[t] + "asm:" + formula, ProofNumber(t), 0);
+  bool prefixed = !Proof.WorldPrefix[t].empty();
   std::string s1 = prefixed ? "" : "\xAA", s2 = prefixed ? " \xAA" : " ";
   Line("t:" + s2 + Indent() + PrefixText(t) + s1 + "asm: " + DisplayForm(formula) + "   {break " +
        N(t) + "}");
@@ -156,14 +150,14 @@ static bool Fits(const Entry& e, int labelsLeft, int pos, int end) {
 
 static void WriteBytes(const std::string& text) {
   for (char c : text) {
-    if (WritePos >= 1 && WritePos <= static_cast<int>(ScriptText.size())) ScriptText[WritePos - 1] = c;
-    ++WritePos;
+    if (Request.WritePos >= 1 && Request.WritePos <= static_cast<int>(Script.ScriptText.size())) Script.ScriptText[Request.WritePos - 1] = c;
+    ++Request.WritePos;
   }
 }
 
 static void AddLabel(const std::string& name, int pos) {
-  if (LabelCount >= kMaxLabels) return;
-  ScriptLabel& l = Labels[LabelCount++];
+  if (Script.LabelCount >= kMaxLabels) return;
+  ScriptLabel& l = Script.Labels[Script.LabelCount++];
   l = ScriptLabel{};
   l.Name[0] = name[0];
   l.Name[1] = name.size() > 1 ? name[1] : 0;
@@ -176,43 +170,43 @@ void AppendList(std::string& list, const std::string& item) {
 }
 
 void WriteEntries() {
-  const int end = SetTextEnd + kFragmentSpace - 1;
+  const int end = Script.SetTextEnd + kFragmentSpace - 1;
   char stepLetter = 'A', trapLetter = 'A';
   std::vector<std::string> listed;
   // Accepted steps first, then traps: when room runs out, a trap is the thing to lose.
   for (int pass = 0; pass < 2; ++pass) {
-    for (const Entry& e : Entries) {
+    for (const Entry& e : Request.Entries) {
       if (e.Step != (pass == 0)) continue;
-      if (!e.Step && static_cast<int>(TrapList.size() + e.Answer.size()) + (TrapList.empty() ? 0 : 1) >
+      if (!e.Step && static_cast<int>(ProofResult.TrapList.size() + e.Answer.size()) + (ProofResult.TrapList.empty() ? 0 : 1) >
                          kTrapListMax) {
-        RequestOverflow = true;  // not listed, so no label either: list and labels stay aligned
+        ProofResult.RequestOverflow = true;  // not listed, so no label either: list and labels stay aligned
         continue;
       }
-      if (!Fits(e, kMaxLabels - LabelCount, WritePos, end) || (e.Step && stepLetter > 'Z') ||
+      if (!Fits(e, kMaxLabels - Script.LabelCount, Request.WritePos, end) || (e.Step && stepLetter > 'Z') ||
           (!e.Step && trapLetter > 'Y')) {
-        RequestOverflow = true;
+        ProofResult.RequestOverflow = true;
         continue;
       }
       if (e.Step) {
-        ++WritePos;
-        AddLabel(std::string("!") + stepLetter++, WritePos);
+        ++Request.WritePos;
+        AddLabel(std::string("!") + stepLetter++, Request.WritePos);
         WriteBytes(" \r\n");
-        AppendList(AcceptedList, e.Answer);
+        AppendList(ProofResult.AcceptedList, e.Answer);
         listed.push_back(e.Answer);
       } else {
-        ++WritePos;
-        AddLabel(std::string(":") + trapLetter++, WritePos);
-        AppendList(TrapList, e.Answer);
+        ++Request.WritePos;
+        AddLabel(std::string(":") + trapLetter++, Request.WritePos);
+        AppendList(ProofResult.TrapList, e.Answer);
       }
       for (const std::string& line : e.Lines) {
         std::string text = RemoveEmphasis(line);
         WriteBytes(text);
         WriteBytes("\r\n");
-        if (WritePos >= 1 && WritePos <= static_cast<int>(ScriptText.size())) ScriptText[WritePos - 1] = ' ';
+        if (Request.WritePos >= 1 && Request.WritePos <= static_cast<int>(Script.ScriptText.size())) Script.ScriptText[Request.WritePos - 1] = ' ';
       }
     }
   }
-  Accepted = listed;
+  Request.Accepted = listed;
 }
 
 }  // namespace proofdetail
@@ -221,25 +215,25 @@ using namespace proofdetail;
 
 // ---------------------------------------------------------------- fragment writer (public)
 void EmitLine(const std::string& text) {
-  if (Current >= 0 && Current < static_cast<int>(Entries.size())) Entries[static_cast<size_t>(Current)].Lines.push_back(text);
+  if (Request.Current >= 0 && Request.Current < static_cast<int>(Request.Entries.size())) Request.Entries[static_cast<size_t>(Request.Current)].Lines.push_back(text);
 }
 
 void OfferStep(const std::string& answer, int source1, int source2) {
-  Entries.push_back(Entry{true, answer, {}});
-  Current = static_cast<int>(Entries.size()) - 1;
-  Accepted.push_back(answer);
-  if (!ModelSet) {
-    ModelSet = true;
-    ModelAnswer = answer;
-    ModelSource1 = source1;
-    ModelSource2 = source2;
+  Request.Entries.push_back(Entry{true, answer, {}});
+  Request.Current = static_cast<int>(Request.Entries.size()) - 1;
+  Request.Accepted.push_back(answer);
+  if (!Request.ModelSet) {
+    Request.ModelSet = true;
+    Request.ModelAnswer = answer;
+    ProofResult.ModelSource1 = source1;
+    ProofResult.ModelSource2 = source2;
     SV('P') = answer;
   }
 }
 
 void OfferTrap(const std::string& wrongAnswer) {
-  Entries.push_back(Entry{false, wrongAnswer, {}});
-  Current = static_cast<int>(Entries.size()) - 1;
+  Request.Entries.push_back(Entry{false, wrongAnswer, {}});
+  Request.Current = static_cast<int>(Request.Entries.size()) - 1;
 }
 
 }  // namespace qb

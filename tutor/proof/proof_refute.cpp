@@ -22,10 +22,10 @@ namespace qb::proofdetail {
 
 // ------------------------------------------------------------ refutation
 static bool IsSimple(int t) {
-  if (!Live[t]) return false;
-  const std::string& w = Wff[t];
+  if (!Proof.Live[t]) return false;
+  const std::string& w = Proof.Wff[t];
   if (w.size() >= 2 && w[0] == NOT && w[1] == NOT) return false;  // its simplification is there
-  char k = Kind[t];
+  char k = Proof.Kind[t];
   if (k == 'i') return LeftPart(t) != RightPart(t).substr(0, 1);
   return k == 's' || k == 'S' || k == 'I' || k == 'd' || k == 'D';
 }
@@ -39,19 +39,19 @@ static void Refutation() {
   // marks are bytes on the page and the truth marks below are placed by byte column.
   Line("s:");
   size_t widest = 0;
-  for (int j = 1; j <= ConclusionLine; ++j) widest = std::max(widest, DisplayForm(Wff[j]).size());
+  for (int j = 1; j <= Proof.ConclusionLine; ++j) widest = std::max(widest, DisplayForm(Proof.Wff[j]).size());
   const std::string w = IntToText(static_cast<long long>(widest) + 13);
   Line("d:i," + w);
   Line("T:\xAE=  0");
-  for (int j = 1; j < ConclusionLine; ++j) {
+  for (int j = 1; j < Proof.ConclusionLine; ++j) {
     Line("d:" + IntToText(j) + "," + w);
     Line("T:\xAE=  1");
   }
   Line("d:1,48");
   Line("t:\xB5I\xBEn\xBEv\xBE" "a\xBEl\xBEi\xBE" "d\xBE");
   bool worlds = false;
-  for (int t = 1; t <= LastLine; ++t)
-    if (Live[t] && !WorldPrefix[t].empty()) worlds = true;
+  for (int t = 1; t <= Proof.LastLine; ++t)
+    if (Proof.Live[t] && !Proof.WorldPrefix[t].empty()) worlds = true;
   const std::string bars17(17, '\xDD'), blanks17(17, ' ');
   int row = 4, r;
   if (!worlds) {
@@ -65,27 +65,27 @@ static void Refutation() {
       Line("T:" + text);
       ++row;
     };
-    if (LoopWatch >= 2) {
+    if (ProofResult.LoopWatch >= 2) {
       writeRow(" ");
       writeRow(" ");
     } else {
-      std::vector<bool> listed(static_cast<size_t>(LastLine) + 1, false);
+      std::vector<bool> listed(static_cast<size_t>(Proof.LastLine) + 1, false);
       auto collect = [&](char c) {
         std::string text;
-        for (int t = 1; t <= LastLine; ++t) {
+        for (int t = 1; t <= Proof.LastLine; ++t) {
           if (listed[t] || !IsSimple(t)) continue;
-          if (c && Wff[t].find(c) == std::string::npos) continue;
+          if (c && Proof.Wff[t].find(c) == std::string::npos) continue;
           listed[t] = true;
           // Rows wrap at the box's inner width so that every formula stays on the page.
-          if (!text.empty() && text.size() + 2 + Wff[t].size() > 22) {
+          if (!text.empty() && text.size() + 2 + Proof.Wff[t].size() > 22) {
             writeRow(text);
             text.clear();
           }
-          text += (text.empty() ? "" : ", ") + Wff[t];
+          text += (text.empty() ? "" : ", ") + Proof.Wff[t];
         }
         writeRow(text);
       };
-      for (char c : LiveLetters) collect(c);
+      for (char c : Proof.LiveLetters) collect(c);
       collect(0);
     }
     Line("d:" + IntToText(row) + ",49");
@@ -93,15 +93,15 @@ static void Refutation() {
     r = row + 1;
   } else {
     std::vector<int> shown;
-    for (int t = 1; t <= LastLine; ++t) {
-      if (!FirstOfWorld[t]) continue;
+    for (int t = 1; t <= Proof.LastLine; ++t) {
+      if (!Proof.FirstOfWorld[t]) continue;
       bool any = false;
-      for (int k = 1; k <= LastLine; ++k)
-        if (WorldPrefix[k] == WorldPrefix[t] && IsSimple(k)) any = true;
+      for (int k = 1; k <= Proof.LastLine; ++k)
+        if (Proof.WorldPrefix[k] == Proof.WorldPrefix[t] && IsSimple(k)) any = true;
       if (any) shown.push_back(t);
     }
     int m = static_cast<int>(shown.size());
-    if (LoopWatch == 3) m = 2;
+    if (ProofResult.LoopWatch == 3) m = 2;
     m = std::max(m, 1);
     Line("d:3,47");
     Line("t:       \xD7" + bars17 + "\xD9");
@@ -116,17 +116,17 @@ static void Refutation() {
     Line("d:" + IntToText(2 * m + 3) + ",47");
     Line("t:       \xDA" + bars17 + "\xDC");
     Line("d:" + IntToText(2 * m + 4) + ",48");
-    if (LoopWatch == 3) {
+    if (ProofResult.LoopWatch == 3) {
       row = 8;
     } else {
       for (int first : shown) {
         std::string text;
-        for (int k = 1; k <= LastLine; ++k) {
-          if (WorldPrefix[k] != WorldPrefix[first] || !IsSimple(k)) continue;
-          text += (text.empty() ? "" : ", ") + Wff[k];
+        for (int k = 1; k <= Proof.LastLine; ++k) {
+          if (Proof.WorldPrefix[k] != Proof.WorldPrefix[first] || !IsSimple(k)) continue;
+          text += (text.empty() ? "" : ", ") + Proof.Wff[k];
         }
         Line("d:" + IntToText(row) + ",48");
-        Line("T:\xAE" + WorldPrefix[first]);
+        Line("T:\xAE" + Proof.WorldPrefix[first]);
         Line("d:" + IntToText(row) + ",55");
         Line("t:" + text);
         row += 2;
@@ -142,9 +142,9 @@ static void Refutation() {
   Line("d:" + IntToText(r + 2) + ",48");
   Line("b:");
   Line("T:\xB5" "and conclusion false.");
-  if (LoopWatch == 0 && !LiveLetters.empty()) {
+  if (ProofResult.LoopWatch == 0 && !Proof.LiveLetters.empty()) {
     std::string list;
-    for (char c : LiveLetters) list += (list.empty() ? "" : ", ") + std::string(1, c);
+    for (char c : Proof.LiveLetters) list += (list.empty() ? "" : ", ") + std::string(1, c);
     Line("d:2,48");
     Line("t:\xB5" + list);
   }

@@ -23,35 +23,35 @@ namespace qb::proofdetail {
 // ------------------------------------------------------------ rules of inference
 // RAA: the first contradictory pair of live lines in one world. Returns true when offered.
 bool RuleRAA() {
-  for (int i = 1; i <= LastLine; ++i) {
-    if (!Live[i]) continue;
-    for (int j = i + 1; j <= LastLine; ++j) {
-      if (!Live[j] || WorldPrefix[j] != WorldPrefix[i]) continue;
-      if (Contradictory(Wff[i]) != Wff[j] && Contradictory(Wff[j]) != Wff[i]) continue;
-      if (AssumptionDepth < 1) return false;
-      int a = LiveAssumptions[AssumptionDepth];
+  for (int i = 1; i <= Proof.LastLine; ++i) {
+    if (!Proof.Live[i]) continue;
+    for (int j = i + 1; j <= Proof.LastLine; ++j) {
+      if (!Proof.Live[j] || Proof.WorldPrefix[j] != Proof.WorldPrefix[i]) continue;
+      if (Contradictory(Proof.Wff[i]) != Proof.Wff[j] && Contradictory(Proof.Wff[j]) != Proof.Wff[i]) continue;
+      if (Proof.AssumptionDepth < 1) return false;
+      int a = Proof.LiveAssumptions[Proof.AssumptionDepth];
       SetHint("Do you see a contradiction (check lines " + N(i) + " and " + N(j) + ")?", i, j);
-      std::string result = Contradictory(Wff[a]);
-      RaaOffered = Accepted.empty();
-      Step(WorldPrefix[a] + result, ProofNumber(a), 0);
+      std::string result = Contradictory(Proof.Wff[a]);
+      Request.RaaOffered = Request.Accepted.empty();
+      Step(Proof.WorldPrefix[a] + result, ProofNumber(a), 0);
       Line("k:j");
-      if (AssumptionDepth == 1) {
+      if (Proof.AssumptionDepth == 1) {
         Line("f:l+1,6-l>9");
         Line("T:#l \xAA");
         Line("f:l+1,9");
       } else {
         Line("f:l+1,7");
-        for (int k = 0; k < AssumptionDepth; ++k) Line("T: \xAA");
+        for (int k = 0; k < Proof.AssumptionDepth; ++k) Line("T: \xAA");
       }
-      Line("T:" + PrefixText(a) + "\xC1" + (WorldPrefix[a].empty() ? "\xAA" : " ") +
+      Line("T:" + PrefixText(a) + "\xC1" + (Proof.WorldPrefix[a].empty() ? "\xAA" : " ") +
            DisplayForm(result) + "   {from " + N(a));
       Line("t:; " + N(i) + " contradicts " + N(j) + "}");
-      if (AssumptionDepth == 1) {
+      if (Proof.AssumptionDepth == 1) {
         Line("s:");
         Line("j:r");
       } else {
         Line("C:r" + IntToText(a));
-        Line("k:L" + std::string(static_cast<size_t>(AssumptionDepth), 'L'));
+        Line("k:L" + std::string(static_cast<size_t>(Proof.AssumptionDepth), 'L'));
         Line("j:!!");
       }
       return true;
@@ -66,7 +66,7 @@ void RuleNegatedSelfIdentity(int t) {
   std::string f = a + "=" + a;
   if (HaveLine(f, t)) return;
   SetHint("Can you add a self-identity to contradict " + N(t) + "?", t, -1);
-  Step(WorldPrefix[t] + f, ProofNumber(t), 0);
+  Step(Proof.WorldPrefix[t] + f, ProofNumber(t), 0);
   Line("t:" + Indent() + PrefixText(t) + "\xC1 " + f + "   {to contradict " + N(t) + "}");
   Line("j:!!");
 }
@@ -74,7 +74,7 @@ void RuleNegatedSelfIdentity(int t) {
 void RuleSimplify(int t) {
   std::string L = LeftPart(t), R = RightPart(t), p1, p2, hint;
   const std::string n = N(t);
-  switch (Kind[t]) {
+  switch (Proof.Kind[t]) {
     case 'k': p1 = L; p2 = R; hint = n + " is an AND; can you simplify it?"; break;
     case 'A':
       p1 = Contradictory(L); p2 = Contradictory(R);
@@ -101,7 +101,7 @@ void RuleSimplify(int t) {
 // A double negation ~~P gives P. Lines of this form come only from the problem's own
 // formulas; without the rule they would stay unanalysed and a refutation could list them.
 void RuleDoubleNegation(int t) {
-  const std::string& w = Wff[t];
+  const std::string& w = Proof.Wff[t];
   if (w.size() < 3 || w[0] != NOT || w[1] != NOT) return;
   std::string p = w.substr(2);
   if (HaveLine(p, t)) return;
@@ -111,7 +111,7 @@ void RuleDoubleNegation(int t) {
 
 void RuleReverseSquiggle(int t) {
   std::string x = LeftPart(t), nb = Contradictory(RightPart(t)), f;
-  switch (Kind[t]) {
+  switch (Proof.Kind[t]) {
     case 'U': f = std::string("(") + SOME + x + ")" + nb; break;
     case 'E': f = "(" + x + ")" + nb; break;
     case 'N': f = DIA + nb; break;
@@ -131,7 +131,7 @@ struct Pair { std::string A, B; };
 }  // namespace
 static std::vector<Pair> IRulePairs(int t) {
   std::string L = LeftPart(t), R = RightPart(t);
-  switch (Kind[t]) {
+  switch (Proof.Kind[t]) {
     case 'c': return {{L, Contradictory(R)}};
     case 'K': return {{L, R}};
     case 'a': return {{Contradictory(L), Contradictory(R)}};
@@ -146,13 +146,13 @@ static bool IsSelfIdentity(const std::string& f) { return f.size() == 3 && f[1] 
 void RuleIRule(int t) {
   std::vector<Pair> pairs = IRulePairs(t);
   if (pairs.empty()) return;
-  const char kind = Kind[t];
+  const char kind = Proof.Kind[t];
   const bool withTraps = kind == 'c' || kind == 'K' || kind == 'a';
   for (const Pair& pr : pairs) {
     for (const std::string* cond : {&pr.A, &pr.B}) {
       if (!IsSelfIdentity(*cond) || HaveLine(*cond, t)) continue;
       SetHint("Can you add a self-identity to use with " + N(t) + "?", t, -1);
-      Step(WorldPrefix[t] + *cond, ProofNumber(t), 0);
+      Step(Proof.WorldPrefix[t] + *cond, ProofNumber(t), 0);
       Line("t:" + Indent() + PrefixText(t) + "\xC1 " + *cond + "   {self-identity for " + N(t) + "}");
       Line("j:!!");
     }
@@ -164,13 +164,13 @@ void RuleIRule(int t) {
   int partner = 0;
   for (const Pair& pr : pairs) {
     const std::string notA = Contradictory(pr.A), notB = Contradictory(pr.B);
-    for (int j = 1; j <= LastLine; ++j) {
-      if (j == t || !Live[j] || WorldPrefix[j] != WorldPrefix[t]) continue;
-      if (Wff[j] == pr.A && !HaveLine(notB, t)) {
+    for (int j = 1; j <= Proof.LastLine; ++j) {
+      if (j == t || !Proof.Live[j] || Proof.WorldPrefix[j] != Proof.WorldPrefix[t]) continue;
+      if (Proof.Wff[j] == pr.A && !HaveLine(notB, t)) {
         StepFromTwo(t, j, notB);
         if (!partner) partner = j;
       }
-      if (Wff[j] == pr.B && !HaveLine(notA, t)) {
+      if (Proof.Wff[j] == pr.B && !HaveLine(notA, t)) {
         StepFromTwo(t, j, notA);
         if (!partner) partner = j;
       }
@@ -178,9 +178,9 @@ void RuleIRule(int t) {
       for (int side = 0; side < 2; ++side) {
         const std::string& have = side == 0 ? notA : notB;
         const std::string& wrong = side == 0 ? pr.B : pr.A;
-        if (Wff[j] != have || HaveLine(wrong, t)) continue;
+        if (Proof.Wff[j] != have || HaveLine(wrong, t)) continue;
         int lo = std::min(ProofNumber(t), ProofNumber(j)), hi = std::max(ProofNumber(t), ProofNumber(j));
-        TrapBegin(WorldPrefix[t] + wrong);
+        TrapBegin(Proof.WorldPrefix[t] + wrong);
         Line("g:Sorry, I don" + AP + "t like your answer (from " + IntToText(lo) + " & " +
              IntToText(hi) + "):  " + LQ + "$\\" + RQ);
         Line("b:");
@@ -203,7 +203,7 @@ void RuleIRule(int t) {
 // Sides of a complex line for the assumption rule; empty when the kind has none.
 static bool AssumeSides(int t, std::string& a, std::string& b) {
   std::string L = LeftPart(t), R = RightPart(t);
-  switch (Kind[t]) {
+  switch (Proof.Kind[t]) {
     case 'c': a = Contradictory(L); b = R; return true;
     case 'K': a = Contradictory(L); b = Contradictory(R); return true;
     case 'a': a = L; b = R; return true;
@@ -222,7 +222,7 @@ void AssumeTraps(int t) {
   std::string a, b;
   if (!AssumeSides(t, a, b) || !IsBroken(t)) return;
   for (const std::string& side : {a, b}) {
-    TrapBegin(WorldPrefix[t] + "asm:" + side);
+    TrapBegin(Proof.WorldPrefix[t] + "asm:" + side);
     Line("t:Your step isn" + AP + "t needed:  " + LQ + "$\\" + RQ);
     if (HaveLine(a, t)) Line("t:You already have " + LQ + DisplayForm(a) + "." + RQ);
     else if (HaveLine(b, t)) Line("t:You already have " + LQ + DisplayForm(b) + "." + RQ);
@@ -251,23 +251,23 @@ void RuleDropExistential(int t) {
   const char xv = x[0];
   char c = 0, c2 = 0;
   for (char l = 'a'; l <= 'u'; ++l)
-    if (!c && LiveLetters.find(l) == std::string::npos) c = l;
+    if (!c && Proof.LiveLetters.find(l) == std::string::npos) c = l;
   for (char l = 'a'; l <= 'u'; ++l)
-    if (!c2 && OldLetters.find(l) == std::string::npos) c2 = l;
+    if (!c2 && Proof.OldLetters.find(l) == std::string::npos) c2 = l;
   // An existing instance: a live line of the same world that is B with one constant put for
   // x. A line that only renames the bound variable (or holds another variable there) is no
   // instance: taking it for one would leave the existential undropped and refute wrongly.
   int instance = 0;
-  for (int j = 1; j <= LastLine; ++j) {
-    if (!Live[j] || WorldPrefix[j] != WorldPrefix[t] || Wff[j].size() != B.size()) continue;
+  for (int j = 1; j <= Proof.LastLine; ++j) {
+    if (!Proof.Live[j] || Proof.WorldPrefix[j] != Proof.WorldPrefix[t] || Proof.Wff[j].size() != B.size()) continue;
     for (char l = 'a'; l <= 'u'; ++l)
-      if (Wff[j] == Instantiate(B, xv, l) && Wff[j] != B) {
+      if (Proof.Wff[j] == Instantiate(B, xv, l) && Proof.Wff[j] != B) {
         instance = j;
         break;
       }
   }
-  for (char l : LiveLetters) {
-    TrapBegin(WorldPrefix[t] + Instantiate(B, xv, l));
+  for (char l : Proof.LiveLetters) {
+    TrapBegin(Proof.WorldPrefix[t] + Instantiate(B, xv, l));
     Complaint();
     Line("t:Letter " + LQ + std::string(1, l) + RQ + " is old; drop " + LQ + "(" + SOME + "x)" + RQ +
          " in step " + N(t) + " using a NEW letter.");
@@ -275,22 +275,22 @@ void RuleDropExistential(int t) {
   }
   if (!c) return;  // every constant is in use: nothing new to offer
   if (instance) {
-    TrapBegin(WorldPrefix[t] + Instantiate(B, xv, c));
+    TrapBegin(Proof.WorldPrefix[t] + Instantiate(B, xv, c));
     Line("t:We can ignore step " + N(t) + ", since it already has an instance in " + N(instance) + ".");
     TrapEnd();
     return;
   }
   SetHint("Can you drop the " + LQ + "(" + SOME + x + ")" + RQ + " in " + N(t) + " using the next new letter?", t, -1);
   StepFrom(t, Instantiate(B, xv, c), true);
-  if (c == 'c' && LoopWatch == 1) LoopWatch = 2;
+  if (c == 'c' && ProofResult.LoopWatch == 1) ProofResult.LoopWatch = 2;
   if (c2 && c2 != c) StepFrom(t, Instantiate(B, xv, c2), true);
 }
 
 void RuleDropUniversalOld(int t) {
   const std::string x = LeftPart(t), B = RightPart(t);
   if (x.size() != 1) return;
-  if (LiveLetters.empty()) {
-    TrapBegin(WorldPrefix[t] + Instantiate(B, x[0], 'a'));
+  if (Proof.LiveLetters.empty()) {
+    TrapBegin(Proof.WorldPrefix[t] + Instantiate(B, x[0], 'a'));
     Line("g:Bad strategy with " + N(t) + ":  " + LQ + "$\\" + RQ);
     Line("b:");
     Line("t:");
@@ -301,7 +301,7 @@ void RuleDropUniversalOld(int t) {
     TrapEnd();
     return;
   }
-  for (char c : LiveLetters) {
+  for (char c : Proof.LiveLetters) {
     std::string inst = Instantiate(B, x[0], c);
     if (HaveLine(inst, t)) continue;
     SetHint("Can you drop the " + LQ + "(" + x + ")" + RQ + " in " + N(t) + " using an old letter?", t, -1);
@@ -323,8 +323,8 @@ void RuleDropUniversalNew(int t) {
 // Name of the next new world for letter w, starting from s.
 static std::string NewWorldName(char w, const std::string& start) {
   std::string s = start;
-  for (int j = 1; j <= LastLine; ++j) {
-    const std::string& p = WorldPrefix[j];
+  for (int j = 1; j <= Proof.LastLine; ++j) {
+    const std::string& p = Proof.WorldPrefix[j];
     if (p.size() <= s.size()) continue;
     for (size_t k = s.size(); k < p.size() && p[k] == w; ++k) s += w;
   }
@@ -335,9 +335,9 @@ static std::string NewWorldName(char w, const std::string& start) {
 // followed by w. Names outside that family would be worlds of another world.
 static std::string SecondWorldName(char w, const std::string& start) {
   std::string best = start;
-  for (int j = 1; j <= LastLine; ++j) {
-    if (!Live[j]) continue;
-    const std::string& p = WorldPrefix[j];
+  for (int j = 1; j <= Proof.LastLine; ++j) {
+    if (!Proof.Live[j]) continue;
+    const std::string& p = Proof.WorldPrefix[j];
     if (p.size() <= best.size() || p.compare(0, start.size(), start) != 0) continue;
     if (p.find_first_not_of(w, start.size()) != std::string::npos) continue;
     best = p;
@@ -353,20 +353,20 @@ static std::string CutTrailing(const std::string& s, char c) {
 
 // Drop diamond (kind p), drop R (r), B- (B) and B+ into a new belief world (b, fallback).
 void RuleDropWeak(int t) {
-  char kind = Kind[t], w;
+  char kind = Proof.Kind[t], w;
   std::string start, B = RightPart(t), hint;
   const std::string n = N(t);
   bool star = true;
   switch (kind) {
     case 'p': w = 'W'; hint = "Can you drop the wff in " + n + " into the next new world?"; break;
     case 'r':
-      w = 'D'; start = WorldPrefix[t];
+      w = 'D'; start = Proof.WorldPrefix[t];
       hint = "Can you drop the wff in " + n + " into the next new deontic world?";
       break;
     case 'B': case 'b': {
       std::string person = LeftPart(t);
       if (person.size() != 1) return;
-      w = person[0]; start = WorldPrefix[t];
+      w = person[0]; start = Proof.WorldPrefix[t];
       if (kind == 'B') B = Contradictory(B);
       else star = false;
       hint = "Can you drop the wff in " + n + " into " + person + AP + "s next new belief world?";
@@ -378,19 +378,19 @@ void RuleDropWeak(int t) {
   // a belief world of the same person seen from the same world: the actual world, or another
   // person's world, says nothing about what the person believes.
   int j = 0;
-  for (int k = 1; k <= LastLine; ++k) {
-    if (!Live[k] || Wff[k] != B) continue;
+  for (int k = 1; k <= Proof.LastLine; ++k) {
+    if (!Proof.Live[k] || Proof.Wff[k] != B) continue;
     if ((kind == 'B' || kind == 'b') &&
-        (WorldPrefix[k].empty() || WorldPrefix[k].back() != w ||
-         CutTrailing(WorldPrefix[k], w) != CutTrailing(start, w)))
+        (Proof.WorldPrefix[k].empty() || Proof.WorldPrefix[k].back() != w ||
+         CutTrailing(Proof.WorldPrefix[k], w) != CutTrailing(start, w)))
       continue;
     j = k;
   }
   const std::string first = NewWorldName(w, start);
-  if (kind == 'p' && !j && WorldPrefix[t].empty()) {
+  if (kind == 'p' && !j && Proof.WorldPrefix[t].empty()) {
     bool oldW = false;
-    for (int k = 1; k <= LastLine; ++k)
-      if (WorldPrefix[k] == "W") oldW = true;
+    for (int k = 1; k <= Proof.LastLine; ++k)
+      if (Proof.WorldPrefix[k] == "W") oldW = true;
     if (oldW) {
       TrapBegin("W" + B);
       Complaint();
@@ -413,8 +413,8 @@ void RuleDropWeak(int t) {
     Line("t:" + Indent() + name + (round == 0 ? " \xC1 " : " \xC1\xAA") + DisplayForm(B) + "   {from " + n + "}");
     if (star) Line("k:" + Stars() + n);
     if (kind == 'p' && SV('k').size() < 40) {
-      Line("c:k$k" + IntToText(LastLine + 1) + "]" +
-           (WorldPrefix[t].empty() ? std::string("actual world") : "world " + WorldPrefix[t]) +
+      Line("c:k$k" + IntToText(Proof.LastLine + 1) + "]" +
+           (Proof.WorldPrefix[t].empty() ? std::string("actual world") : "world " + Proof.WorldPrefix[t]) +
            "  \xE1\xE1\xE2  world " + name + "[");
     }
     Line("j:!!");
@@ -422,17 +422,17 @@ void RuleDropWeak(int t) {
 }
 
 // Targets of a strong drop: first lines of worlds from page line `from` on.
-static int FirstTargetLine() { return ConclusionLine == 1 ? 2 : 1; }
+static int FirstTargetLine() { return Proof.ConclusionLine == 1 ? 2 : 1; }
 
 void RuleDropBox(int t) {
   const std::string B = RightPart(t), n = N(t);
   bool modalized = true;  // no live actual-world line has an unmodalized letter
-  for (int k = 1; k <= LastLine; ++k)
-    if (Live[k] && WorldPrefix[k].empty() && HasOutsideScope(Wff[k], false, false)) modalized = false;
+  for (int k = 1; k <= Proof.LastLine; ++k)
+    if (Proof.Live[k] && Proof.WorldPrefix[k].empty() && HasOutsideScope(Proof.Wff[k], false, false)) modalized = false;
   bool tried = false;
-  for (int j = FirstTargetLine(); j <= LastLine; ++j) {
-    if (!FirstOfWorld[j]) continue;
-    const std::string& target = WorldPrefix[j];
+  for (int j = FirstTargetLine(); j <= Proof.LastLine; ++j) {
+    if (!Proof.FirstOfWorld[j]) continue;
+    const std::string& target = Proof.WorldPrefix[j];
     if (target.empty() && modalized) {
       if (!HaveIn(B, "")) {
         TrapBegin(B);
@@ -449,7 +449,7 @@ void RuleDropBox(int t) {
     if (HaveIn(B, target)) continue;
     bool poor = (target.find('D') != std::string::npos &&
                  (B.find('R') != std::string::npos || B.find('O') != std::string::npos)) ||
-                (CurrentSet == 'O' && (target.empty() || target.back() == 'D'));
+                (Script.CurrentSet == 'O' && (target.empty() || target.back() == 'D'));
     if (poor) {
       TrapBegin(target + B);
       Line("t:Dropping " + LQ + BOX + RQ + " from " + n + " here won" + AP + "t help:  " + LQ + "$\\" + RQ);
@@ -459,10 +459,10 @@ void RuleDropBox(int t) {
     SetHint("Can you drop the wff in " + n + " into an old world?", t, -1);
     StepToWorld(t, target, B, "from " + n);
     if (HaveIn(Contradictory(B), target)) {
-      Line("c:K" + (WorldPrefix[t].empty() ? std::string("To go from the actual world")
-                                           : "To go from world " + WorldPrefix[t]) +
+      Line("c:K" + (Proof.WorldPrefix[t].empty() ? std::string("To go from the actual world")
+                                           : "To go from world " + Proof.WorldPrefix[t]) +
            " (" + n + ") to " + (target.empty() ? std::string("the actual world") : "world " + target));
-      Line("C:k" + IntToText(LastLine));
+      Line("C:k" + IntToText(Proof.LastLine));
     }
     Line("j:!!");
   }
@@ -480,15 +480,15 @@ void RuleDropBox(int t) {
 }
 
 void RuleDropOught(int t) {
-  const std::string B = RightPart(t), n = N(t), own = WorldPrefix[t];
+  const std::string B = RightPart(t), n = N(t), own = Proof.WorldPrefix[t];
   bool imperatives = false;
-  for (int k = 1; k <= LastLine; ++k)
-    if (Live[k] && WorldPrefix[k] == own && HasOutsideScope(Wff[k], true, true)) imperatives = true;
+  for (int k = 1; k <= Proof.LastLine; ++k)
+    if (Proof.Live[k] && Proof.WorldPrefix[k] == own && HasOutsideScope(Proof.Wff[k], true, true)) imperatives = true;
   // With no deontic world yet, the strategy itself drops an actual-world ought into the actual
   // world (a fallback of the strategy); typed earlier, that step is accepted, not called bad.
   bool anyDeontic = false;
-  for (int k = 1; k <= LastLine; ++k)
-    if (Live[k] && WorldPrefix[k].find('D') != std::string::npos) anyDeontic = true;
+  for (int k = 1; k <= Proof.LastLine; ++k)
+    if (Proof.Live[k] && Proof.WorldPrefix[k].find('D') != std::string::npos) anyDeontic = true;
   const bool intoActual = !imperatives && own.empty() && !anyDeontic;
   if (!intoActual && !imperatives && !HaveIn(B, own)) {
     TrapBegin(own + B);
@@ -499,9 +499,9 @@ void RuleDropOught(int t) {
     Line("t:Drop into the current world only if it contains imperatives.");
     TrapEnd();
   }
-  for (int j = FirstTargetLine(); j <= LastLine; ++j) {
-    if (!FirstOfWorld[j]) continue;
-    const std::string& target = WorldPrefix[j];
+  for (int j = FirstTargetLine(); j <= Proof.LastLine; ++j) {
+    if (!Proof.FirstOfWorld[j]) continue;
+    const std::string& target = Proof.WorldPrefix[j];
     if (!imperatives && target == own) continue;
     if (CutTrailing(target, 'D') != CutTrailing(own, 'D') || HaveIn(B, target)) continue;
     SetHint("Can you drop the wff in " + n + " into an old deontic world?", t, -1);
@@ -517,14 +517,14 @@ void RuleDropOught(int t) {
 // possibility; as a fallback whenever it is missing, because a refutation must show every
 // ought as possible or it could refute a valid argument (O(A & B) with ~<B, say).
 void RuleKant(int t, bool needConflict) {
-  const std::string B = RightPart(t), n = N(t), own = WorldPrefix[t];
+  const std::string B = RightPart(t), n = N(t), own = Proof.WorldPrefix[t];
   std::string plain = RemoveUnderscores(B);
   bool cannot = false, already = HaveIn(DIA + plain, own);
-  for (int k = 1; k <= LastLine; ++k) {
-    if (!Live[k] || WorldPrefix[k] != own) continue;
-    if (Kind[k] == 'n' && RightPart(k) == Contradictory(plain)) cannot = true;
-    if (Kind[k] == 'P' && RightPart(k) == plain) cannot = true;
-    if (Kind[k] == 'p' && RightPart(k) == plain) already = true;
+  for (int k = 1; k <= Proof.LastLine; ++k) {
+    if (!Proof.Live[k] || Proof.WorldPrefix[k] != own) continue;
+    if (Proof.Kind[k] == 'n' && RightPart(k) == Contradictory(plain)) cannot = true;
+    if (Proof.Kind[k] == 'P' && RightPart(k) == plain) cannot = true;
+    if (Proof.Kind[k] == 'p' && RightPart(k) == plain) already = true;
   }
   if (already || (needConflict && !cannot)) return;
   SetHint("Can you use Kant" + AP + "s law on " + n + "?", t, -1);
@@ -535,12 +535,12 @@ void RuleKant(int t, bool needConflict) {
 }
 
 void RuleBeliefPlus(int t) {
-  const std::string person = LeftPart(t), B = RightPart(t), n = N(t), own = WorldPrefix[t];
+  const std::string person = LeftPart(t), B = RightPart(t), n = N(t), own = Proof.WorldPrefix[t];
   if (person.size() != 1) return;
   const char u = person[0];
-  for (int j = ConclusionLine == 1 ? 3 : 2; j <= LastLine; ++j) {
-    if (!FirstOfWorld[j]) continue;
-    const std::string& target = WorldPrefix[j];
+  for (int j = Proof.ConclusionLine == 1 ? 3 : 2; j <= Proof.LastLine; ++j) {
+    if (!Proof.FirstOfWorld[j]) continue;
+    const std::string& target = Proof.WorldPrefix[j];
     if (target.empty() || target.back() != u) continue;
     if (CutTrailing(target, u) != CutTrailing(own, u) || HaveIn(B, target)) continue;
     SetHint("Can you drop the wff in " + n + " into an old belief world of " + person + "?", t, -1);
@@ -550,8 +550,8 @@ void RuleBeliefPlus(int t) {
 }
 
 void RuleIndicativeTransfer(int t) {
-  const std::string& own = WorldPrefix[t];
-  const std::string& f = Wff[t];
+  const std::string& own = Proof.WorldPrefix[t];
+  const std::string& f = Proof.Wff[t];
   if (own.empty() || own.back() != 'D' || f.find('_') != std::string::npos) return;
   std::string base = own;
   while (base.find('D') != std::string::npos) base.pop_back();
@@ -565,10 +565,10 @@ void RuleIndicativeTransfer(int t) {
   Line("t:" + Indent() + base + (base.empty() ? "" : " ") + "\xC1 " + DisplayForm(f) + "   {from " + n +
        " by indicative transfer rule}");
   Line("j:!!");
-  for (int j = 1; j <= LastLine; ++j) {
-    if (!Live[j] || WorldPrefix[j] != base || Wff[j] != Contradictory(f) || HaveIn(Wff[j], own)) continue;
-    Step(own + Wff[j], ProofNumber(j), 0);
-    Line("t:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(Wff[j]) + "   {from " + N(j) +
+  for (int j = 1; j <= Proof.LastLine; ++j) {
+    if (!Proof.Live[j] || Proof.WorldPrefix[j] != base || Proof.Wff[j] != Contradictory(f) || HaveIn(Proof.Wff[j], own)) continue;
+    Step(own + Proof.Wff[j], ProofNumber(j), 0);
+    Line("t:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(Proof.Wff[j]) + "   {from " + N(j) +
          " by indicative transfer rule}");
     Line("j:!!");
   }
@@ -580,8 +580,8 @@ void RuleIndicativeTransfer(int t) {
 // switching into them (or adding the self-identities of the terms) only floods the page with
 // lines that never lead to a contradiction.
 static bool SwitchTarget(int j) {
-  if (IsSelfIdentity(Wff[j])) return false;
-  return std::string("uUeEkKaAcCqQ").find(Kind[j]) == std::string::npos;
+  if (IsSelfIdentity(Proof.Wff[j])) return false;
+  return std::string("uUeEkKaAcCqQ").find(Proof.Kind[j]) == std::string::npos;
 }
 
 void RuleSwitchIdenticals(int t) {
@@ -589,13 +589,13 @@ void RuleSwitchIdenticals(int t) {
   if (L.size() != 1 || R.size() != 1 || L == R) return;
   for (int round = 0; round < 2; ++round) {
     char from = round == 0 ? L[0] : R[0], to = round == 0 ? R[0] : L[0];
-    for (int j = 1; j <= LastLine; ++j) {
-      if (j == t || !Live[j] || WorldPrefix[j] != WorldPrefix[t] || !SwitchTarget(j)) continue;
-      std::string result = SwitchIdenticals(Wff[j], from, to);
-      if (result == Wff[j] || HaveLine(result, t)) continue;
+    for (int j = 1; j <= Proof.LastLine; ++j) {
+      if (j == t || !Proof.Live[j] || Proof.WorldPrefix[j] != Proof.WorldPrefix[t] || !SwitchTarget(j)) continue;
+      std::string result = SwitchIdenticals(Proof.Wff[j], from, to);
+      if (result == Proof.Wff[j] || HaveLine(result, t)) continue;
       int lo = std::min(ProofNumber(t), ProofNumber(j)), hi = std::max(ProofNumber(t), ProofNumber(j));
       SetHint("Can you take step " + N(j) + " and switch identicals (see " + N(t) + ")?", t, j);
-      Step(WorldPrefix[t] + result, ProofNumber(t), ProofNumber(j));
+      Step(Proof.WorldPrefix[t] + result, ProofNumber(t), ProofNumber(j));
       Line("t:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(result) + "   {from " + IntToText(lo) +
            " and " + IntToText(hi) + "}");
       Line("j:!!");

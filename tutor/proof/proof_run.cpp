@@ -30,19 +30,19 @@ ProofRun ProveArgument(const std::string& problem, char set, const std::string& 
   text += driverText;
   if (!text.empty() && text.back() != '\n') text += "\r\n";
   text += "*nx q:\r\nj:nx\r\n";
-  const long before = ProofRequests;
+  const long before = ProofResult.ProofRequests;
   LoadPlainSet(set, text);
-  RunMode = 2;
-  for (int k = 0; k < kMaxWaits && WaitingState == kWaitTyped && !ScriptStalled; ++k) {
-    AnswerText.clear();
+  Cycle.RunMode = 2;
+  for (int k = 0; k < kMaxWaits && Cycle.WaitingState == kWaitTyped && !Cycle.ScriptStalled; ++k) {
+    Cycle.AnswerText.clear();
     char c = AnswerTarget();
-    if (c) StrVar[static_cast<unsigned char>(c)].clear();
+    if (c) Script.StrVar[static_cast<unsigned char>(c)].clear();
     RunScript();
   }
-  RunMode = 0;
-  const std::string& verdict = StrVar[static_cast<unsigned char>('V')];
+  Cycle.RunMode = 0;
+  const std::string& verdict = Script.StrVar[static_cast<unsigned char>('V')];
   run.Result = verdict == "VALID" || verdict == "INVALID" ? verdict : "STUCK";
-  run.Steps = static_cast<int>(ProofRequests - before);
+  run.Steps = static_cast<int>(ProofResult.ProofRequests - before);
   return run;
 }
 

@@ -39,14 +39,14 @@ void SetUpProblem(const std::string& problem) {
     formulas.push_back(last);
   }
   const int n = static_cast<int>(formulas.size());
-  IntVar[static_cast<unsigned char>('l')] = n;
-  IntVar[static_cast<unsigned char>('i')] = n - 1;
+  Script.IntVar[static_cast<unsigned char>('l')] = n;
+  Script.IntVar[static_cast<unsigned char>('i')] = n - 1;
 
   std::vector<int> pageLine(static_cast<size_t>(n), 0);
   if (keepOrder) {
     for (int k = 0; k < n; ++k) pageLine[static_cast<size_t>(k)] = k + 1;
   } else {
-    int32_t z = IntVar[static_cast<unsigned char>('z')];
+    int32_t z = Script.IntVar[static_cast<unsigned char>('z')];
     if (z < 0) z = -z;
     for (int c = n; c >= 1; --c) {
       int k = z % c + 1;
@@ -72,13 +72,11 @@ void SetUpProblem(const std::string& problem) {
     }
   }
   int pos = FindLabel("!");
-  if (pos > 0) ScriptPos = pos;
-  StrVar[static_cast<unsigned char>('k')].clear();
+  if (pos > 0) Script.ScriptPos = pos;
+  Script.StrVar[static_cast<unsigned char>('k')].clear();
 }
 
 // ---------------------------------------------------------------- argument exchange
-
-std::string ReservedLetters = "DORVW";
 
 namespace {
 char PasteKind = 'G';
@@ -93,7 +91,7 @@ void RenameReserved(char letter) {
   for (char& c : Pasted)
     if (c == letter) c = free;
   size_t k = std::string("DORVW").find(letter);
-  if (k != std::string::npos) ReservedLetters[k] = free;
+  if (k != std::string::npos) ProofResult.ReservedLetters[k] = free;
 }
 }  // namespace
 
@@ -122,7 +120,7 @@ std::string ConvertPastedArgument(const std::string& clip) {
     }
     Pasted += ch;  // other control characters are copied
   }
-  ReservedLetters = "DORVW";
+  ProofResult.ReservedLetters = "DORVW";
   if (Pasted.empty() || Pasted.back() != '.') Pasted += '.';
   RenameReserved('V');
   if (PasteKind < 'K') RenameReserved('W');
@@ -137,7 +135,7 @@ std::string ConvertPastedArgument(const std::string& clip) {
 std::string CopyProofText() {
   std::string buffer;
   for (int line = 1; line <= kProofLines; ++line) {
-    std::string s = ScreenLines[line];
+    std::string s = Page.ScreenLines[line];
     if (s.size() > 10 && s[8] == THEREFORE) s[9] = '\t';
     if (s.size() >= 6) s.insert(6, " ");
     if (s.size() >= 2) s.erase(2, 2);
@@ -162,8 +160,8 @@ std::string CopyProofText() {
     }
     const std::string reserved = "DORVW";
     for (char& c : s) {
-      size_t k = ReservedLetters.find(c);
-      if (k != std::string::npos && ReservedLetters[k] != reserved[k]) c = reserved[k];
+      size_t k = ProofResult.ReservedLetters.find(c);
+      if (k != std::string::npos && ProofResult.ReservedLetters[k] != reserved[k]) c = reserved[k];
     }
     size_t mark = s.find("=  1");
     if (mark == std::string::npos) mark = s.find("=  0");

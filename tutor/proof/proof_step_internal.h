@@ -18,13 +18,18 @@ struct Entry {
   std::string Answer;
   std::vector<std::string> Lines;
 };
-extern std::vector<Entry> Entries;
-extern int Current;                        // index of the entry EmitLine appends to
-extern std::vector<std::string> Accepted;  // answers of the steps, in offer order
-extern bool ModelSet;
-extern std::string ModelAnswer;
-extern int WritePos;      // next byte of the fragment space to write
-extern bool RaaOffered;   // this request's first offer is the RAA
+// ProofStep sets every field at the start of a request (keeping the vectors' room), so the
+// engine's reset leaves this alone.
+struct RequestState {
+  std::vector<Entry> Entries;
+  int Current = -1;                   // index of the entry EmitLine appends to
+  std::vector<std::string> Accepted;  // answers of the steps, in offer order
+  bool ModelSet = false;
+  std::string ModelAnswer;
+  int WritePos = 1;         // next byte of the fragment space to write
+  bool RaaOffered = false;  // this request's first offer is the RAA
+};
+extern RequestState Request;
 
 // ---------------------------------------------------------------- small helpers (proof_fragments.cpp)
 std::string N(int t);           // proof number of page line t as text

@@ -18,18 +18,7 @@ namespace qb {
 
 using namespace proofdetail;
 
-std::string Wff[kProofLines + 2];
-std::string WorldPrefix[kProofLines + 2];
-char Kind[kProofLines + 2];
-int OpPos[kProofLines + 2];
-bool Live[kProofLines + 2];
-bool Usable[kProofLines + 2];
-bool FirstOfWorld[kProofLines + 2];
-int ConclusionLine = 0, LastLine = 0, AssumptionDepth = 0;
-int LiveAssumptions[kMaxAssumptions + 1];
-std::string OldLetters, LiveLetters;
-// More live assumptions on the page than the table holds (only a tampered page has them).
-bool AssumptionOverflow = false;
+ProofState Proof;
 
 std::string RemoveEmphasis(const std::string& text) {
   std::string out;
@@ -53,7 +42,7 @@ std::string Contradictory(const std::string& formula) {
 }
 
 int ProofNumber(int pageLine) {
-  if (ConclusionLine > 0 && pageLine > ConclusionLine) return pageLine - 1;
+  if (Proof.ConclusionLine > 0 && pageLine > Proof.ConclusionLine) return pageLine - 1;
   return pageLine;
 }
 
@@ -78,12 +67,12 @@ int WorldPrefixLength(const std::string& s) {
 
 void UnemphasizeLine(int pageLine) {
   if (pageLine < 1 || pageLine > kPageLines) return;
-  const std::string& line = ScreenLines[pageLine];
+  const std::string& line = Page.ScreenLines[pageLine];
   if (line.find(EMPH) == std::string::npos) return;
   std::string plain = RemoveEmphasis(line);
   // The line loses bytes; pad with blanks so that nothing old shows through past the text.
   plain.resize(line.size(), ' ');
-  ScreenLines[pageLine] = plain;
+  Page.ScreenLines[pageLine] = plain;
   PutText(1, pageLine, plain);
 }
 
@@ -167,10 +156,10 @@ void ClassifyFormula(const std::string& s, char& kind, int& opPos) {
 }
 
 std::string LeftPart(int t) {
-  const std::string& w = Wff[t];
-  const int op = OpPos[t];
+  const std::string& w = Proof.Wff[t];
+  const int op = Proof.OpPos[t];
   auto ch = [&](int k) { return k >= 1 && k <= static_cast<int>(w.size()) ? w.substr(k - 1, 1) : ""; };
-  switch (Kind[t]) {
+  switch (Proof.Kind[t]) {
     case 'a': case 'c': case 'k': case 'q':
       return op > 2 ? w.substr(1, op - 2) : "";
     case 'A': case 'C': case 'K': case 'Q':
@@ -189,9 +178,9 @@ std::string LeftPart(int t) {
 }
 
 std::string RightPart(int t) {
-  const std::string& w = Wff[t];
-  const int op = OpPos[t];
-  switch (Kind[t]) {
+  const std::string& w = Proof.Wff[t];
+  const int op = Proof.OpPos[t];
+  switch (Proof.Kind[t]) {
     case 'a': case 'c': case 'k': case 'q':
     case 'A': case 'C': case 'K': case 'Q':
       if (op < 1 || static_cast<int>(w.size()) < op + 1) return "";
@@ -203,9 +192,9 @@ std::string RightPart(int t) {
 }
 
 bool HaveLine(const std::string& formula, int t) {
-  const std::string& world = WorldPrefix[t];
-  for (int j = 1; j <= LastLine; ++j)
-    if (Live[j] && Wff[j] == formula && WorldPrefix[j] == world) return true;
+  const std::string& world = Proof.WorldPrefix[t];
+  for (int j = 1; j <= Proof.LastLine; ++j)
+    if (Proof.Live[j] && Proof.Wff[j] == formula && Proof.WorldPrefix[j] == world) return true;
   return false;
 }
 
@@ -216,22 +205,8 @@ static void AddLetter(std::string& set, char c) {
   }
 }
 
-void proofdetail::ResetProofTable() {
-  AssumptionDepth = 0;
-  LastLine = 0;
-  ConclusionLine = 0;
-  AssumptionOverflow = false;
-  OldLetters.clear();
-  LiveLetters.clear();
-  for (int t = 0; t <= kProofLines + 1; ++t) {
-    Wff[t].clear();
-    WorldPrefix[t].clear();
-    Kind[t] = ' ';
-    OpPos[t] = 0;
-    Live[t] = Usable[t] = FirstOfWorld[t] = false;
-  }
-  for (int k = 0; k <= kMaxAssumptions; ++k) LiveAssumptions[k] = 0;
-}
+// Move-assigning the fresh table keeps the strings' room (short strings are copied in).
+void proofdetail::ResetProofTable() { Proof = ProofState{}; }
 
 void ReadProof() {
   proofdetail::ResetProofTable();
@@ -239,7 +214,7 @@ void ReadProof() {
   for (int t = 1; t <= kProofLines; ++t) {
     // The previous hint's emphasis goes as the reading passes the line.
     UnemphasizeLine(t);
-    std::string s = RemoveEmphasis(ScreenLines[t]);
+    std::string s = RemoveEmphasis(Page.ScreenLines[t]);
     s = s.size() > 6 ? s.substr(6) : std::string();
     s = CompactText(s);
     size_t brace = s.find('{');
@@ -253,65 +228,65 @@ void ReadProof() {
     size_t a = s.find("asm:");
     if (a != std::string::npos) s.replace(a, 4, "ASM:");
     int p = WorldPrefixLength(s);
-    WorldPrefix[t] = s.substr(0, static_cast<size_t>(p));
+    Proof.WorldPrefix[t] = s.substr(0, static_cast<size_t>(p));
     s.erase(0, static_cast<size_t>(p));
-    Live[t] = Usable[t] = !blocked;
+    Proof.Live[t] = Proof.Usable[t] = !blocked;
     if (s.find("\xD0\xC1") != std::string::npos) {
-      ConclusionLine = t;
-      Live[t] = Usable[t] = false;
+      Proof.ConclusionLine = t;
+      Proof.Live[t] = Proof.Usable[t] = false;
       s.erase(0, 2);
     }
     if (s.find("ASM:") != std::string::npos) {
       s.erase(0, 4);
-      if (Live[t]) {
-        if (AssumptionDepth < kMaxAssumptions) {
-          ++AssumptionDepth;
-          LiveAssumptions[AssumptionDepth] = t;
+      if (Proof.Live[t]) {
+        if (Proof.AssumptionDepth < kMaxAssumptions) {
+          ++Proof.AssumptionDepth;
+          Proof.LiveAssumptions[Proof.AssumptionDepth] = t;
         } else {
-          AssumptionOverflow = true;
+          Proof.AssumptionOverflow = true;
         }
       }
     }
     if (s.find(THEREFORE) != std::string::npos) s.erase(0, 1);
-    Wff[t] = s;
+    Proof.Wff[t] = s;
     if (s.empty()) {
-      Live[t] = Usable[t] = false;
+      Proof.Live[t] = Proof.Usable[t] = false;
       break;
     }
-    ClassifyFormula(s, Kind[t], OpPos[t]);
-    LastLine = t;
+    ClassifyFormula(s, Proof.Kind[t], Proof.OpPos[t]);
+    Proof.LastLine = t;
   }
 
-  std::string& used = StrVar[static_cast<unsigned char>('_')];
-  for (int t = 1; t <= LastLine; ++t) {
-    for (char c : Wff[t]) {
+  std::string& used = Script.StrVar[static_cast<unsigned char>('_')];
+  for (int t = 1; t <= Proof.LastLine; ++t) {
+    for (char c : Proof.Wff[t]) {
       if (!IsConstant(c)) continue;
-      AddLetter(OldLetters, c);
-      if (Live[t]) AddLetter(LiveLetters, c);
+      AddLetter(Proof.OldLetters, c);
+      if (Proof.Live[t]) AddLetter(Proof.LiveLetters, c);
       if (used.find(c) == std::string::npos) used += c;
     }
   }
-  for (int t = 1; t <= LastLine; ++t) FirstOfWorld[t] = Live[t];
-  for (int t = 1; t <= LastLine; ++t) {
-    if (!FirstOfWorld[t]) continue;
-    for (int j = t + 1; j <= LastLine; ++j)
-      if (WorldPrefix[j] == WorldPrefix[t]) FirstOfWorld[j] = false;
+  for (int t = 1; t <= Proof.LastLine; ++t) Proof.FirstOfWorld[t] = Proof.Live[t];
+  for (int t = 1; t <= Proof.LastLine; ++t) {
+    if (!Proof.FirstOfWorld[t]) continue;
+    for (int j = t + 1; j <= Proof.LastLine; ++j)
+      if (Proof.WorldPrefix[j] == Proof.WorldPrefix[t]) Proof.FirstOfWorld[j] = false;
   }
 
   // Starring: the line the starring step is about to star, then the stars on the page.
-  if (StarLine >= 1 && StarLine < kProofLines) {
-    int page = StarLine + (ConclusionLine > 0 && StarLine >= ConclusionLine ? 1 : 0);
-    if (page >= 1 && page <= kProofLines) Usable[page] = false;
+  if (Checker.StarLine >= 1 && Checker.StarLine < kProofLines) {
+    int page = Checker.StarLine + (Proof.ConclusionLine > 0 && Checker.StarLine >= Proof.ConclusionLine ? 1 : 0);
+    if (page >= 1 && page <= kProofLines) Proof.Usable[page] = false;
   }
-  for (int t = 1; t <= LastLine; ++t) {
-    const std::string& line = ScreenLines[t];
-    if (line.size() > 5 && line[static_cast<size_t>(AssumptionDepth)] == '*') {
+  for (int t = 1; t <= Proof.LastLine; ++t) {
+    const std::string& line = Page.ScreenLines[t];
+    if (line.size() > 5 && line[static_cast<size_t>(Proof.AssumptionDepth)] == '*') {
       // More stars than live assumptions: the star was earned inside a closed block. Blank the
       // whole star string (up to the number's grid mark in column 4).
       FillChars(1, t, 3, ' ');
-      if (ScreenLines[t].size() > 3 && ScreenLines[t][3] == '*') FillChars(4, t, 1, GRID);
+      if (Page.ScreenLines[t].size() > 3 && Page.ScreenLines[t][3] == '*') FillChars(4, t, 1, GRID);
     } else if (!line.empty() && line[0] == '*') {
-      Usable[t] = false;
+      Proof.Usable[t] = false;
     }
   }
 }

@@ -82,9 +82,9 @@ void PlaceActionButton() {
   RECT client;
   GetClientRect(MainWindow, &client);
   const int width = client.right, height = client.bottom;
-  const bool waiting = WaitingState == kWaitOneKey || WaitingState == kWaitTyped;
+  const bool waiting = Cycle.WaitingState == kWaitOneKey || Cycle.WaitingState == kWaitTyped;
   int x, y, w, h;
-  if (OnscreenKeyboardOn) {
+  if (TitleLine.OnscreenKeyboardOn) {
     Rect text, kb;
     SplitClientArea(width, height, text, kb);
     int div = waiting ? 3 : 2;
@@ -93,13 +93,13 @@ void PlaceActionButton() {
     x = kb.Left + (kb.Width() - w) / 2;
     y = kb.Top + (kb.Height() - h) / 2;
   } else {
-    const int line = LineHeight > 0 ? LineHeight : height / 23;
+    const int line = Paint.LineHeight > 0 ? Paint.LineHeight : height / 23;
     x = width * (waiting ? 3 : 2) / 12;
     w = width * (waiting ? 6 : 8) / 12;
-    y = (LineHeight > 0 ? TopOffset : 0) + line * 22;
+    y = (Paint.LineHeight > 0 ? Paint.TopOffset : 0) + line * 22;
     h = line;
   }
-  const int lineHeight = LineHeight > 0 ? LineHeight : height / 23;
+  const int lineHeight = Paint.LineHeight > 0 ? Paint.LineHeight : height / 23;
   SendMessageW(ActionButton, WM_SETFONT,
                reinterpret_cast<WPARAM>(FontForHeight(std::min(h, lineHeight) * 3 / 5)), TRUE);
   MoveWindow(ActionButton, x, y, w, h, TRUE);
@@ -138,7 +138,7 @@ void ShellWaitForContinue() {
   DrawMenuBar(MainWindow);
   // The button's click (command 1) or the space bar removes it.
   MSG msg;
-  while (ActionButtonShown && HaveWindow()) {
+  while (TitleLine.ActionButtonShown && HaveWindow()) {
     if (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) break;
     ShellSleep(20);
   }
@@ -148,7 +148,7 @@ void ShellWaitForContinue() {
       EnableMenuItem(bar, i, MF_BYPOSITION | MF_ENABLED);
     DrawMenuBar(MainWindow);
   }
-  if (ActionButtonShown) ShowActionButton("0");
+  if (TitleLine.ActionButtonShown) ShowActionButton("0");
 }
 
 // ------------------------------------------------------------------ small services

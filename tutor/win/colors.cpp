@@ -34,7 +34,7 @@ void ApplyColorScheme() {
     return n <= 1 ? 0 : static_cast<int>(generator() % static_cast<unsigned>(n));
   };
   Rgb screen, dialog;
-  SchemeColors(ColorScheme, Saturation, random, screen, dialog);
+  SchemeColors(Paint.ColorScheme, Paint.Saturation, random, screen, dialog);
   ScreenColor = ToColorRef(screen);
   DialogColor = ToColorRef(dialog);
   ScreenBrush = CreateSolidBrush(ScreenColor);
@@ -47,7 +47,7 @@ void EnsureColorBrushes() {
 }
 
 void ShellNewRandomColors() {
-  if (ColorScheme == 10) ApplyColorScheme();
+  if (Paint.ColorScheme == 10) ApplyColorScheme();
 }
 
 }  // namespace qb

@@ -35,7 +35,7 @@ void ShellExerciseMenuChanged(bool rebuild) {
   if (rebuild) {
     // Everything after "&Load new exercise set..." and its separator is rebuilt.
     while (GetMenuItemCount(file) > 2) DeleteMenu(file, 2, MF_BYPOSITION);
-    for (const ExerciseMenuItem& item : ExerciseMenu) {
+    for (const ExerciseMenuItem& item : Catalogue.ExerciseMenu) {
       if (item.Separator) {
         AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
         continue;
@@ -48,7 +48,7 @@ void ShellExerciseMenuChanged(bool rebuild) {
     DrawMenuBar(MainWindow);
     return;
   }
-  for (const ExerciseMenuItem& item : ExerciseMenu) {
+  for (const ExerciseMenuItem& item : Catalogue.ExerciseMenu) {
     if (item.Separator || item.Id == 0 || item.Bitmap.size()) continue;
     CheckMenuItem(file, static_cast<UINT>(item.Id),
                   MF_BYCOMMAND | (item.Checked ? MF_CHECKED : MF_UNCHECKED));

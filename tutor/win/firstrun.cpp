@@ -37,9 +37,9 @@ namespace {
 
 // The page: every line blank and 120 bytes long.
 void BlankPage() {
-  for (int line = 1; line <= kPageLines; ++line) ScreenLines[line].assign(kLineBytes, ' ');
-  CursorColumn = 1;
-  CursorLine = 1;
+  for (int line = 1; line <= kPageLines; ++line) Page.ScreenLines[line].assign(kLineBytes, ' ');
+  Page.CursorColumn = 1;
+  Page.CursorLine = 1;
 }
 
 // Lines written straight onto a blank page, then repainted.
@@ -49,7 +49,7 @@ void ShowScreen(const ScreenText& screen) {
     if (line < 1 || line > kPageLines) continue;
     std::string padded = text;
     if (padded.size() < static_cast<size_t>(kLineBytes)) padded.resize(kLineBytes, ' ');
-    ScreenLines[line] = padded;
+    Page.ScreenLines[line] = padded;
   }
   if (MainWindowAlive()) {
     InvalidateRect(MainWindow, nullptr, TRUE);
@@ -59,9 +59,9 @@ void ShowScreen(const ScreenText& screen) {
 
 // The settings of the program state from Config (colours, face, quotes, balloons).
 void ApplyConfig() {
-  ColorScheme = Config.Color;
-  Saturation = Config.Saturation;
-  MainFace = Config.MainFont.empty() ? std::string(kDefaultFace) : Config.MainFont;
+  Paint.ColorScheme = Config.Color;
+  Paint.Saturation = Config.Saturation;
+  Paint.MainFace = Config.MainFont.empty() ? std::string(kDefaultFace) : Config.MainFont;
   // Curly quotes do not show on double-byte systems.
   if (GetSystemMetrics(SM_DBCSENABLED)) Config.Quotes = false;
   PlainQuotes = !Config.Quotes;
@@ -77,7 +77,7 @@ void KeyboardOn(bool announce) {
     WriteSetting("Balloons", "0");
   }
   ShowOnscreenKeyboard(true);
-  MainFontHeight = 0;
+  Paint.MainFontHeight = 0;
   RebuildBalloons();
   SetMainMenuText(CMD_KEYBOARD, KeyboardMenuText(true), true);
   RefreshKeyboard(true);
@@ -92,9 +92,9 @@ void KeyboardOn(bool announce) {
 }
 
 void KeyboardOff() {
-  if (OnscreenKeyboardOn) {
+  if (TitleLine.OnscreenKeyboardOn) {
     ShowOnscreenKeyboard(false);
-    MainFontHeight = 0;
+    Paint.MainFontHeight = 0;
     if (MainWindowAlive()) InvalidateRect(MainWindow, nullptr, TRUE);
   }
   SetMainMenuText(CMD_KEYBOARD, KeyboardMenuText(false), false);
@@ -129,42 +129,42 @@ void PullSettingsOnFirstStart() {
 
 void ReadStudent() {
   Identity who = ReadIdentity(SettingsReader());
-  StrVar['n'] = who.First;
-  StrVar['l'] = who.Last;
-  StrVar['p'] = who.Place;
+  Script.StrVar['n'] = who.First;
+  Script.StrVar['l'] = who.Last;
+  Script.StrVar['p'] = who.Place;
   Config.Music2 = ReadFlag(SettingsReader(), "Music2", false);
 }
 
 void RestoreSavedState() {
-  for (int c = 'W'; c <= '~'; ++c) IntVar[c] = 0;
+  for (int c = 'W'; c <= '~'; ++c) Script.IntVar[c] = 0;
   RestoreExerciseState(ReadSetting("Exercise", ""));
 }
 
 void CompleteStudentOrClear() {
-  Identity who{StrVar['n'], StrVar['l'], StrVar['p']};
+  Identity who{Script.StrVar['n'], Script.StrVar['l'], Script.StrVar['p']};
   CompleteOrClear(who);
-  StrVar['n'] = who.First;
-  StrVar['l'] = who.Last;
-  StrVar['p'] = who.Place;
+  Script.StrVar['n'] = who.First;
+  Script.StrVar['l'] = who.Last;
+  Script.StrVar['p'] = who.Place;
 }
 
 void AskStartQuestion() {
-  int answer = ShowStartDialog(!StrVar['n'].empty());
+  int answer = ShowStartDialog(!Script.StrVar['n'].empty());
   if (answer == kStartNo) {
-    StrVar['n'].clear();
-    StrVar['l'].clear();
-    StrVar['p'].clear();
+    Script.StrVar['n'].clear();
+    Script.StrVar['l'].clear();
+    Script.StrVar['p'].clear();
   }
 }
 
 void ReadAndApplySettings() {
   ProfileRead read = SettingsReader();
   Config = ReadSettings(read, DesktopDropboxExists());
-  StrVar['s'] = ReadLevel(read);
+  Script.StrVar['s'] = ReadLevel(read);
   ApplyConfig();
   UpdateCloudMenu();
   ApplyColorScheme();
-  MainFontHeight = 0;
+  Paint.MainFontHeight = 0;
   RebuildBalloons();
   if (MainWindowAlive()) InvalidateRect(MainWindow, nullptr, TRUE);
   TouchCheck(false);
@@ -172,23 +172,23 @@ void ReadAndApplySettings() {
 
 void RunFirstRun() {
   StartupMode = "!";
-  CurrentSet = ' ';
+  Script.CurrentSet = ' ';
   Config = FirstRunSettings(!RealWindows && !MacBundle);
   Config.Music2 = false;
-  StrVar['s'] = "9";
+  Script.StrVar['s'] = "9";
   ApplyConfig();
   ApplyColorScheme();
-  MainFontHeight = 0;
+  Paint.MainFontHeight = 0;
   RebuildBalloons();
 
   ShowScreen(WelcomeScreen());
   // Asked until both names are given (Cancel asks again); a dialog that cannot show ends it.
-  while (MainWindowAlive() && (StrVar['n'].empty() || StrVar['l'].empty()))
+  while (MainWindowAlive() && (Script.StrVar['n'].empty() || Script.StrVar['l'].empty()))
     if (ShowNameDialog() == -1) break;
 
   if (!MainWindowAlive()) return;
-  ShowScreen(HelloScreen(StrVar['n'], StrVar['l']));
-  while (MainWindowAlive() && StrVar['p'].empty())
+  ShowScreen(HelloScreen(Script.StrVar['n'], Script.StrVar['l']));
+  while (MainWindowAlive() && Script.StrVar['p'].empty())
     if (ShowPlaceDialog() == -1) break;
 
   if (!MainWindowAlive()) return;
@@ -231,15 +231,15 @@ void TouchCheck(bool forced) {
 }
 
 void SetOptionsMenuTexts() {
-  SetMainMenuText(CMD_FONT, FontMenuText(MainFace));
-  SetMainMenuText(CMD_NAME, NameMenuText(StrVar['n'], StrVar['l']));
-  SetMainMenuText(CMD_PLACE, PlaceMenuText(StrVar['p']));
-  SetMainMenuText(CMD_SCORING, LevelMenuText(LevelOrNine(StrVar['s'])));
+  SetMainMenuText(CMD_FONT, FontMenuText(Paint.MainFace));
+  SetMainMenuText(CMD_NAME, NameMenuText(Script.StrVar['n'], Script.StrVar['l']));
+  SetMainMenuText(CMD_PLACE, PlaceMenuText(Script.StrVar['p']));
+  SetMainMenuText(CMD_SCORING, LevelMenuText(LevelOrNine(Script.StrVar['s'])));
   SetMainMenuText(CMD_SOUNDS, SoundMenuText(Config.Noisy, Config.Music1, Config.Music2));
-  SetMainMenuText(CMD_COLORS, ColorMenuText(ColorScheme, Saturation));
+  SetMainMenuText(CMD_COLORS, ColorMenuText(Paint.ColorScheme, Paint.Saturation));
   SetMainMenuText(CMD_QUOTES, QuotesMenuText(!PlainQuotes));
   SetMainMenuText(CMD_BALLOONS, BalloonsMenuText(BalloonsOn), BalloonsOn);
-  SetMainMenuText(CMD_KEYBOARD, KeyboardMenuText(OnscreenKeyboardOn), OnscreenKeyboardOn);
+  SetMainMenuText(CMD_KEYBOARD, KeyboardMenuText(TitleLine.OnscreenKeyboardOn), TitleLine.OnscreenKeyboardOn);
   UpdateCloudMenu();
   if (MainWindowAlive()) {
     if (InInternetCache) EnableMenuItem(GetMenu(MainWindow), CMD_UPDATE, MF_BYCOMMAND | MF_GRAYED);
@@ -273,7 +273,7 @@ void GiveMenuPictures() {
 
 void ShowMenuBarGuide() {
   ShowScreen(MenuBarGuide());
-  WaitingState = kWaitNoProblem;
+  Cycle.WaitingState = kWaitNoProblem;
 }
 
 void SaveStateOnExit() { WriteSetting("Exercise", SaveExerciseState()); }

@@ -60,7 +60,7 @@ int Ascent(HDC dc, HFONT font) {
 RECT TextAreaRect() {
   RECT area = {0, 0, 0, 0};
   if (MainWindow && IsWindow(MainWindow)) GetClientRect(MainWindow, &area);
-  if (OnscreenKeyboardOn) {
+  if (TitleLine.OnscreenKeyboardOn) {
     if (area.right - area.left > area.bottom - area.top) area.right = area.left + (area.right - area.left) * 6 / 10;
     else area.bottom = area.top + (area.bottom - area.top) / 2;
   }
@@ -73,52 +73,52 @@ void DeleteScreenFonts() {
     font = nullptr;
   }
   WidthsValid = false;
-  MainFontHeight = 0;
+  Paint.MainFontHeight = 0;
 }
 
 void BuildScreenFonts() {
   HWND focus = GetFocus();
-  if (!PrintMode && focus == MainWindow) DestroyCaret();
+  if (!Paint.PrintMode && focus == MainWindow) DestroyCaret();
   int width, height;
-  if (PrintMode) {
-    width = PrintWidth;
+  if (Paint.PrintMode) {
+    width = Paint.PrintWidth;
     height = width * 80 / 100;
   } else {
     RECT area = TextAreaRect();
     width = area.right - area.left;
     height = area.bottom - area.top;
   }
-  HDC dc = PrintMode && PrintDC ? PrintDC : GetDC(MainWindow);
+  HDC dc = Paint.PrintMode && PrintDC ? PrintDC : GetDC(MainWindow);
   const std::string cells(72, '\xDD');
   MeasureAtFn symbolCells = [&](int h) { return MeasureAt(dc, "QB9999", h, cells); };
-  MeasureAtFn mainSample = [&](int h) { return MeasureAt(dc, MainFace, h, kMainFontSample); };
-  FontFit fit = FitScreenFonts(width, height, PrintMode, symbolCells, mainSample);
+  MeasureAtFn mainSample = [&](int h) { return MeasureAt(dc, Paint.MainFace, h, kMainFontSample); };
+  FontFit fit = FitScreenFonts(width, height, Paint.PrintMode, symbolCells, mainSample);
 
   for (HFONT& font : ScreenFonts) {
     if (font) DeleteObject(font);
     font = nullptr;
   }
   WidthsValid = false;
-  SymbolFontHeight = fit.SymbolHeight;
-  SymbolCharHeight = fit.Cells.Height;
-  LineHeight = fit.LineHeight;
-  LeftOffset = fit.LeftOffset;
-  TopOffset = fit.TopOffset;
-  ColumnWidth = fit.ColumnWidth;
+  Paint.SymbolFontHeight = fit.SymbolHeight;
+  Paint.SymbolCharHeight = fit.Cells.Height;
+  Paint.LineHeight = fit.LineHeight;
+  Paint.LeftOffset = fit.LeftOffset;
+  Paint.TopOffset = fit.TopOffset;
+  Paint.ColumnWidth = fit.ColumnWidth;
   int h = fit.MainHeight;
-  ScreenFonts[kFontSymbol] = MakeFont("QB9999", SymbolFontHeight, FW_NORMAL, false, false);
-  ScreenFonts[kFontNormal] = MakeFont(MainFace, h, FW_NORMAL, false, false);
-  ScreenFonts[kFontUnderline] = MakeFont(MainFace, h, FW_NORMAL, false, true);
-  ScreenFonts[kFontItalic] = MakeFont(MainFace, h, FW_NORMAL, true, false);
-  ScreenFonts[kFontBold] = MakeFont(MainFace, h, FW_BOLD, false, false);
-  ScreenFonts[kFontLargeBold] = MakeFont(MainFace, h * 50 / 30, FW_BOLD, false, false);
-  ScreenFonts[kFontBoldUnderline] = MakeFont(MainFace, h, FW_BOLD, false, true);
-  BaselineShift = Ascent(dc, ScreenFonts[kFontSymbol]) - Ascent(dc, ScreenFonts[kFontNormal]);
-  MainFontHeight = h > 0 ? h : 1;
+  ScreenFonts[kFontSymbol] = MakeFont("QB9999", Paint.SymbolFontHeight, FW_NORMAL, false, false);
+  ScreenFonts[kFontNormal] = MakeFont(Paint.MainFace, h, FW_NORMAL, false, false);
+  ScreenFonts[kFontUnderline] = MakeFont(Paint.MainFace, h, FW_NORMAL, false, true);
+  ScreenFonts[kFontItalic] = MakeFont(Paint.MainFace, h, FW_NORMAL, true, false);
+  ScreenFonts[kFontBold] = MakeFont(Paint.MainFace, h, FW_BOLD, false, false);
+  ScreenFonts[kFontLargeBold] = MakeFont(Paint.MainFace, h * 50 / 30, FW_BOLD, false, false);
+  ScreenFonts[kFontBoldUnderline] = MakeFont(Paint.MainFace, h, FW_BOLD, false, true);
+  Paint.BaselineShift = Ascent(dc, ScreenFonts[kFontSymbol]) - Ascent(dc, ScreenFonts[kFontNormal]);
+  Paint.MainFontHeight = h > 0 ? h : 1;
   if (dc != PrintDC) ReleaseDC(MainWindow, dc);
 
   if (fit.TooSmall && MainWindow) PostMessageW(MainWindow, WM_COMMAND, kCommandReplace, 0);
-  if (!PrintMode) {
+  if (!Paint.PrintMode) {
     // The edit boxes show the typed form in the symbol font.
     if (AnswerBox) SendMessageW(AnswerBox, WM_SETFONT, reinterpret_cast<WPARAM>(SymbolFont), TRUE);
     if (WorkBox) SendMessageW(WorkBox, WM_SETFONT, reinterpret_cast<WPARAM>(SymbolFont), TRUE);
@@ -149,7 +149,7 @@ int MeasureBytes(HDC dc, int kind, const std::string& bytes) {
 
 int TextWidth(const std::string& text, HDC dc) {
   MeasureFn measure = [dc](int kind, const std::string& bytes) { return MeasureBytes(dc, kind, bytes); };
-  return TextWidthOf(text, MainFace == "QB9999", measure);
+  return TextWidthOf(text, Paint.MainFace == "QB9999", measure);
 }
 
 void ConfirmFace(std::string& face) {

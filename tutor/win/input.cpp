@@ -36,15 +36,15 @@ std::string SavedBottomLines[5];  // lines 20..23 replaced by the set P help
 bool BottomLinesSaved = false;
 
 // Geometry with a usable fallback before the fonts were fitted the first time.
-int CW() { return ColumnWidth > 0 ? ColumnWidth : 10; }
-int LH() { return LineHeight > 0 ? LineHeight : 20; }
+int CW() { return Paint.ColumnWidth > 0 ? Paint.ColumnWidth : 10; }
+int LH() { return Paint.LineHeight > 0 ? Paint.LineHeight : 20; }
 
 RECT CellsRect(const ChoiceCells& c) {
   RECT r;
-  r.left = c.Column * CW() + LeftOffset - 4;
-  r.right = (c.Column + c.Width) * CW() + LeftOffset - 3;
-  r.top = LH() * (c.Line - 1) + TopOffset + 1;
-  r.bottom = c.Line * LH() + TopOffset + 1;
+  r.left = c.Column * CW() + Paint.LeftOffset - 4;
+  r.right = (c.Column + c.Width) * CW() + Paint.LeftOffset - 3;
+  r.top = LH() * (c.Line - 1) + Paint.TopOffset + 1;
+  r.bottom = c.Line * LH() + Paint.TopOffset + 1;
   return r;
 }
 
@@ -57,29 +57,29 @@ bool FocusInMainOrBoxes() {
   return f == MainWindow || (f && (f == AnswerBox || f == WorkBox));
 }
 
-int OptionCount() { return static_cast<int>(StrVar['`'].size()); }
+int OptionCount() { return static_cast<int>(Script.StrVar['`'].size()); }
 
 void RedrawTitle() { UpdateTitleLine(); }
 
 // The choice under the pointer, as a mouse move works it out (no Venn, no lines).
 void UpdateChoiceUnderPointer(int x, int y) {
-  PointerCell p = PointerCellOf(x, y, LeftOffset, TopOffset, LH());
-  int old = ChoiceIndex;
-  if (InputMode == 12) {
+  PointerCell p = PointerCellOf(x, y, Paint.LeftOffset, Paint.TopOffset, LH());
+  int old = Cycle.ChoiceIndex;
+  if (Cycle.InputMode == 12) {
     if (LastPointerPos.x == x && LastPointerPos.y == y) return;
   }
-  int c = ChoiceUnderPointer(InputMode, IntVar['`'], OptionCount(), p, x,
-                             VennEdge > 0 ? VennEdge : 1 << 30, CW(), LH(), StarMarks);
+  int c = ChoiceUnderPointer(Cycle.InputMode, Script.IntVar['`'], OptionCount(), p, x,
+                             Paint.VennEdge > 0 ? Paint.VennEdge : 1 << 30, CW(), LH(), Paint.StarMarks);
   if (c < 0) return;
-  ChoiceIndex = c;
-  if (ChoiceIndex > 0) PointerKind = 4;
-  if (ChoiceIndex != old) HighlightChoice();
+  Cycle.ChoiceIndex = c;
+  if (Cycle.ChoiceIndex > 0) PointerKind = 4;
+  if (Cycle.ChoiceIndex != old) HighlightChoice();
 }
 
 // The region of the big circle diagram under the pointer (1 to 7) while the student draws it,
 // 0 when no diagram is being drawn or the pointer is outside the circles.
 int VennRegionUnderPointer(int x, int y) {
-  if (VennState[0].empty() || !VennState[1].empty()) return 0;
+  if (Checker.VennState[0].empty() || !Checker.VennState[1].empty()) return 0;
   for (int r = 1; r <= 7; ++r)
     if (VennRegions[r] && PtInRegion(VennRegions[r], x, y)) return r;
   return 0;
@@ -108,10 +108,10 @@ void ApplyPointer() {
 
 void HighlightChoice() {
   if (!MainWindow) return;
-  if (InputMode == 12) {
+  if (Cycle.InputMode == 12) {
     // Star marks are drawn by the painter from ChoiceIndex; repaint their lines.
     ShellInvalidateCells(1, 4, kPageColumns, 7);
-    ShownIndex = ChoiceIndex;
+    Cycle.ShownIndex = Cycle.ChoiceIndex;
     return;
   }
   if (!IsEmptyRect(HighlightRect)) {
@@ -120,7 +120,7 @@ void HighlightChoice() {
     UpdateWindow(MainWindow);
   }
   ChoiceCells cells;
-  if (ChoiceIndex > 0 && ChoiceCellsOf(InputMode, IntVar['`'], ChoiceIndex, cells)) {
+  if (Cycle.ChoiceIndex > 0 && ChoiceCellsOf(Cycle.InputMode, Script.IntVar['`'], Cycle.ChoiceIndex, cells)) {
     if (cells.Line > kPageLines) {
       for (int i = 0; i < 5; ++i) MessageBeep(MB_OK);
     } else {
@@ -130,13 +130,13 @@ void HighlightChoice() {
       ReleaseDC(MainWindow, dc);
     }
   }
-  ShownIndex = ChoiceIndex;
+  Cycle.ShownIndex = Cycle.ChoiceIndex;
   if (GetFocus() != MainWindow && !AnswerBoxShown) SetFocus(MainWindow);
 }
 
 void ReapplyHighlight(HDC dc) {
   if (IsEmptyRect(HighlightRect)) return;
-  if (WaitingState != kWaitOneKey || ShownIndex < 1) {
+  if (Cycle.WaitingState != kWaitOneKey || Cycle.ShownIndex < 1) {
     HighlightRect = {0, 0, 0, 0};
     return;
   }
@@ -145,33 +145,33 @@ void ReapplyHighlight(HDC dc) {
 
 void OnCharacter(unsigned char c) {
   // While the engine waits for "continue", the space bar goes on.
-  if (ActionButtonShown && ActionButtonCaption == kContinueCaption && WaitingState >= kWaitRunning) {
+  if (TitleLine.ActionButtonShown && TitleLine.ActionButtonCaption == kContinueCaption && Cycle.WaitingState >= kWaitRunning) {
     if (c == ' ' || c == '\r') ShowActionButton("0");
     return;
   }
   // Venn regions by digit.
-  if (!VennState[0].empty() && VennState[1].empty() && c >= '1' && c <= '7')
+  if (!Checker.VennState[0].empty() && Checker.VennState[1].empty() && c >= '1' && c <= '7')
     ToggleVennRegion(c - '0');
-  if (!SetLoaded) return;
+  if (!Script.SetLoaded) return;
   bool answered = false;
-  if (WaitingState == kWaitNoProblem) {
+  if (Cycle.WaitingState == kWaitNoProblem) {
     answered = true;
-  } else if (WaitingState == kWaitOneKey) {
+  } else if (Cycle.WaitingState == kWaitOneKey) {
     // Listed answers: the engine applies the key map, Enter, blank and the accepted keys,
     // and runs the script when an answer was given.
-    int before = ChoiceIndex;
-    if (InputMode == 12) {
+    int before = Cycle.ChoiceIndex;
+    if (Cycle.InputMode == 12) {
       GetCursorPos(&LastPointerPos);
       ScreenToClient(MainWindow, &LastPointerPos);
     }
     bool given = OneKeyAnswer(c);
     if (!given) {
-      if (ChoiceIndex != before) HighlightChoice();
+      if (Cycle.ChoiceIndex != before) HighlightChoice();
       return;
     }
     // The script ran: the highlight went with the question.
-    if (InputMode != 12) {
-      ChoiceIndex = 0;
+    if (Cycle.InputMode != 12) {
+      Cycle.ChoiceIndex = 0;
       HighlightChoice();
     }
     RedrawTitle();
@@ -180,13 +180,13 @@ void OnCharacter(unsigned char c) {
     return;  // no answer given
   }
   // A key in state 0 asks for the next problem.
-  if (ChoiceIndex > 0 && InputMode != 12) {
-    ChoiceIndex = 0;
+  if (Cycle.ChoiceIndex > 0 && Cycle.InputMode != 12) {
+    Cycle.ChoiceIndex = 0;
     HighlightChoice();
   }
-  if (CurrentSet == 'P' && WorkBox) SetWindowTextW(WorkBox, L"");
-  if (ColorScheme == 10 && ToolLetters.find('R') != std::string::npos) ShellNewRandomColors();
-  if (WaitingState == kWaitNoProblem) ShowActionButton("0");
+  if (Script.CurrentSet == 'P' && WorkBox) SetWindowTextW(WorkBox, L"");
+  if (Paint.ColorScheme == 10 && Cycle.ToolLetters.find('R') != std::string::npos) ShellNewRandomColors();
+  if (Cycle.WaitingState == kWaitNoProblem) ShowActionButton("0");
   if (answered) {
     NextProblem();
     RedrawTitle();
@@ -194,42 +194,42 @@ void OnCharacter(unsigned char c) {
 }
 
 void OnKeyDown(int vk) {
-  if (WaitingState != kWaitOneKey) return;
+  if (Cycle.WaitingState != kWaitOneKey) return;
   int count = OptionCount();
-  int before = ChoiceIndex;
-  if (vk == VK_LEFT || vk == VK_UP) ChoiceIndex -= 1;
-  else if (vk == VK_RIGHT || vk == VK_DOWN) ChoiceIndex += 1;
+  int before = Cycle.ChoiceIndex;
+  if (vk == VK_LEFT || vk == VK_UP) Cycle.ChoiceIndex -= 1;
+  else if (vk == VK_RIGHT || vk == VK_DOWN) Cycle.ChoiceIndex += 1;
   else return;
-  if (ChoiceIndex > count) ChoiceIndex = 0;
-  if (ChoiceIndex < 0) ChoiceIndex = count;
-  if (ChoiceIndex != before) HighlightChoice();
+  if (Cycle.ChoiceIndex > count) Cycle.ChoiceIndex = 0;
+  if (Cycle.ChoiceIndex < 0) Cycle.ChoiceIndex = count;
+  if (Cycle.ChoiceIndex != before) HighlightChoice();
 }
 
 void OnMouseMove(int x, int y) {
   if (x < 0) x = 0;
   if (y < 0) y = 0;
-  if (RunMode != 0) return;  // demo or finishing
+  if (Cycle.RunMode != 0) return;  // demo or finishing
   int oldKind = PointerKind;
   if (PointerKind != 3) PointerKind = 0;
-  if (WaitingState == kWaitNoProblem && SetLoaded && !PromptEverShown && !ActionButtonShown) {
+  if (Cycle.WaitingState == kWaitNoProblem && Script.SetLoaded && !PromptEverShown && !TitleLine.ActionButtonShown) {
     PromptEverShown = true;
     ShowActionButton("Click button or hit spacebar for next problem");
   }
-  PointerCell p = PointerCellOf(x, y, LeftOffset, TopOffset, LH());
+  PointerCell p = PointerCellOf(x, y, Paint.LeftOffset, Paint.TopOffset, LH());
   if (VennRegionUnderPointer(x, y) > 0) {
     PointerKind = 4;  // a region to click
-  } else if (SetLoaded && WaitingState > 0 && FocusInMainOrBoxes()) {
-    if (WaitingState == kWaitOneKey) {
+  } else if (Script.SetLoaded && Cycle.WaitingState > 0 && FocusInMainOrBoxes()) {
+    if (Cycle.WaitingState == kWaitOneKey) {
       UpdateChoiceUnderPointer(x, y);
-    } else if (TakenLine < 1 && InputMode == 13) {
-      int old = ChoiceIndex;
-      ChoiceIndex = FallacyChoiceUnderPointer(p, CW());
-      if (ChoiceIndex > 0) PointerKind = 4;
-      if (ChoiceIndex != old) HighlightChoice();
+    } else if (TakenLine < 1 && Cycle.InputMode == 13) {
+      int old = Cycle.ChoiceIndex;
+      Cycle.ChoiceIndex = FallacyChoiceUnderPointer(p, CW());
+      if (Cycle.ChoiceIndex > 0) PointerKind = 4;
+      if (Cycle.ChoiceIndex != old) HighlightChoice();
     } else if (TakenLine >= 1) {
       int n = DerivationLineUnderPointer(p, LH());
-      int l = IntVar['l'];
-      bool starQuestion = InputMode == 30;
+      int l = Script.IntVar['l'];
+      bool starQuestion = Cycle.InputMode == 30;
       if (starQuestion ? (n >= 1 && n <= l + 2) : (n >= 2 && n <= l + 1)) PointerKind = 4;
     }
   }
@@ -244,26 +244,26 @@ void OnLeftButtonUp(int x, int y) {
   }
   // The click that activated the program does not answer.
   if (GetTickCount() - ActivatedAt < 100) return;
-  if (!FocusInMainOrBoxes() || !SetLoaded) return;
+  if (!FocusInMainOrBoxes() || !Script.SetLoaded) return;
   // A click inside the big circle diagram cycles the region under it.
   if (int region = VennRegionUnderPointer(x, y)) {
     ToggleVennRegion(region);
     return;
   }
-  if (WaitingState == kWaitNoProblem) return;
-  if (WaitingState == kWaitOneKey) UpdateChoiceUnderPointer(x, y);
-  PointerCell p = PointerCellOf(x, y, LeftOffset, TopOffset, LH());
+  if (Cycle.WaitingState == kWaitNoProblem) return;
+  if (Cycle.WaitingState == kWaitOneKey) UpdateChoiceUnderPointer(x, y);
+  PointerCell p = PointerCellOf(x, y, Paint.LeftOffset, Paint.TopOffset, LH());
   // Derivation lines.
   if (TakenLine > 0) {
     int n = DerivationLineUnderPointer(p, LH());
-    int l = IntVar['l'];
-    if (InputMode == 30) {
+    int l = Script.IntVar['l'];
+    if (Cycle.InputMode == 30) {
       if (n >= 1 && n <= l + 2) {
-        int answer = StarredLineAnswer(n, IntVar['i'], l);
-        AnswerText = IntToText(answer);
-        SavedLines[1] = AnswerText;
+        int answer = StarredLineAnswer(n, Script.IntVar['i'], l);
+        Cycle.AnswerText = IntToText(answer);
+        Page.SavedLines[1] = Cycle.AnswerText;
         char t = AnswerTarget();
-        if (t) StrVar[static_cast<unsigned char>(t)] = AnswerText;
+        if (t) Script.StrVar[static_cast<unsigned char>(t)] = Cycle.AnswerText;
         RunAfterAnswer();
       }
       return;
@@ -273,22 +273,22 @@ void OnLeftButtonUp(int x, int y) {
       std::string box = WindowTextBytes(AnswerBox);
       SetWindowTextBytes(AnswerBox, TakeLineIntoAnswer(n, box));
       SendMessageW(AnswerBox, EM_SETSEL, 0x7FFF, 0x7FFF);
-      ShellInvalidateCells(1, CursorLine, kPageColumns, CursorLine);
+      ShellInvalidateCells(1, Page.CursorLine, kPageColumns, Page.CursorLine);
       if (AnswerBoxShown) SetFocus(AnswerBox);
     }
     return;
   }
-  if (InputMode == 13 && WaitingState != kWaitOneKey) {
-    int old = ChoiceIndex;
-    ChoiceIndex = FallacyChoiceUnderPointer(p, CW());
-    if (ChoiceIndex != old) HighlightChoice();
+  if (Cycle.InputMode == 13 && Cycle.WaitingState != kWaitOneKey) {
+    int old = Cycle.ChoiceIndex;
+    Cycle.ChoiceIndex = FallacyChoiceUnderPointer(p, CW());
+    if (Cycle.ChoiceIndex != old) HighlightChoice();
   }
-  if (ChoiceIndex < 1 && PointerKind != 3) return;
+  if (Cycle.ChoiceIndex < 1 && PointerKind != 3) return;
   std::string answer;
   if (PointerKind == 3) answer.clear();
-  else if (InputMode == 13) answer = FallacyCode(ChoiceIndex);
-  else if (ChoiceIndex <= OptionCount()) answer = std::string(1, StrVar['`'][ChoiceIndex - 1]);
-  if (InputMode == 13) {
+  else if (Cycle.InputMode == 13) answer = FallacyCode(Cycle.ChoiceIndex);
+  else if (Cycle.ChoiceIndex <= OptionCount()) answer = std::string(1, Script.StrVar['`'][Cycle.ChoiceIndex - 1]);
+  if (Cycle.InputMode == 13) {
     SetWindowTextBytes(AnswerBox, answer);
     if (AnswerBoxShown) {
       SetFocus(AnswerBox);
@@ -296,12 +296,12 @@ void OnLeftButtonUp(int x, int y) {
     }
     return;
   }
-  if (WaitingState != kWaitOneKey) return;
-  int layout = InputMode;
+  if (Cycle.WaitingState != kWaitOneKey) return;
+  int layout = Cycle.InputMode;
   if (AnswerBoxShown) HideAnswerBox();
   SubmitKeyAnswer(answer);  // runs the script
   if (layout != 12) {
-    ChoiceIndex = 0;
+    Cycle.ChoiceIndex = 0;
     HighlightChoice();
   }
   RedrawTitle();
@@ -320,8 +320,8 @@ void ShowPopupMenu(int screenX, int screenY) {
     AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
   }
   for (int id : {CMD_INFO, CMD_REPEAT, CMD_DOPROB, CMD_GETANS}) DeleteMenu(popup, id, MF_BYCOMMAND);
-  if (IntVar['w'] != 99) {
-    auto has = [](char c) { return ToolLetters.find(c) != std::string::npos; };
+  if (Script.IntVar['w'] != 99) {
+    auto has = [](char c) { return Cycle.ToolLetters.find(c) != std::string::npos; };
     if (has('I')) AppendMenuW(popup, MF_STRING, CMD_INFO, L"&Info");
     if (has('R')) AppendMenuW(popup, MF_STRING, CMD_REPEAT, L"&Repeat");
     if (has('D')) AppendMenuW(popup, MF_STRING, CMD_DOPROB, L"&DoProb");
@@ -336,7 +336,7 @@ void SubmitAnswerBox() {
   std::string answer = TypedToSymbols(typed);
   size_t a = answer.find_first_not_of(' ');
   if (a == std::string::npos) return;  // empty: nothing happens
-  if (RunMode != 1) SetFocus(MainWindow);
+  if (Cycle.RunMode != 1) SetFocus(MainWindow);
   // The engine stores the answer, hides the box, writes the answer and runs the script.
   SubmitAnswer(typed);
   UpdateWindow(MainWindow);
@@ -354,7 +354,7 @@ void FilterAnswerBox() {
   SendMessageW(AnswerBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   int caret = static_cast<int>(end);
   std::string filtered =
-      FilterAnswerText(PreviousAnswerBoxText, text, AnswerFromMap, AnswerToMap, caret);
+      FilterAnswerText(PreviousAnswerBoxText, text, Cycle.AnswerFromMap, Cycle.AnswerToMap, caret);
   PreviousAnswerBoxText = filtered;
   if (filtered != text) {
     SetWindowTextBytes(AnswerBox, filtered);
@@ -369,7 +369,7 @@ void FilterWorkBox(bool enter) {
   SendMessageW(WorkBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   int caret = static_cast<int>(end);
   std::string out;
-  if (CurrentSet == 'P') {
+  if (Script.CurrentSet == 'P') {
     out = FilterCalculatorText(text, caret);
     bool valid = false;
     std::string value;
@@ -388,7 +388,7 @@ void FilterWorkBox(bool enter) {
       }
     }
   } else {
-    out = FilterWorkText(CurrentSet, text, enter, caret);
+    out = FilterWorkText(Script.CurrentSet, text, enter, caret);
   }
   if (out != text) {
     SetWindowTextBytes(WorkBox, out);
@@ -398,24 +398,24 @@ void FilterWorkBox(bool enter) {
 
 void PlaceAnswerBox() {
   if (!AnswerBox) return;
-  int x = CW() * (AnswerColumn - 2) + LeftOffset;
-  int y = LH() * (AnswerLine - 1) + TopOffset - BaselineShift;
-  int columns = AnswerMaxLen + 3;
+  int x = CW() * (Cycle.AnswerColumn - 2) + Paint.LeftOffset;
+  int y = LH() * (Cycle.AnswerLine - 1) + Paint.TopOffset - Paint.BaselineShift;
+  int columns = Cycle.AnswerMaxLen + 3;
   if (columns < 6) columns = 6;
   MoveWindow(AnswerBox, x, y, CW() * columns, LH(), TRUE);
   // A limit of 0 means no limit, as the edit control itself reads it.
-  SendMessageW(AnswerBox, EM_LIMITTEXT, AnswerMaxLen > 0 ? AnswerMaxLen : 0, 0);
+  SendMessageW(AnswerBox, EM_LIMITTEXT, Cycle.AnswerMaxLen > 0 ? Cycle.AnswerMaxLen : 0, 0);
 }
 
 void HideAnswerBox() {
-  if (!AnswerBoxShown || RunMode == 2) return;
+  if (!AnswerBoxShown || Cycle.RunMode == 2) return;
   RECT r;
   GetWindowRect(AnswerBox, &r);
   MapWindowPoints(nullptr, MainWindow, reinterpret_cast<POINT*>(&r), 2);
   ShowWindow(AnswerBox, SW_HIDE);
   AnswerBoxShown = false;
   TakenLine = 0;
-  if (RunMode != 1) SetFocus(MainWindow);
+  if (Cycle.RunMode != 1) SetFocus(MainWindow);
   InvalidateRect(MainWindow, &r, FALSE);
 }
 
@@ -428,7 +428,7 @@ void ShowWorkBox(bool show) {
   // The box takes the style of the set that shows it: a box made for another kind of set
   // (one line for set P, several for the others) is made again.
   static SideBoxStyle made{};
-  SideBoxStyle want = SideBoxStyleFor(CurrentSet);
+  SideBoxStyle want = SideBoxStyleFor(Script.CurrentSet);
   if (WorkBox && !(made == want)) {
     if (GetFocus() == WorkBox) SetFocus(MainWindow);
     DestroyWindow(WorkBox);
@@ -450,15 +450,15 @@ void ShowWorkBox(bool show) {
 
 void PlaceWorkBox() {
   if (!WorkBox) return;
-  SideBoxArea a = SideBoxPlace(CurrentSet);
-  MoveWindow(WorkBox, LeftOffset, LH() * (a.Line - 1) + TopOffset, CW() * a.Cells, LH() * a.Lines, TRUE);
+  SideBoxArea a = SideBoxPlace(Script.CurrentSet);
+  MoveWindow(WorkBox, Paint.LeftOffset, LH() * (a.Line - 1) + Paint.TopOffset, CW() * a.Cells, LH() * a.Lines, TRUE);
 }
 
 void ShowWorkBoxHelp() {
-  if (CurrentSet != 'P') return;
-  std::string line21 = ScreenLines[21];
+  if (Script.CurrentSet != 'P') return;
+  std::string line21 = Page.ScreenLines[21];
   if (line21.rfind("Type", 0) == 0) return;
-  for (int i = 20; i <= 23; ++i) SavedBottomLines[i - 19] = ScreenLines[i];
+  for (int i = 20; i <= 23; ++i) SavedBottomLines[i - 19] = Page.ScreenLines[i];
   BottomLinesSaved = true;
   auto pad = [](std::string s) {
     while (s.size() < static_cast<size_t>(kPageColumns)) s += ' ';
@@ -473,8 +473,8 @@ void ShowWorkBoxHelp() {
 
 void RestoreBottomLines() {
   if (!BottomLinesSaved) return;
-  if (ScreenLines[21].find("TO ANSWER") != std::string::npos) return;
-  for (int i = 20; i <= 23; ++i) ScreenLines[i] = SavedBottomLines[i - 19];
+  if (Page.ScreenLines[21].find("TO ANSWER") != std::string::npos) return;
+  for (int i = 20; i <= 23; ++i) Page.ScreenLines[i] = SavedBottomLines[i - 19];
   BottomLinesSaved = false;
   ShellInvalidateCells(1, 20, kPageColumns, 23);
 }

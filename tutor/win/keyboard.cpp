@@ -74,7 +74,7 @@ void FitFonts(const Rect keys[kKeyCount]) {
 }
 
 std::string KeyCaption(const KeyDef& k) {
-  if (IsLetterKey(k.Code)) return std::string(1, static_cast<char>(CapsOn ? k.Code - 32 : k.Code));
+  if (IsLetterKey(k.Code)) return std::string(1, static_cast<char>(TitleLine.CapsOn ? k.Code - 32 : k.Code));
   return k.Caption;
 }
 
@@ -110,7 +110,7 @@ void Inject(WORD vk, wchar_t ch) {
 }  // namespace
 
 void PlaceKeyboard() {
-  if (!OnscreenKeyboardOn || !HaveWindow() || !KeyWindows[0]) return;
+  if (!TitleLine.OnscreenKeyboardOn || !HaveWindow() || !KeyWindows[0]) return;
   RECT client;
   GetClientRect(MainWindow, &client);
   static LONG placedWidth = -1, placedHeight = -1;
@@ -138,7 +138,7 @@ void PlaceKeyboard() {
 }
 
 void ShowOnscreenKeyboard(bool on) {
-  OnscreenKeyboardOn = on;
+  TitleLine.OnscreenKeyboardOn = on;
   if (!HaveWindow()) return;
   if (!on) {
     for (HWND& key : KeyWindows) {
@@ -163,8 +163,8 @@ void ShowOnscreenKeyboard(bool on) {
 }
 
 void ShellShowKeys(const std::string& mask, bool caps) {
-  bool relabel = caps != CapsOn;
-  CapsOn = caps;
+  bool relabel = caps != TitleLine.CapsOn;
+  TitleLine.CapsOn = caps;
   ShownMask = mask;
   if (!KeyWindows[0]) return;
   Relabel();
@@ -185,7 +185,7 @@ bool OnKeyboardCommand(int command) {
   HWND target = LastEditBox && IsWindow(LastEditBox) ? LastEditBox : MainWindow;
   SetFocus(target);
   if (code == 10) {
-    CapsOn = !CapsOn;
+    TitleLine.CapsOn = !TitleLine.CapsOn;
     Relabel();
     return true;
   }
@@ -196,7 +196,7 @@ bool OnKeyboardCommand(int command) {
   } else if (code >= 1 && code <= 8) {
     Inject(0, static_cast<wchar_t>(kSymbolKeys[code]));
   } else if (IsLetterKey(code)) {
-    Inject(0, static_cast<wchar_t>(CapsOn ? code - 32 : code));
+    Inject(0, static_cast<wchar_t>(TitleLine.CapsOn ? code - 32 : code));
   } else {
     Inject(0, static_cast<wchar_t>(code));
   }

@@ -53,14 +53,14 @@ void OnPaint(HWND window) {
   if (first) StartStamp("first WM_PAINT entered");
   // The action button and the onscreen keyboard follow the window's size (no-ops when unchanged).
   // They are placed by the text lines, so the screen fonts are fitted first when still missing.
-  if (MainFontHeight == 0 && !PrintMode) BuildScreenFonts();
+  if (Paint.MainFontHeight == 0 && !Paint.PrintMode) BuildScreenFonts();
   if (first) StartStamp("first paint: screen fonts");
   PlaceActionButton();
   PlaceKeyboard();
   if (AnswerBoxShown) PlaceAnswerBox();
   if (WorkBox && IsWindowVisible(WorkBox)) PlaceWorkBox();
   PaintMainWindow(window);
-  if (!PrintMode) {
+  if (!Paint.PrintMode) {
     HDC dc = GetDC(window);
     ReapplyHighlight(dc);
     ReleaseDC(window, dc);
@@ -77,8 +77,8 @@ void OnPaint(HWND window) {
 void OnShutDown(HWND window) {
   ValidateRect(window, nullptr);
   // An unfinished problem is finished first (unless the engine is inside a step right now).
-  bool inProblem = ToolLetters.find('D') != std::string::npos || ToolLetters.find('G') != std::string::npos;
-  if (inProblem && WaitingState < kWaitRunning && RunMode == 0) FinishProblem();
+  bool inProblem = Cycle.ToolLetters.find('D') != std::string::npos || Cycle.ToolLetters.find('G') != std::string::npos;
+  if (inProblem && Cycle.WaitingState < kWaitRunning && Cycle.RunMode == 0) FinishProblem();
   DeleteColorBrushes();
   DeleteScreenFonts();
 }
@@ -98,7 +98,7 @@ bool OnInputMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRE
       OnMouseMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       return false;
     case WM_LBUTTONUP:
-      if (!ActionButtonShown)
+      if (!TitleLine.ActionButtonShown)
         OnLeftButtonUp(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       return false;
     case WM_RBUTTONUP: {
@@ -166,7 +166,7 @@ void OnSize(HWND window, WPARAM kind, LPARAM lParam, LRESULT& result, bool& hand
   RECT area = WorkArea();
   bool portrait = (area.right - area.left) < (area.bottom - area.top);
   if (portrait == PortraitWorkArea) {
-    if (LOWORD(lParam) > 250 && MainFontHeight != 0) BuildScreenFonts();
+    if (LOWORD(lParam) > 250 && Paint.MainFontHeight != 0) BuildScreenFonts();
     RebuildBalloons();
     return;
   }
@@ -176,7 +176,7 @@ void OnSize(HWND window, WPARAM kind, LPARAM lParam, LRESULT& result, bool& hand
   result = 0;
 }
 
-bool Offered(char letter) { return ToolLetters.find(letter) != std::string::npos; }
+bool Offered(char letter) { return Cycle.ToolLetters.find(letter) != std::string::npos; }
 
 bool FocusInBoxes() {
   HWND f = GetFocus();
@@ -186,13 +186,13 @@ bool FocusInBoxes() {
 // Page Up / Page Down: the previous or next derivation line into the answer box.
 void TakeNextLine(bool up) {
   if (TakenLine < 1) return;
-  int l = IntVar['l'];
+  int l = Script.IntVar['l'];
   if (up) TakenLine = TakenLine <= 2 ? l + 1 : TakenLine - 1;
   else TakenLine = TakenLine > l ? 2 : TakenLine + 1;
   std::string box = WindowTextBytes(AnswerBox);
   SetWindowTextBytes(AnswerBox, TakeLineIntoAnswer(TakenLine, box));
   SendMessageW(AnswerBox, EM_SETSEL, 0x7FFF, 0x7FFF);
-  ShellInvalidateCells(1, CursorLine, kPageColumns, CursorLine);
+  ShellInvalidateCells(1, Page.CursorLine, kPageColumns, Page.CursorLine);
 }
 
 void ReportVersion() {
@@ -231,16 +231,16 @@ void SetMenuItemText(int command, const std::string& text, bool checked) {
 void OnActionButton() {
   HWND button = GetDlgItem(MainWindow, IDC_ACTIONBUTTON);
   std::string caption = button ? WindowTextBytes(button) : std::string();
-  if (WaitingState == kWaitNoProblem && caption == kContinueCaption) {
+  if (Cycle.WaitingState == kWaitNoProblem && caption == kContinueCaption) {
     ShowActionButton("0");
     RunScript();
     ShowActionButton(kNextProblemCaption);
     return;
   }
   ShowActionButton("0");
-  if (WaitingState != kWaitNoProblem) return;
+  if (Cycle.WaitingState != kWaitNoProblem) return;
   if (WorkBox) SetWindowTextW(WorkBox, L"");
-  if (ColorScheme == 10) ShellNewRandomColors();
+  if (Paint.ColorScheme == 10) ShellNewRandomColors();
   NextProblem();
   UpdateTitleLine();
 }
@@ -248,7 +248,7 @@ void OnActionButton() {
 void OnTab() {
   HWND f = GetFocus();
   HWND button = GetDlgItem(MainWindow, IDC_ACTIONBUTTON);
-  if (WaitingState == kWaitNoProblem && CurrentSet == 'P') {
+  if (Cycle.WaitingState == kWaitNoProblem && Script.CurrentSet == 'P') {
     if (f == button && WorkBox) SetFocus(WorkBox);
     else if (button) SetFocus(button);
     return;
@@ -272,7 +272,7 @@ void OnEditNotification(HWND control, int code) {
   // its keys passes the focus through the key and back, so that does not count as leaving.
   if (code == EN_KILLFOCUS && control == WorkBox && WorkBox) {
     if (!IsKeyboardKey(GetFocus())) {
-      FocusInWorkBox = false;
+      TitleLine.FocusInWorkBox = false;
       RefreshKeyboard();
     }
     return;
@@ -280,12 +280,12 @@ void OnEditNotification(HWND control, int code) {
   if (code != EN_SETFOCUS) return;
   if (control != AnswerBox && (control != WorkBox || !WorkBox)) return;
   HWND button = GetDlgItem(MainWindow, IDC_ACTIONBUTTON);
-  if (WaitingState == kWaitNoProblem || ActionButtonShown) {
-    FocusInWorkBox = false;
+  if (Cycle.WaitingState == kWaitNoProblem || TitleLine.ActionButtonShown) {
+    TitleLine.FocusInWorkBox = false;
     if (button && IsWindowVisible(button)) SetFocus(button);
     return;
   }
-  FocusInWorkBox = control == WorkBox;
+  TitleLine.FocusInWorkBox = control == WorkBox;
   if (control == AnswerBox) {
     LastEditBox = AnswerBox;
     if (WorkBox) RestoreBottomLines();
@@ -299,7 +299,7 @@ void OnEditNotification(HWND control, int code) {
 // While the engine finishes a problem the answer box is left alone; once the problem is done
 // it must not stay on screen.
 void AfterFinishing() {
-  if (WaitingState == kWaitNoProblem && AnswerBoxShown) HideAnswerBox();
+  if (Cycle.WaitingState == kWaitNoProblem && AnswerBoxShown) HideAnswerBox();
 }
 
 // The engine's and the shell's own commands; false when another handler takes the command.
@@ -331,7 +331,7 @@ bool OnShellCommand(HWND window, int command, LRESULT& result) {
       WriteSetting("Balloons", BalloonsOn ? "1" : "0");
       return true;
     case CMD_KEYBOARD: {
-      bool on = !OnscreenKeyboardOn;
+      bool on = !TitleLine.OnscreenKeyboardOn;
       if (on && BalloonsOn) {
         // The keyboard's keys would sit under the balloons.
         BalloonsOn = false;
@@ -339,12 +339,12 @@ bool OnShellCommand(HWND window, int command, LRESULT& result) {
         WriteSetting("Balloons", "0");
       }
       ShowOnscreenKeyboard(on);  // sets OnscreenKeyboardOn, creates or removes the keys
-      MainFontHeight = 0;        // the text area changed: fonts are fitted again at the next paint
+      Paint.MainFontHeight = 0;        // the text area changed: fonts are fitted again at the next paint
       RebuildBalloons();
       RefreshKeyboard(true);
       InvalidateRect(window, nullptr, TRUE);
-      WriteSetting("Touch", OnscreenKeyboardOn ? "1" : "0");
-      SetMenuItemText(CMD_KEYBOARD, KeyboardMenuText(OnscreenKeyboardOn), OnscreenKeyboardOn);
+      WriteSetting("Touch", TitleLine.OnscreenKeyboardOn ? "1" : "0");
+      SetMenuItemText(CMD_KEYBOARD, KeyboardMenuText(TitleLine.OnscreenKeyboardOn), TitleLine.OnscreenKeyboardOn);
       return true;
     }
     case CMD_TRAININGWHEELS:
@@ -368,7 +368,7 @@ bool OnShellCommand(HWND window, int command, LRESULT& result) {
       UpdateTitleLine();
       return true;
     case CMD_REPEAT:
-      if (Offered('R') && IntVar['w'] != 99 && WaitingState == kWaitNoProblem) {
+      if (Offered('R') && Script.IntVar['w'] != 99 && Cycle.WaitingState == kWaitNoProblem) {
         ShowActionButton("0");
         RepeatProblem();
         UpdateTitleLine();
@@ -522,7 +522,7 @@ void PlaceMainWindow() {
   {
     RECT client;
     GetClientRect(MainWindow, &client);
-    if (client.right > 250 && MainFontHeight != 0) BuildScreenFonts();
+    if (client.right > 250 && Paint.MainFontHeight != 0) BuildScreenFonts();
   }
   RebuildBalloons();
   if (ShowingDialog) PlaceTutorDialog(ShowingDialog);  // the dialogs' common placement rule

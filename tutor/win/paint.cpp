@@ -47,9 +47,9 @@ SIZE Extent(HDC dc, const std::string& bytes) {
 }
 
 void PlaceCaret(int x, int y) {
-  if (PrintMode) return;
+  if (Paint.PrintMode) return;
   if (!CaretExists) {
-    CreateCaret(MainWindow, nullptr, ColumnWidth, ColumnWidth / 5 + 2);
+    CreateCaret(MainWindow, nullptr, Paint.ColumnWidth, Paint.ColumnWidth / 5 + 2);
     CaretExists = true;
   } else {
     HideCaret(MainWindow);
@@ -134,7 +134,7 @@ void DrawVenn(HDC dc, const RECT& area) {
   int width = area.right - area.left, height = area.bottom - area.top;
   SelectObject(dc, ScreenFonts[kFontNormal]);
   SetTextColor(dc, RGB(0, 0, 0));
-  std::string a = StrVar['a'].substr(0, 1), b = StrVar['b'].substr(0, 1), c = StrVar['c'].substr(0, 1);
+  std::string a = Script.StrVar['a'].substr(0, 1), b = Script.StrVar['b'].substr(0, 1), c = Script.StrVar['c'].substr(0, 1);
   SIZE sa = Extent(dc, a.empty() ? "X" : a);
   VennGeometry g = VennLayout(width, height, 2 * sa.cy);
   DrawBytes(dc, 19 * g.L - sa.cx / 2, sa.cy / 2, a);
@@ -158,49 +158,49 @@ void DrawVenn(HDC dc, const RECT& area) {
   int labelY = g.Big[1].Bottom - Extent(dc, b.empty() ? "X" : b).cy;
   DrawBytes(dc, 11 * g.L, labelY, b);
   DrawBytes(dc, 27 * g.L - Extent(dc, c).cx, labelY, c);
-  DrawDiagram(dc, CircleRegions[0], CircleRegions[1], CircleRegions[2], VennRegions, VennState[0], false);
+  DrawDiagram(dc, CircleRegions[0], CircleRegions[1], CircleRegions[2], VennRegions, Checker.VennState[0], false);
   HRGN* small = SmallRegions;
-  if (VennState[1].empty())
+  if (Checker.VennState[1].empty())
     DrawDiagram(dc, CircleRegions[3], CircleRegions[4], CircleRegions[5], small, "", true);
-  else if (VennState[1] != VennState[0])
-    DrawDiagram(dc, CircleRegions[3], CircleRegions[4], CircleRegions[5], small, VennState[1], false);
+  else if (Checker.VennState[1] != Checker.VennState[0])
+    DrawDiagram(dc, CircleRegions[3], CircleRegions[4], CircleRegions[5], small, Checker.VennState[1], false);
   else
     DrawDiagram(dc, CircleRegions[3], CircleRegions[4], CircleRegions[5], small, "", false);
-  VennEdge = 11 * g.L;
+  Paint.VennEdge = 11 * g.L;
 }
 
 // Star marks come in pairs (start and end of a clickable span); the span of the chosen answer
 // is shown inverted.
 void DrawStarMarks(HDC dc) {
-  int i = ChoiceIndex;
+  int i = Cycle.ChoiceIndex;
   if (i < 1 || i > kStarSlots / 2) return;
-  int start = StarMarks[2 * i - 2], end = StarMarks[2 * i - 1];
+  int start = Paint.StarMarks[2 * i - 2], end = Paint.StarMarks[2 * i - 1];
   if (start <= 0 || end <= 0 || start / 100000 != end / 100000) return;
   int line = start / 100000 - 1;
-  RECT r = {LeftOffset + start % 100000, LineHeight * (line - 1) + TopOffset + 1,
-            LeftOffset + end % 100000, LineHeight * line + TopOffset + 1};
+  RECT r = {Paint.LeftOffset + start % 100000, Paint.LineHeight * (line - 1) + Paint.TopOffset + 1,
+            Paint.LeftOffset + end % 100000, Paint.LineHeight * line + Paint.TopOffset + 1};
   InvertRect(dc, &r);
 }
 
 }  // namespace
 
 void PaintScreen(HDC dc) {
-  if (StartupMode == "@" && !PrintMode) DrawLogo(dc, 0);
-  if (MainFontHeight == 0) BuildScreenFonts();
-  RECT area = PrintMode ? RECT{0, 0, PrintWidth, PrintWidth * 80 / 100} : TextAreaRect();
-  bool starCollection = (CurrentSet == 'E' && IntVar['m'] == 2) || (CurrentSet == 'B' && IntVar['m'] == 5);
-  for (int& mark : StarMarks) mark = 0;
+  if (StartupMode == "@" && !Paint.PrintMode) DrawLogo(dc, 0);
+  if (Paint.MainFontHeight == 0) BuildScreenFonts();
+  RECT area = Paint.PrintMode ? RECT{0, 0, Paint.PrintWidth, Paint.PrintWidth * 80 / 100} : TextAreaRect();
+  bool starCollection = (Script.CurrentSet == 'E' && Script.IntVar['m'] == 2) || (Script.CurrentSet == 'B' && Script.IntVar['m'] == 5);
+  for (int& mark : Paint.StarMarks) mark = 0;
   HGDIOBJ oldFont = SelectObject(dc, ScreenFonts[kFontNormal]);
   SetTextAlign(dc, TA_LEFT | TA_TOP);
   SetBkMode(dc, TRANSPARENT);
   SetBkColor(dc, ScreenColor);
   RECT band = {0, InverseBandTop(), area.right, area.bottom};
 
-  if (!VennState[0].empty() && CurrentSet == 'B' && IntVar['m'] == 4 && IntVar['t'] == 0) {
+  if (!Checker.VennState[0].empty() && Script.CurrentSet == 'B' && Script.IntVar['m'] == 4 && Script.IntVar['t'] == 0) {
     DrawVenn(dc, area);
   } else {
-    VennEdge = area.right - area.left;
-    VennState[0].clear();
+    Paint.VennEdge = area.right - area.left;
+    Checker.VennState[0].clear();
   }
 
   bool caretPainted = false;
@@ -209,18 +209,18 @@ void PaintScreen(HDC dc) {
   int currentKind = kFontNormal;
   COLORREF currentColour = CLR_INVALID;
   for (int j = 1; j <= kPageLines; ++j) {
-    std::string text = StraightenQuotes(ScreenLines[j]);
+    std::string text = StraightenQuotes(Page.ScreenLines[j]);
     size_t end = text.find_last_not_of(' ');
     if (end == std::string::npos) continue;
     text.resize(end + 1);
     LineParams params;
     params.Line = j;
-    params.SymbolsInMainFont = MainFace == "QB9999";
-    params.ShiftDown = j == 22 && WaitingState == kWaitNoProblem && OnscreenKeyboardOn && !PrintMode;
+    params.SymbolsInMainFont = Paint.MainFace == "QB9999";
+    params.ShiftDown = j == 22 && Cycle.WaitingState == kWaitNoProblem && TitleLine.OnscreenKeyboardOn && !Paint.PrintMode;
     params.StarCollection = starCollection;
-    params.RedLine = Highlight.Line;
-    params.RedFirst = Highlight.First;
-    params.RedEnd = Highlight.End;
+    params.RedLine = Page.Highlight.Line;
+    params.RedFirst = Page.Highlight.First;
+    params.RedEnd = Page.Highlight.End;
     std::vector<PaintOp> ops = LayoutScreenLine(text, params, measure, stars);
     for (const PaintOp& op : ops) {
       if (op.Type == PaintOp::kCaret) {
@@ -239,7 +239,7 @@ void PaintScreen(HDC dc) {
       }
       if (op.ClipBottom > op.ClipTop) {
         std::wstring text = Wide(op.Bytes);
-        RECT clip = {op.X - ColumnWidth, op.ClipTop, op.X + 3 * ColumnWidth, op.ClipBottom};
+        RECT clip = {op.X - Paint.ColumnWidth, op.ClipTop, op.X + 3 * Paint.ColumnWidth, op.ClipBottom};
         ExtTextOutW(dc, op.X, op.Y, ETO_CLIPPED, &clip, text.c_str(), static_cast<UINT>(text.size()), nullptr);
       } else {
         DrawBytes(dc, op.X, op.Y, op.Bytes);
@@ -247,20 +247,20 @@ void PaintScreen(HDC dc) {
     }
   }
   for (size_t k = 0; k < stars.size() && k < static_cast<size_t>(kStarSlots); ++k)
-    StarMarks[k] = stars[k];
-  if (!caretPainted && !PrintMode) DestroyScreenCaret();
-  if (WaitingState == kWaitNoProblem && !PrintMode) InvertRect(dc, &band);
-  if (StarMarks[0] != 0) DrawStarMarks(dc);
+    Paint.StarMarks[k] = stars[k];
+  if (!caretPainted && !Paint.PrintMode) DestroyScreenCaret();
+  if (Cycle.WaitingState == kWaitNoProblem && !Paint.PrintMode) InvertRect(dc, &band);
+  if (Paint.StarMarks[0] != 0) DrawStarMarks(dc);
   SelectObject(dc, oldFont ? oldFont : GetStockObject(DEFAULT_GUI_FONT));
 }
 
 void PaintMainWindow(HWND window) {
-  if (PrintMode) {
+  if (Paint.PrintMode) {
     ValidateRect(window, nullptr);
     return;
   }
   // With no problem under way the inverse band spans the window, so all of it is redrawn.
-  if (WaitingState == kWaitNoProblem) InvalidateRect(window, nullptr, FALSE);
+  if (Cycle.WaitingState == kWaitNoProblem) InvalidateRect(window, nullptr, FALSE);
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window, &ps);
   EnsureColorBrushes();
@@ -270,16 +270,16 @@ void PaintMainWindow(HWND window) {
 }
 
 void PrintScreenPage(HDC printer, int pageWidth) {
-  PrintMode = true;
-  PrintWidth = pageWidth;
+  Paint.PrintMode = true;
+  Paint.PrintWidth = pageWidth;
   PrintDC = printer;
   BuildScreenFonts();
   StartPage(printer);
   PaintScreen(printer);
   EndPage(printer);
-  PrintMode = false;
+  Paint.PrintMode = false;
   PrintDC = nullptr;
-  MainFontHeight = 0;
+  Paint.MainFontHeight = 0;
   BuildScreenFonts();
   if (MainWindow) InvalidateRect(MainWindow, nullptr, TRUE);
 }
@@ -302,15 +302,15 @@ void PrintScreenCommand() {
   if (pd.hDevMode) GlobalFree(pd.hDevMode);
   if (pd.hDevNames) GlobalFree(pd.hDevNames);
   // Whatever happened, the screen fonts fit the window again.
-  PrintMode = false;
+  Paint.PrintMode = false;
   PrintDC = nullptr;
   BuildScreenFonts();
   if (MainWindow) InvalidateRect(MainWindow, nullptr, TRUE);
 }
 
 void RecreateScreenCaret() {
-  if (!CaretWanted || PrintMode) return;
-  CreateCaret(MainWindow, nullptr, ColumnWidth, ColumnWidth / 5 + 2);
+  if (!CaretWanted || Paint.PrintMode) return;
+  CreateCaret(MainWindow, nullptr, Paint.ColumnWidth, Paint.ColumnWidth / 5 + 2);
   CaretExists = true;
   SetCaretPos(CaretPlace.x, CaretPlace.y);
   ShowCaret(MainWindow);

@@ -19,8 +19,8 @@ namespace {
 
 StudentInfo Student() {
   StudentInfo s;
-  s.First = StrVar['n'];
-  s.Last = StrVar['l'];
+  s.First = Script.StrVar['n'];
+  s.Last = Script.StrVar['l'];
   for (int i = 0; i < kExerciseCount; ++i) {
     s.Codes.push_back(ExerciseCodes[i]);
     s.Titles.push_back(ExerciseTitles[i]);
@@ -40,7 +40,7 @@ void Describe(HWND main) {
   host.WriteSetting = WriteSetting;
   host.ShowBanner = ShowBanner;
   host.RestoreCaption = [] {
-    if (MainWindow) SetWindowTextW(MainWindow, Wide(" " + TitleText).c_str());
+    if (MainWindow) SetWindowTextW(MainWindow, Wide(" " + TitleLine.TitleText).c_str());
   };
   host.DataOnFlashDrive = OnRemovableDrive;
   if (MacBundle && Arguments.size() >= 2) host.MacVersion = Wide(Arguments[1]);
@@ -71,7 +71,7 @@ bool OnServiceCommand(int command) {
       return true;
     }
     case CMD_CAPTURE:
-      ShowCaptureDialog(MainWindow, WindowTextBytes(MainWindow), ScreenLines, kPageLines);
+      ShowCaptureDialog(MainWindow, WindowTextBytes(MainWindow), Page.ScreenLines, kPageLines);
       return true;
     case CMD_COPY:
       ShowCopyDialog(MainWindow);

@@ -134,10 +134,10 @@ INT_PTR CALLBACK ColorsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
   switch (message) {
     case WM_INITDIALOG: {
       BeginTutorDialog(dialog);
-      ColorsBefore = {ColorScheme, Saturation};
-      SetWindowTextBytes(dialog, ColorDialogCaption(ColorScheme));
-      int scheme = ColorScheme >= 1 && ColorScheme <= 10 ? ColorScheme : 10;
-      int saturation = Saturation >= 1 && Saturation <= 3 ? Saturation : 1;
+      ColorsBefore = {Paint.ColorScheme, Paint.Saturation};
+      SetWindowTextBytes(dialog, ColorDialogCaption(Paint.ColorScheme));
+      int scheme = Paint.ColorScheme >= 1 && Paint.ColorScheme <= 10 ? Paint.ColorScheme : 10;
+      int saturation = Paint.Saturation >= 1 && Paint.Saturation <= 3 ? Paint.Saturation : 1;
       CheckRadioButton(dialog, IDC_COLOR_FIRST, IDC_COLOR_FIRST + 9, IDC_COLOR_FIRST + scheme - 1);
       CheckRadioButton(dialog, IDC_SATURATION_FIRST, IDC_SATURATION_FIRST + 2,
                        IDC_SATURATION_FIRST + saturation - 1);
@@ -147,30 +147,30 @@ INT_PTR CALLBACK ColorsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       if (HIWORD(wParam) != BN_CLICKED) return FALSE;
       int id = LOWORD(wParam);
       if (int scheme = SchemeOfButton(id)) {
-        ColorScheme = scheme;
+        Paint.ColorScheme = scheme;
         ApplyColorsLive(dialog);
         return TRUE;
       }
       if (int saturation = SaturationOfButton(id)) {
-        Saturation = saturation;
+        Paint.Saturation = saturation;
         ApplyColorsLive(dialog);
         return TRUE;
       }
       if (id == IDOK) {
-        if (ColorScheme != ColorsBefore.Scheme || Saturation != ColorsBefore.Saturation) {
-          WriteSetting("Color", std::to_string(ColorScheme));
-          WriteSetting("Saturation", std::to_string(Saturation));
+        if (Paint.ColorScheme != ColorsBefore.Scheme || Paint.Saturation != ColorsBefore.Saturation) {
+          WriteSetting("Color", std::to_string(Paint.ColorScheme));
+          WriteSetting("Saturation", std::to_string(Paint.Saturation));
         }
-        Config.Color = ColorScheme;
-        Config.Saturation = Saturation;
-        SetItemText(CMD_COLORS, ColorMenuText(ColorScheme, Saturation));
+        Config.Color = Paint.ColorScheme;
+        Config.Saturation = Paint.Saturation;
+        SetItemText(CMD_COLORS, ColorMenuText(Paint.ColorScheme, Paint.Saturation));
         EndDialog(dialog, IDOK);
         return TRUE;
       }
       if (id == IDCANCEL) {
-        if (ColorScheme != ColorsBefore.Scheme || Saturation != ColorsBefore.Saturation) {
-          ColorScheme = ColorsBefore.Scheme;
-          Saturation = ColorsBefore.Saturation;
+        if (Paint.ColorScheme != ColorsBefore.Scheme || Paint.Saturation != ColorsBefore.Saturation) {
+          Paint.ColorScheme = ColorsBefore.Scheme;
+          Paint.Saturation = ColorsBefore.Saturation;
           ApplyColorScheme();
         }
         EndDialog(dialog, IDCANCEL);
@@ -273,14 +273,14 @@ INT_PTR CALLBACK SetsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 // The engine is inside a step (a command arrived while it pumps messages): no new set now.
-bool EngineBusy() { return WaitingState >= kWaitRunning || RunMode != 0; }
+bool EngineBusy() { return Cycle.WaitingState >= kWaitRunning || Cycle.RunMode != 0; }
 
 void LoadChosenSet(char letter) {
   if (EngineBusy()) return;
   if (AnswerBoxShown) HideAnswerBox();
   ShowActionButton("0");
   LoadSet(letter);
-  IntVar['w'] = 99;
+  Script.IntVar['w'] = 99;
   ShowExerciseHeading();
   UpdateTitleLine();
   UpdateExerciseMenuChecks();
@@ -296,24 +296,24 @@ INT_PTR CALLBACK DemoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     case WM_INITDIALOG:
       BeginTutorDialog(dialog);
       CheckRadioButton(dialog, IDC_DEMO_SPEED_FIRST, IDC_DEMO_SPEED_FIRST + 8,
-                       IDC_DEMO_SPEED_FIRST + DemoSpeedShown(DemoSpeed) - 1);
+                       IDC_DEMO_SPEED_FIRST + DemoSpeedShown(Demo.DemoSpeed) - 1);
       CheckRadioButton(dialog, IDC_DEMO_SCOPE_FIRST, IDC_DEMO_SCOPE_FIRST + 2,
-                       IDC_DEMO_SCOPE_FIRST + DemoScopeShown(DemoScope) - 1);
+                       IDC_DEMO_SCOPE_FIRST + DemoScopeShown(Demo.DemoScope) - 1);
       return TRUE;
     case WM_COMMAND:
       if (HIWORD(wParam) != BN_CLICKED) return FALSE;
       if (LOWORD(wParam) == IDOK) {
         for (int s = 1; s <= 9; ++s)
-          if (Checked(dialog, IDC_DEMO_SPEED_FIRST + s - 1)) DemoSpeed = s;
-        DemoScope = 1;
+          if (Checked(dialog, IDC_DEMO_SPEED_FIRST + s - 1)) Demo.DemoSpeed = s;
+        Demo.DemoScope = 1;
         for (int s = 1; s <= 3; ++s)
-          if (Checked(dialog, IDC_DEMO_SCOPE_FIRST + s - 1)) DemoScope = s;
+          if (Checked(dialog, IDC_DEMO_SCOPE_FIRST + s - 1)) Demo.DemoScope = s;
         UpdateTitleLine();
         EndDialog(dialog, IDOK);
         return TRUE;
       }
       if (LOWORD(wParam) == IDCANCEL) {
-        DemoScope = 0;  // no demo runs
+        Demo.DemoScope = 0;  // no demo runs
         EndDialog(dialog, IDCANCEL);
         return TRUE;
       }
@@ -327,13 +327,13 @@ INT_PTR CALLBACK DemoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 void DemoCommand() {
-  if (!SetLoaded || EngineBusy()) return;
+  if (!Script.SetLoaded || EngineBusy()) return;
   DialogBoxParamW(Instance, L"DEMO", MainWindow, DemoProc, 0);
-  DemoCounter = 0;
-  if (DemoScope == 0) return;
+  Demo.DemoCounter = 0;
+  if (Demo.DemoScope == 0) return;
   if (AnswerBoxShown) HideAnswerBox();
-  RunDemo(DemoScope);
-  if (WaitingState == kWaitNoProblem && AnswerBoxShown) HideAnswerBox();
+  RunDemo(Demo.DemoScope);
+  if (Cycle.WaitingState == kWaitNoProblem && AnswerBoxShown) HideAnswerBox();
   ShellInvalidateAll(true);
 }
 
@@ -376,8 +376,8 @@ void PreviewFace(HWND dialog) {
   if (styles && SendMessageW(styles, CB_SELECTSTRING, static_cast<WPARAM>(-1),
                              reinterpret_cast<LPARAM>(L"Regular")) != CB_ERR)
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(cmb2, CBN_SELCHANGE), reinterpret_cast<LPARAM>(styles));
-  if (face == MainFace) return;
-  MainFace = face;
+  if (face == Paint.MainFace) return;
+  Paint.MainFace = face;
   BuildScreenFonts();
   RepaintMain();
 }
@@ -388,7 +388,7 @@ UINT_PTR CALLBACK FontHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
   switch (message) {
     case WM_INITDIALOG: {
       BeginTutorDialog(dialog);
-      SetWindowTextBytes(dialog, FontDialogCaption(MainFace));
+      SetWindowTextBytes(dialog, FontDialogCaption(Paint.MainFace));
       if (MacBundle) SetDlgItemTextW(dialog, IDC_FONT_SEGOE, L"Tahoma");
       HWND list = FaceList(dialog);
       // The program's own symbol and logo fonts are no screen faces.
@@ -404,7 +404,7 @@ UINT_PTR CALLBACK FontHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
           vera = static_cast<int>(added);
         }
       }
-      if (vera >= 0 && MainFace == kDefaultFace) SendMessageW(list, CB_SETCURSEL, vera, 0);
+      if (vera >= 0 && Paint.MainFace == kDefaultFace) SendMessageW(list, CB_SETCURSEL, vera, 0);
       return TRUE;
     }
     case WM_COMMAND: {
@@ -434,11 +434,11 @@ UINT_PTR CALLBACK FontHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void FontCommand() {
-  FaceBefore = MainFace;
+  FaceBefore = Paint.MainFace;
   LOGFONTW font = {};
-  std::wstring face = Wide(MainFace);
+  std::wstring face = Wide(Paint.MainFace);
   wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-  font.lfHeight = MainFontHeight > 0 ? MainFontHeight : 20;
+  font.lfHeight = Paint.MainFontHeight > 0 ? Paint.MainFontHeight : 20;
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = ANSI_CHARSET;
   CHOOSEFONTW choose = {};
@@ -452,14 +452,14 @@ void FontCommand() {
   choose.lpfnHook = FontHook;
   if (ChooseFontW(&choose)) {
     std::string chosen = ChosenMainFace(Narrow(font.lfFaceName));
-    MainFace = chosen;
+    Paint.MainFace = chosen;
     Config.MainFont = chosen;
     SetItemText(CMD_FONT, FontMenuText(chosen));
     WriteSetting("MainFont", chosen);
     BuildScreenFonts();
     RepaintMain();
-  } else if (MainFace != FaceBefore) {
-    MainFace = FaceBefore;
+  } else if (Paint.MainFace != FaceBefore) {
+    Paint.MainFace = FaceBefore;
     BuildScreenFonts();
     RepaintMain();
   }

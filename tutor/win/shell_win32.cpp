@@ -21,7 +21,7 @@ const DWORD kStartTick = GetTickCount();
 
 void ShellInvalidateCells(int firstColumn, int firstLine, int lastColumn, int lastLine) {
   if (!HaveWindow()) return;
-  if (LineHeight <= 0 || MainFontHeight == 0) {
+  if (Paint.LineHeight <= 0 || Paint.MainFontHeight == 0) {
     InvalidateRect(MainWindow, nullptr, FALSE);  // fonts not fitted yet: the next paint fits them
     return;
   }
@@ -32,8 +32,8 @@ void ShellInvalidateCells(int firstColumn, int firstLine, int lastColumn, int la
   RECT client;
   GetClientRect(MainWindow, &client);
   RECT r = client;
-  r.top = TopOffset + (firstLine - 1) * LineHeight - LineHeight / 2;
-  r.bottom = TopOffset + lastLine * LineHeight + LineHeight / 2;
+  r.top = Paint.TopOffset + (firstLine - 1) * Paint.LineHeight - Paint.LineHeight / 2;
+  r.bottom = Paint.TopOffset + lastLine * Paint.LineHeight + Paint.LineHeight / 2;
   if (r.top < 0) r.top = 0;
   InvalidateRect(MainWindow, &r, FALSE);
 }
@@ -100,10 +100,10 @@ void ShellShowAnswerBox(bool show) {
     AnswerBoxShown = true;
     PreviousAnswerBoxText.clear();
     // Derivation lines can be taken into the box while a proof step is typed.
-    TakenLine = IntVar['l'] >= 1 ? IntVar['l'] + 2 : 0;
+    TakenLine = Script.IntVar['l'] >= 1 ? Script.IntVar['l'] + 2 : 0;
   }
   ShowWindow(AnswerBox, SW_SHOW);
-  if (RunMode != 1) SetFocus(AnswerBox);
+  if (Cycle.RunMode != 1) SetFocus(AnswerBox);
   SendMessageW(AnswerBox, EM_SETSEL, 0x7FFF, 0x7FFF);
 }
 

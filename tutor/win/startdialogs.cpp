@@ -89,7 +89,7 @@ INT_PTR CALLBACK StartProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       // Alt+Backspace, Alt+- and Alt+= and Ctrl + wheel go on to the main window.
       BeginTutorDialog(dialog, true);
       SetDlgItemTextW(dialog, IDC_START_TEXT,
-                      Wide(Start.Known ? StartQuestion(StrVar['n'], StrVar['l'])
+                      Wide(Start.Known ? StartQuestion(Script.StrVar['n'], Script.StrVar['l'])
                                        : std::string("Do you want to continue with Quibbet?"))
                           .c_str());
       Start.Music = Config.Music2;
@@ -181,7 +181,7 @@ bool IsKeyButton(int id) {
 
 void LabelLetters(HWND dialog) {
   for (int c = 'a'; c <= 'z'; ++c) {
-    wchar_t caption[2] = {static_cast<wchar_t>(CapsOn ? c - 32 : c), 0};
+    wchar_t caption[2] = {static_cast<wchar_t>(TitleLine.CapsOn ? c - 32 : c), 0};
     if (HWND key = GetDlgItem(dialog, IDC_KEY_BASE + c)) SetWindowTextW(key, caption);
   }
 }
@@ -202,7 +202,7 @@ void InjectInput(bool unicode, WORD code) {
 
 void OnKeyButton(HWND dialog, int id) {
   if (id == IDC_KEY_CAP) {
-    CapsOn = !CapsOn;
+    TitleLine.CapsOn = !TitleLine.CapsOn;
     LabelLetters(dialog);
   } else {
     // The keystroke goes to the name field through the input queue.
@@ -213,7 +213,7 @@ void OnKeyButton(HWND dialog, int id) {
     else if (id == IDC_KEY_SPACE) InjectInput(true, L' ');
     else {
       int c = id - IDC_KEY_BASE;
-      InjectInput(true, static_cast<WORD>(CapsOn ? c - 32 : c));
+      InjectInput(true, static_cast<WORD>(TitleLine.CapsOn ? c - 32 : c));
     }
   }
   PostMessageW(dialog, WM_COMMAND, kFocusCommand, 0);
@@ -241,11 +241,11 @@ bool AcceptNames(HWND dialog) {
     SetFocus(Field.LastField);
     return false;
   }
-  if (first == StrVar['n'] && last == StrVar['l']) return true;
+  if (first == Script.StrVar['n'] && last == Script.StrVar['l']) return true;
   // Points earned under another name do not carry over.
-  if (IntVar['s'] > 0) IntVar['s'] = 0;
-  StrVar['n'] = first;
-  StrVar['l'] = last;
+  if (Script.IntVar['s'] > 0) Script.IntVar['s'] = 0;
+  Script.StrVar['n'] = first;
+  Script.StrVar['l'] = last;
   UpdateTitleLine();
   SetMainMenuText(CMD_NAME, NameMenuText(first, last));
   WriteSetting("First", first);
@@ -261,7 +261,7 @@ bool AcceptPlace(HWND dialog) {
     SetFocus(Field.LastField);
     return false;
   }
-  StrVar['p'] = place;
+  Script.StrVar['p'] = place;
   SetMainMenuText(CMD_PLACE, PlaceMenuText(place));
   WriteSetting("Place", place);
   return true;
@@ -285,14 +285,14 @@ INT_PTR CALLBACK FieldProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       BeginTutorDialog(dialog);
       SetTimer(dialog, kTimerId, 1000, nullptr);
       if (Field.Place) {
-        SetDlgItemTextW(dialog, IDC_FIELD_PLACE, Wide(StrVar['p']).c_str());
+        SetDlgItemTextW(dialog, IDC_FIELD_PLACE, Wide(Script.StrVar['p']).c_str());
       } else {
-        SetDlgItemTextW(dialog, IDC_FIELD_FIRST, Wide(StrVar['n']).c_str());
-        SetDlgItemTextW(dialog, IDC_FIELD_LAST, Wide(StrVar['l']).c_str());
+        SetDlgItemTextW(dialog, IDC_FIELD_FIRST, Wide(Script.StrVar['n']).c_str());
+        SetDlgItemTextW(dialog, IDC_FIELD_LAST, Wide(Script.StrVar['l']).c_str());
         SendDlgItemMessageW(dialog, IDC_FIELD_LAST, EM_LIMITTEXT, kNameLimit, 0);
       }
       SendDlgItemMessageW(dialog, IDC_FIELD_FIRST, EM_LIMITTEXT, kNameLimit, 0);
-      CapsOn = true;
+      TitleLine.CapsOn = true;
       LabelLetters(dialog);
       PrepareKeyButtons(dialog);
       Field.LastField = GetDlgItem(dialog, IDC_FIELD_FIRST);
@@ -373,7 +373,7 @@ INT_PTR CALLBACK ScoringProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     case WM_INITDIALOG: {
       BeginTutorDialog(dialog);
       SetDlgItemTextW(dialog, IDC_SCORING_TEXT, Wide(kScoringText).c_str());
-      int level = LevelOrNine(StrVar['s'])[0] - '0';
+      int level = LevelOrNine(Script.StrVar['s'])[0] - '0';
       CheckRadioButton(dialog, IDC_LEVEL_BASE, IDC_LEVEL_BASE + 9, IDC_LEVEL_BASE + level);
       SetFocus(GetDlgItem(dialog, IDC_LEVEL_BASE + level));
       return FALSE;
@@ -381,14 +381,14 @@ INT_PTR CALLBACK ScoringProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     case WM_COMMAND: {
       int id = LOWORD(wParam);
       if (id == IDOK) {
-        std::string old = LevelOrNine(StrVar['s']);
+        std::string old = LevelOrNine(Script.StrVar['s']);
         std::string chosen = old;
         for (int level = 0; level <= 9; ++level)
           if (IsDlgButtonChecked(dialog, IDC_LEVEL_BASE + level) == BST_CHECKED)
             chosen = std::string(1, static_cast<char>('0' + level));
         // A higher level makes the points earned so far worth less than they show.
-        if (LevelRaiseResetsPoints(old, chosen) && IntVar['s'] > 0) IntVar['s'] = 0;
-        StrVar['s'] = chosen;
+        if (LevelRaiseResetsPoints(old, chosen) && Script.IntVar['s'] > 0) Script.IntVar['s'] = 0;
+        Script.StrVar['s'] = chosen;
         SetMainMenuText(CMD_SCORING, LevelMenuText(chosen));
         WriteSetting("Level", chosen);
         EndDialog(dialog, IDOK);

@@ -178,7 +178,7 @@ void RunStartupSequence() {
   StartKeysPending = true;
   if (FirstPainted) WriteStartKeys();
   // The page blank again (not repainted); reseed; a fresh logo style.
-  for (int line = 1; line <= kPageLines; ++line) ScreenLines[line].assign(kLineBytes, ' ');
+  for (int line = 1; line <= kPageLines; ++line) Page.ScreenLines[line].assign(kLineBytes, ' ');
   std::srand(static_cast<unsigned>(std::time(nullptr)) ^ GetTickCount());
   LogoStyle = std::rand() % 10;
   // A student known only in part is forgotten; the start dialog; the first run for a
@@ -190,15 +190,15 @@ void RunStartupSequence() {
   WriteStartKeys();  // still pending when nothing has painted yet (no start dialog)
   CreateBalloonWindow();
   if (LogoReserve == -1 || !MainWindowAlive()) return;
-  if (StrVar['n'].empty()) RunFirstRun();
+  if (Script.StrVar['n'].empty()) RunFirstRun();
   else ReadAndApplySettings();
   StartStamp("sequence: first run or settings");
   if (!MainWindowAlive()) return;
   DeleteSupplementCopies();
   // Screen font: a plain Wine layer always uses the embedded serif face; then the face is
   // confirmed; the Options texts; the menu pictures.
-  if (!RealWindows && !MacBundle) MainFace = "Bitstream Vera Serif";
-  ConfirmFace(MainFace);
+  if (!RealWindows && !MacBundle) Paint.MainFace = "Bitstream Vera Serif";
+  ConfirmFace(Paint.MainFace);
   SetOptionsMenuTexts();
   GiveMenuPictures();
   StartStamp("sequence: face, menu texts, pictures");
@@ -208,14 +208,14 @@ void RunStartupSequence() {
   StartupMode.clear();
   // The menu-bar guide when no set is wanted; else the set asked for on the command line
   // ("start X") or the last set used, with its saved points (loading resets them).
-  if (CurrentSet == ' ' && StartLetter == ' ') {
+  if (Script.CurrentSet == ' ' && StartLetter == ' ') {
     ShowMenuBarGuide();
   } else {
     bool restore = StartLetter == ' ';
-    if (!restore) CurrentSet = StartLetter;
-    LoadSet(CurrentSet);
+    if (!restore) Script.CurrentSet = StartLetter;
+    LoadSet(Script.CurrentSet);
     if (restore) RestoreExerciseState(ReadSetting("Exercise", ""));
-    IntVar['w'] = 99;
+    Script.IntVar['w'] = 99;
     ShowExerciseHeading();
     UpdateTitleLine();
     UpdateExerciseMenuChecks();

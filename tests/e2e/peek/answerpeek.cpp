@@ -38,9 +38,9 @@ void WriteFileText(const std::string& path, const std::string& text) {
 }
 
 void WriteMarks() {
-  std::string text = std::to_string(qb::ColumnWidth) + " " + std::to_string(qb::LineHeight) + " " +
-                     std::to_string(qb::LeftOffset) + " " + std::to_string(qb::TopOffset);
-  for (int mark : qb::StarMarks) text += " " + std::to_string(mark);
+  std::string text = std::to_string(qb::Paint.ColumnWidth) + " " + std::to_string(qb::Paint.LineHeight) + " " +
+                     std::to_string(qb::Paint.LeftOffset) + " " + std::to_string(qb::Paint.TopOffset);
+  for (int mark : qb::Paint.StarMarks) text += " " + std::to_string(mark);
   WriteFileText(qb::ShellDataFolder() + "PeekMarks.txt", text + "\r\n");
 }
 
@@ -48,11 +48,11 @@ void WritePeek() {
   WriteMarks();
   unsigned long long hash = 1469598103934665603ull;
   for (int line = 1; line <= qb::kPageLines; ++line)
-    for (unsigned char c : qb::ScreenLines[line] + "\n") hash = (hash ^ c) * 1099511628211ull;
-  std::string text = std::to_string(qb::WaitingState) + "\r\n" +
-                     qb::SymbolsToTyped(qb::DemoRightAnswer) + "\r\n" + std::to_string(hash) + "\r\n" +
+    for (unsigned char c : qb::Page.ScreenLines[line] + "\n") hash = (hash ^ c) * 1099511628211ull;
+  std::string text = std::to_string(qb::Cycle.WaitingState) + "\r\n" +
+                     qb::SymbolsToTyped(qb::Demo.DemoRightAnswer) + "\r\n" + std::to_string(hash) + "\r\n" +
                      qb::ShellGetAnswerBoxText() + "\r\n" +
-                     qb::SymbolsToTyped(qb::DemoWrongAnswer) + "\r\n";
+                     qb::SymbolsToTyped(qb::Demo.DemoWrongAnswer) + "\r\n";
   std::string path = qb::ShellDataFolder() + "Peek.txt";
   HANDLE file = CreateFileW(qb::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
