@@ -81,6 +81,18 @@ TEST_F(CycleTest, TypedAndOneKeyAnswers) {
   EXPECT_EQ(Line(3), "The answer is p & q");
 }
 
+// A script may ask for any answer width; the field's blanks stop at the line's end (the widest
+// width once overflowed the count of blanks).
+TEST_F(CycleTest, AnswerWidthBeyondThePageStopsAtTheLineEnd) {
+  for (const char* width : {"2147483647", "500"}) {
+    Load(std::string("q:\n*P D:\nC:^") + width + "\nT:Type: \na:x\nq:\n");
+    qb::NextProblem();
+    EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitTyped) << width;
+    EXPECT_EQ(qb::Page.ScreenLines[1].size(), static_cast<size_t>(qb::kLineBytes)) << width;
+    EXPECT_EQ(Line(1), "Type:\xAA") << width;  // the mark left of the field, then blanks
+  }
+}
+
 TEST_F(CycleTest, OneKeyMapAndStyles) {
   Load("q:\n*P c:?ab\nc:@12\nc:^\nc:`12\nC:`1\nA:k\nt:got $k\nq:\nj:P\n");
   qb::NextProblem();

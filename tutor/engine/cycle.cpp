@@ -132,7 +132,8 @@ void OpenAnswerField(const std::string& argument) {
 
 void OpenAnswerBox(int width) {
   if (Page.CursorColumn > 1) PutText(Page.CursorColumn - 1, Page.CursorLine, std::string(1, static_cast<char>(kGrid)));
-  FillChars(Page.CursorColumn, Page.CursorLine, width + 1, ' ');
+  // The blanks stop at the line's end, whatever width a script asks for.
+  FillChars(Page.CursorColumn, Page.CursorLine, std::min(width, kLineBytes) + 1, ' ');
   Cycle.AnswerColumn = Page.CursorColumn;
   Cycle.AnswerLine = Page.CursorLine;
   Cycle.AnswerMaxLen = width;
