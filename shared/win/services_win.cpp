@@ -25,16 +25,15 @@ int ServiceMessage(const std::string& text, UINT flags, HWND owner) {
 }
 
 void CenterDialog(HWND dialog) {
-  RECT r, area;
+  RECT r, work;
   GetWindowRect(dialog, &r);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  RECT area = work;
   HWND parent = GetWindow(dialog, GW_OWNER);
   if (parent && IsWindowVisible(parent) && !IsIconic(parent)) GetWindowRect(parent, &area);
-  else SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   int w = r.right - r.left, h = r.bottom - r.top;
   int x = area.left + (area.right - area.left - w) / 2, y = area.top + (area.bottom - area.top - h) / 2;
   // Kept on the screen's work area even when the owner stands near an edge.
-  RECT work;
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   if (x + w > work.right) x = work.right - w;
   if (y + h > work.bottom) y = work.bottom - h;
   if (x < work.left) x = work.left;

@@ -143,9 +143,7 @@ fi
 drv() { e2e_timeout 60 wine "$DRIVER" "$@" 2>>"$E2E_LOG" | tr -d '\r'; return "${PIPESTATUS[0]}"; }
 KEEPER=$SOAK/tallybet
 e2e_install "$KEEPER" "$E2E_WIN/Tallybet.exe"
-# A teacher who has started Tallybet before: no first-start cloud notice stands in the way.
-mkdir -p "$KEEPER/QB"
-printf '[Tallybet]\r\nVersion=1\r\nSyncing=0\r\n' >"$KEEPER/QB/Tallybet.ini"
+e2e_teacher_ini "$KEEPER"  # no first-start cloud notice in the way
 mkdir -p "$KEEPER/class"
 /usr/bin/python3 - "$KEEPER/class/Score.qb" "$LINES" <<'PY'
 import random, sys

@@ -31,9 +31,7 @@ e2e_install "$B/bare" "$E2E_WIN/QbBareWindow.exe"
 # moved would register its file type again at every start).
 e2e_install "$B/tutor" "$E2E_WIN/Quibbet.exe"
 e2e_install "$B/tallybet" "$E2E_WIN/Tallybet.exe"
-# A teacher who has started Tallybet before: no first-start cloud notice stands before its window.
-mkdir -p "$B/tallybet/QB"
-printf '[Tallybet]\r\nVersion=1\r\nSyncing=0\r\n' >"$B/tallybet/QB/Tallybet.ini"
+e2e_teacher_ini "$B/tallybet"  # no first-start cloud notice before its window
 # A class of 30 students with 30 exercises each for Tallybet to record again and again.
 mkdir -p "$B/class"
 codes=$(for L in A B C D E F G H I J; do "$QBTOOL" codes --sources "$E2E_ROOT/resources/sets" $L | head -3; done |

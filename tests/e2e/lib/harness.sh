@@ -190,6 +190,13 @@ e2e_student_ini() {
     "$first" "$last" "$place" >"$dir/QB/QB.ini"
 }
 
+# Tallybet.ini of a teacher who has started Tallybet before (no first-start cloud notice) in
+# DIR/QB.
+e2e_teacher_ini() {
+  mkdir -p "$1/QB"
+  printf '[Tallybet]\r\nVersion=1\r\nSyncing=0\r\n' >"$1/QB/Tallybet.ini"
+}
+
 # Answers the start dialog ("YNQ"/"YQ") with a button (default 101, YES) once it shows.
 e2e_answer_start() {
   e2e_driver wait '#32770' "${2:-30000}" >/dev/null || return 1
