@@ -16,9 +16,9 @@ export WINEPREFIX=${WINEPREFIX:-$ROOT/build/wineprefix}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "setting up a Wine prefix in $WINEPREFIX (about half a minute, once)"
-  mkdir -p "$WINEPREFIX"
-  timeout 180 wineboot -i >/dev/null 2>&1
-  timeout 60 wineserver -w
+  . "$ROOT/tests/e2e/lib/prefix.sh"
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  e2e_make_prefix "$WINEPREFIX" "$ROOT/build/wineboot.log" || exit 1
 fi
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then

@@ -12,18 +12,13 @@ LIMIT=${E2E_TEST_LIMIT:-600}
 mkdir -p "$E2E_DIR"
 : >"$E2E_DIR/wine.log"
 # A fresh prefix once per run, so no state leaks from an earlier run.
-if [ -d "$WINEPREFIX" ]; then
-  timeout 20 wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$WINEPREFIX"
-fi
-mkdir -p "$WINEPREFIX"
+. tests/e2e/lib/prefix.sh
 echo "creating Wine prefix (about half a minute)"
-if ! timeout --kill-after=5 180 wineboot -i >>"$E2E_DIR/wine.log" 2>&1; then
+if ! e2e_make_prefix "$WINEPREFIX" "$E2E_DIR/wine.log"; then
   echo "wineboot failed; see $E2E_DIR/wine.log"
   echo "0 passed, 1 failed"
   exit 1
 fi
-timeout 60 wineserver -w || true
 
 passed=0
 failed=0

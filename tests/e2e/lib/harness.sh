@@ -13,6 +13,7 @@
 #   e2e_finish                     print the test's result line and exit with its status
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+. "$E2E_ROOT/tests/e2e/lib/prefix.sh"
 E2E_BUILD=$E2E_ROOT/build
 E2E_DIR=$E2E_BUILD/e2e
 E2E_WIN=$E2E_BUILD/win
@@ -79,9 +80,7 @@ e2e_start_xvfb() {
 e2e_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     e2e_log "creating Wine prefix $WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    e2e_timeout 180 wineboot -i >>"$E2E_LOG" 2>&1 || { e2e_log "wineboot failed"; return 1; }
-    e2e_timeout 60 wineserver -w || true
+    e2e_make_prefix "$WINEPREFIX" "$E2E_LOG" || { e2e_log "wineboot failed"; return 1; }
   fi
 }
 

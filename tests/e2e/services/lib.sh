@@ -4,6 +4,7 @@
 set -uo pipefail
 
 SVC_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
+. "$SVC_ROOT/tests/e2e/lib/prefix.sh"
 SVC_BUILD="$SVC_ROOT/build"
 SVC_WIN="$SVC_BUILD/win"
 SVC_OUT="$SVC_BUILD/e2e/services"
@@ -35,9 +36,7 @@ svc_start() {
   for i in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$d" ] && break; sleep 0.1; done
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     svc_log "creating Wine prefix"
-    mkdir -p "$WINEPREFIX"
-    timeout 180 wineboot -i >/dev/null 2>&1 || true
-    timeout 60 wineserver -w || true
+    e2e_make_prefix "$WINEPREFIX" "$SVC_OUT/wine.log" || svc_fail "no Wine prefix"
   fi
   # The desktop must be a folder of the prefix, never a link into the real home folder.
   local desk="$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/Desktop"
