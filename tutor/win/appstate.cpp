@@ -17,6 +17,7 @@ bool StartedByUpdater = false;
 char StartLetter = ' ';
 int LogoReserve = 0;
 int LogoStyle = 0;
+bool LogoHeldBack = false;
 std::vector<std::string> Arguments;
 std::string ProgramPath;
 UINT QueryCancelAutoPlayMessage = 0;

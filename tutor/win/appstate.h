@@ -25,6 +25,7 @@ extern bool StartedByUpdater;
 extern char StartLetter;  // ' ' or "0" or "A".."R"
 extern int LogoReserve;   // -1 marks Quit in the start dialog
 extern int LogoStyle;
+extern bool LogoHeldBack;  // true while the page is painted before the start dialog (no logo yet)
 extern std::vector<std::string> Arguments;  // command-line arguments after the program name
 extern std::string ProgramPath;             // full path of the program file
 extern UINT QueryCancelAutoPlayMessage;

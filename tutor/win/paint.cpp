@@ -185,7 +185,7 @@ void DrawStarMarks(HDC dc) {
 }  // namespace
 
 void PaintScreen(HDC dc) {
-  if (StartupMode == "@" && !Paint.PrintMode) DrawLogo(dc, 0);
+  if (StartupMode == "@" && !LogoHeldBack && !Paint.PrintMode) DrawLogo(dc, 0);
   if (Paint.MainFontHeight == 0) BuildScreenFonts();
   RECT area = Paint.PrintMode ? RECT{0, 0, Paint.PrintWidth, Paint.PrintWidth * 80 / 100} : TextAreaRect();
   bool starCollection = (Script.CurrentSet == 'E' && Script.IntVar['m'] == 2) || (Script.CurrentSet == 'B' && Script.IntVar['m'] == 5);

@@ -155,6 +155,12 @@ void RunStartupSequence() {
   // Embedded fonts.
   LoadEmbeddedFonts();
   StartStamp("sequence: fonts");
+  // The page painted now, before the start dialog is made, so that the window shows its page
+  // at once instead of an empty frame; the logo comes with the dialog, as before.
+  LogoHeldBack = true;
+  UpdateWindow(MainWindow);
+  LogoHeldBack = false;
+  StartStamp("sequence: page painted");
   // Just updated ("start 0"): the product-name logo, then the update banner.
   if (StartLetter == '0') {
     LogoPenWidth = 2 + std::rand() % 12;
