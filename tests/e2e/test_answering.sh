@@ -24,7 +24,7 @@ page_lines() {
 
 # ---------------------------------------------------------------- typed answers (set C)
 tutor_start QuibbetTest.exe C
-e2e_check "title line names set C" bash -c '[[ "$1" == " Quibbet Set C"* ]]' _ "$(e2e_driver caption $CLASS)"
+e2e_check "title line names set C" wait_caption " Quibbet Set C"
 e2e_key space
 e2e_check "space poses a problem: answer box shown" wait_visible 90 1
 e2e_expect_eq "answer box has the focus" "$(e2e_driver focus $CLASS)" "90"

@@ -76,8 +76,7 @@ run_set() {
   e2e_install "$APP" "$E2E_WIN/QuibbetPeek.exe"
   e2e_student_ini "$APP" Pat Tester Testville
   tutor_start QuibbetPeek.exe "$set"
-  e2e_check "set $set: title line names the set" \
-    bash -c '[[ "$1" == " Quibbet Set $2"* ]]' _ "$(e2e_driver caption $CLASS)" "$set"
+  e2e_check "set $set: title line names the set" wait_caption " Quibbet Set $set"
   e2e_screenshot "complete_${set}_title" >/dev/null
   local entry
   for entry in "$@"; do

@@ -104,7 +104,7 @@ menu_brightness() {
 if part 1; then
 # ================================================================ 1. points up to completion
 tutor_start QuibbetTest.exe C
-e2e_expect_eq "caption at the start" "$(e2e_driver caption $CLASS)" "$TITLE_C 0"
+e2e_check "caption at the start" wait_caption_is "$TITLE_C 0"
 # 5. The tool buttons come with the first problem (REPEAT too, although the script offers it).
 COLOURS=$(menubar_shot toolbuttons_none)
 e2e_check "no tool buttons before the first problem ($COLOURS colours)" test "$COLOURS" -le 4

@@ -53,7 +53,7 @@ tutor_stop "set O"
 # Set N: one typed translation, then one multiple-choice answer.
 tutor_start_peek setNO_N N
 choose 0 "&B - " && choose 1 "&T - "
-e2e_check "N: NBT chosen" bash -c '[[ "$1" == " Quibbet Set N (BT)"* ]]' _ "$(e2e_driver caption $CLASS)"
+e2e_check "N: NBT chosen" wait_caption " Quibbet Set N (BT)"
 play 1
 e2e_check "N: a belief sentence translated by typing and taken ($WAITS answers)" test "$PROBLEMS" = 1 -a "$WAITS" -ge 1
 capture >"$E2E_SHOTS/setNO_N_typed.txt"

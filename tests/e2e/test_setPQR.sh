@@ -24,7 +24,7 @@ click_at() {
 # ---- set P: a percent worked out in the calculator box goes into the answer
 tutor_start_peek setPQR_P P
 e2e_check "P: PP chosen from the File menu" choose 0 "&P - "
-e2e_check "P: the caption names PP" bash -c '[[ "$1" == " Quibbet Set P (P)"* ]]' _ "$(e2e_driver caption $CLASS)"
+e2e_check "P: the caption names PP" wait_caption " Quibbet Set P (P)"
 
 # Poses the next problem; the prepared answer u/v gives the sum a student types, 100*u/v, and
 # the whole percent the calculator shows for it.

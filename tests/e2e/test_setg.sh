@@ -14,7 +14,7 @@ QBDIR=$APP/QB
 e2e_install "$APP" "$E2E_WIN/Quibbet.exe"
 e2e_student_ini "$APP"
 tutor_start Quibbet.exe G
-e2e_check "title line names set G" bash -c '[[ "$1" == " Quibbet Set G"* ]]' _ "$(e2e_driver caption $CLASS)"
+e2e_check "title line names set G" wait_caption " Quibbet Set G"
 e2e_screenshot setg_title >/dev/null
 
 e2e_key space
