@@ -118,11 +118,17 @@ Running Launch(const Case& c) {
   LARGE_INTEGER now;
   QueryPerformanceCounter(&now);
   r.Started = now.QuadPart;
-  // Suspended until the block names it, so that the hook knows which process to watch.
-  if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                      c.Folder.c_str(), &si, &r.Info)) {
-    std::fprintf(stderr, "cannot start %s (error %lu)\n", c.Name.c_str(), GetLastError());
-    return r;
+  // Suspended until the block names it, so that the hook knows which process to watch. Wine now
+  // and then refuses a start right after the last process ended (internal error): tried again.
+  for (int attempt = 1;; ++attempt) {
+    if (CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                       c.Folder.c_str(), &si, &r.Info))
+      break;
+    std::fprintf(stderr, "cannot start %s (error %lu, try %d)\n", c.Name.c_str(), GetLastError(), attempt);
+    if (attempt == 3) return r;
+    Sleep(500);
+    QueryPerformanceCounter(&now);
+    r.Started = now.QuadPart;
   }
   Block->Process = r.Info.dwProcessId;
   ResumeThread(r.Info.hThread);

@@ -144,23 +144,24 @@ void RunStartupSequence() {
   // Owner-drawn title item; only its status text matters.
   AppendMenuW(GetMenu(MainWindow), MF_OWNERDRAW, CMD_TITLEITEM, nullptr);
   DrawMenuBar(MainWindow);
-  // Where we are; the data folder.
   StartStamp("sequence: menus");
+  // Embedded fonts.
+  LoadEmbeddedFonts();
+  StartStamp("sequence: fonts");
+  // The page painted now (it needs only the fonts and the menu bar), before the data folder is
+  // looked at and the start dialog is made, so that the window shows its page at once instead
+  // of an empty frame; the logo comes with the dialog, as before.
+  LogoHeldBack = true;
+  UpdateWindow(MainWindow);
+  LogoHeldBack = false;
+  StartStamp("sequence: page painted");
+  // Where we are; the data folder.
   DataFolder = ChooseDataFolder(WorkOutPlace());
   CreateFolder(DataFolder);  // failure ignored: reads then give their defaults
   StartStamp("sequence: data folder");
   // No "First" yet: the settings file may come from the cloud folder.
   PullSettingsOnFirstStart();
   StartStamp("sequence: settings pulled");
-  // Embedded fonts.
-  LoadEmbeddedFonts();
-  StartStamp("sequence: fonts");
-  // The page painted now, before the start dialog is made, so that the window shows its page
-  // at once instead of an empty frame; the logo comes with the dialog, as before.
-  LogoHeldBack = true;
-  UpdateWindow(MainWindow);
-  LogoHeldBack = false;
-  StartStamp("sequence: page painted");
   // Just updated ("start 0"): the product-name logo, then the update banner.
   if (StartLetter == '0') {
     LogoPenWidth = 2 + std::rand() % 12;
