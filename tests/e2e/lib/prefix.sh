@@ -2,12 +2,13 @@
 #
 #   e2e_make_prefix PREFIX LOG   create PREFIX with wineboot; output goes to LOG
 #
-# A first wineboot on a busy or freshly installed machine now and then hangs on one of the
-# prefix's own services or ends with an error although the prefix is whole. Each try gets a
-# time limit; after a non-zero end the prefix counts when its registry files were written
-# (the server is stopped first so it saves them). A try that leaves no usable prefix is
-# repeated from an empty folder. When all tries fail, the log's tail and the machine's free
-# disk space are printed, so the reason shows in a CI log.
+# A first wineboot copies some 600 MB of system files into the prefix; on a busy or freshly
+# installed machine it now and then hangs on one of the prefix's own services or ends with an
+# error although the prefix is whole. Each try gets a time limit; after a non-zero end the
+# prefix counts when its registry files were written (the server is stopped first so it saves
+# them). A try that leaves no usable prefix is repeated from an empty folder. When all tries
+# fail, the log's tail and the machine's free disk space are printed, so the reason shows in a
+# CI log.
 
 e2e_prefix_whole() {
   local p=$1
@@ -21,7 +22,7 @@ e2e_make_prefix() {
     rm -rf "$prefix"
     mkdir -p "$prefix"
     echo "-- wineboot, try $try" >>"$log"
-    WINEPREFIX=$prefix timeout --kill-after=10 240 wineboot -i </dev/null >>"$log" 2>&1
+    WINEPREFIX=$prefix timeout --kill-after=10 300 wineboot -i </dev/null >>"$log" 2>&1
     rc=$?
     if [ "$rc" -eq 0 ]; then
       WINEPREFIX=$prefix timeout 60 wineserver -w || true
