@@ -25,7 +25,7 @@ exercise() {
   choose 0 "&${code:1:1} - " && choose 1 "&${code:2:1} - " || {
     e2e_check "$code: chosen from the menu" false; return; }
   e2e_check "$code: the caption names it after the choice" \
-    bash -c '[[ "$1" == " Quibbet Set ${2:0:1} (${2:1:2})"* ]]' _ "$(e2e_driver caption $CLASS)" "$code"
+    wait_caption " Quibbet Set ${code:0:1} (${code:1:2})"
   SECONDS=0
   if [ -n "$wrong" ]; then
     play "$partial" wrong

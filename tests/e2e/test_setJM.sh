@@ -32,7 +32,7 @@ start_set() {
 # Set J: typed quantified translations.
 start_set J
 choose 0 "&Q - "; choose 1 "&T - "
-e2e_check "J: JQT chosen" bash -c '[[ "$1" == " Quibbet Set J (QT)"* ]]' _ "$(e2e_driver caption $CLASS)"
+e2e_check "J: JQT chosen" wait_caption " Quibbet Set J (QT)"
 play 2 through
 e2e_check "J: two translations typed and taken ($WAITS answers)" test "$PROBLEMS" = 2 -a "$WAITS" -ge 2
 e2e_screenshot setJM_J_answered >/dev/null
@@ -42,11 +42,11 @@ tutor_stop "set J"
 # Set K: an invalid argument refuted with worlds, then galactic travel.
 start_set K
 choose 0 "&I - "
-e2e_check "K: KI chosen" bash -c '[[ "$1" == " Quibbet Set K (I)"* ]]' _ "$(e2e_driver caption $CLASS)"
+e2e_check "K: KI chosen" wait_caption " Quibbet Set K (I)"
 play 2 through until=refuted
 e2e_check "K: a modal argument refuted by typing its lines, its worlds shown in the box" test -n "$FOUND"
 choose 0 "&G - "
-e2e_check "K: KG chosen" bash -c '[[ "$1" == " Quibbet Set K (G)"* ]]' _ "$(e2e_driver caption $CLASS)"
+e2e_check "K: KG chosen" wait_caption " Quibbet Set K (G)"
 play 2 through until=travel
 e2e_check "K: a galactic-travel proof finished and its travel question answered" test -n "$FOUND"
 tutor_stop "set K"
@@ -54,7 +54,7 @@ tutor_stop "set K"
 # Set L: typed imperative translations with underscored act letters.
 start_set L
 choose 0 "&I - "; choose 1 "&T - "
-e2e_check "L: LIT chosen" bash -c '[[ "$1" == " Quibbet Set L (IT)"* ]]' _ "$(e2e_driver caption $CLASS)"
+e2e_check "L: LIT chosen" wait_caption " Quibbet Set L (IT)"
 play 2 through
 e2e_check "L: two imperative translations typed and taken ($WAITS answers)" test "$PROBLEMS" = 2 -a "$WAITS" -ge 2
 e2e_screenshot setJM_L_answered >/dev/null
@@ -64,7 +64,7 @@ tutor_stop "set L"
 # Set M: deontic proofs until one uses Kant's law and is proved valid.
 start_set M
 choose 0 "&D - "
-e2e_check "M: MD chosen" bash -c '[[ "$1" == " Quibbet Set M (D)"* ]]' _ "$(e2e_driver caption $CLASS)"
+e2e_check "M: MD chosen" wait_caption " Quibbet Set M (D)"
 play 12 through until=kant
 e2e_check "M: a deontic argument proved valid with Kant's law" test -n "$FOUND"
 e2e_check "M: the proofs earn points" test "$(caption_points)" -gt 0

@@ -40,8 +40,10 @@ proved_and_refuted() {
 tutor_start_peek setNO_O O
 # Without the starring quiz: fewer waits per proof, so the sample stays short.
 choose 0 "&B - " && choose 1 "&y - "
-e2e_check "O: OB chosen" bash -c '[[ "$1" == " Quibbet Set O (B)"* ]]' _ "$(e2e_driver caption $CLASS)"
-play 8 through until=proved_and_refuted
+e2e_check "O: OB chosen" wait_caption " Quibbet Set O (B)"
+# Problems are drawn at random: up to 20, so that an invalid one almost surely comes (it stops
+# as soon as one was proved and one refuted).
+play 20 through until=proved_and_refuted
 e2e_check "O: a belief argument proved valid by typing its lines, in belief world u" test -n "$PROVED"
 e2e_check "O: a belief argument refuted, the belief world u with its facts in the box" test -n "$REFUTED"
 # Points go back to 0 when the proofs complete the exercise (100 points; play passes the
@@ -61,7 +63,7 @@ e2e_screenshot setNO_N_typed >/dev/null
 e2e_check "N: the typed answer is praised" grep -q "That.s right" "$E2E_SHOTS/setNO_N_typed.txt"
 e2e_check "N: the typed answer earns points" test "$(caption_points)" -gt 0
 choose 0 "&B - " && choose 1 "&M - "
-e2e_check "N: NBM chosen" bash -c '[[ "$1" == " Quibbet Set N (BM)"* ]]' _ "$(e2e_driver caption $CLASS)"
+e2e_check "N: NBM chosen" wait_caption " Quibbet Set N (BM)"
 play 1
 e2e_check "N: a multiple-choice translation answered by its number" test "$PROBLEMS" = 1 -a "$WAITS" -ge 1
 capture >"$E2E_SHOTS/setNO_N_choice.txt"
