@@ -51,7 +51,9 @@ e2e_start_xvfb() {
   local n tries
   for tries in 1 2 3; do
     n=$(e2e_free_display) || { e2e_log "no free display"; return 1; }
-    Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x800x24}" -nolisten tcp >/dev/null 2>&1 &
+    # -r: no key auto-repeat; under heavy load a key's release can come late, and a repeated
+    # Backspace would wipe what a test typed.
+    Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x800x24}" -nolisten tcp -r >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
     local i
     for i in $(seq 1 50); do

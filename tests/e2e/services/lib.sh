@@ -29,7 +29,7 @@ svc_start() {
   for d in $(seq 140 199); do
     if [ ! -e "/tmp/.X11-unix/X$d" ] && [ ! -e "/tmp/.X$d-lock" ]; then break; fi
   done
-  Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp -r >/dev/null 2>&1 &  # -r: no key auto-repeat
   SVC_XVFB_PID=$!
   export DISPLAY=":$d"
   local i
