@@ -6,8 +6,9 @@
 µWork out probabilities, odds and expected values, decide on bets,
 µand weigh inductive arguments and Mill's methods.
  
-µType a probability as a fraction (3/8) or a whole percent (38);
-µtype odds like 3 to 5.  The box under the problem is a calculator --
+µType a probability as a fraction (3/8), a decimal (0.375) or a
+µpercent (37.5%);  dollars as 5/2 or 2.50;  odds like 3 to 5.
+µThe box under the problem is a calculator --
 µclick it (or hit TAB), type 3*4 or 100*3/8, and ENTER puts the
 µvalue into your answer.  It drops fractional remainders.
  
@@ -15,7 +16,6 @@
 µthe last problem again.
  
 µHit the spacebar or click the button below to begin.
- 
  
  
  
@@ -136,7 +136,7 @@ C:va+b+c
 c:LYou divided by the other marbles only;  divide by all #v of them.
 c:MThe three colours aren't equally likely;  count marbles, not colours.
 c:KDivide the blue marbles by all the marbles in the bag.
-c:E#b of the #v marbles are blue, so the chance is #b/#v.
+c:EBlue marbles:  #b of the #v in the bag, so the chance is #b/#v.
 c:F
 t:A bag holds #a red, #b blue and #c green marbles.  You draw one
 t:without looking.  What is the probability that it is blue?
@@ -171,6 +171,21 @@ C:W1
 C:X52
 C:Y1
 C:Z#u
+C(r=4):i4
+C(r=4):m52
+c(r=4):OThat counts all four queens;  only the two black ones win.
+C(r=3):i13
+C(r=3):m52
+c(r=3):OThat's the hearts only;  the diamonds are red too.
+C(r=2):i4
+C(r=2):m52
+c(r=2):OThat's one kind of face card;  jacks, queens and kings all count.
+C(r=7):i4
+C(r=7):m52
+c(r=7):OThat's one of the two ranks;  sevens and eights both win.
+C(r=5):i16
+C(r=5):m52
+c(r=5):OThat counts four ranks;  only the 2s, 3s and 4s are below 5.
 c:LThere are #u such cards in the deck, not just one.
 c:MThat's 1 out of the #u such cards;  divide by all 52 cards instead.
 c:KCount the cards that qualify and divide by the 52 cards in the deck.
@@ -219,7 +234,7 @@ C:Z2
 c:LYou multiplied #a by 2;  multiply 1/2 by itself #a times instead.
 c:MYou added 1/2 #a times;  for “and” with independent tosses, multiply.
 c:KEach toss is heads with chance 1/2, and the tosses are independent.
-c:EAll #a heads:  1/2 multiplied by itself #a times is 1/#v.
+c:EHeads on all #a tosses:  1/2 multiplied by itself #a times is 1/#v.
 c:F
 t:You toss a fair coin #a times.  What is the probability that it
 t:lands heads every time?
@@ -237,7 +252,7 @@ C:Z36
 c:LThe 11 sums aren't equally likely;  count the 36 pairs of faces.
 c:MThere is more than one pair of faces for most sums;  count them all.
 c:KCount the pairs (first die, second die) that make #a, out of 36.
-c:E#u of the 36 equally likely pairs make #a:  the chance is #u/36.
+c:EPairs that make #a:  #u of the 36 equally likely pairs, so #u/36.
 c:F
 t:You roll two fair dice.  What is the probability that the two faces
 t:add up to #a?
@@ -298,8 +313,8 @@ C:Yb-a
 C:Za
 c:LOdds compare the chances for with the chances against, not with all.
 c:MThat puts the chances against first;  odds in favour put “for” first.
-c:KWith a probability of #a/#b, #a chances are for and #v against.
-c:E#a chances for and #v against:  the odds are #a to #v.
+c:KOut of #b equal chances:  #a for, and #v against.
+c:EFor:  #a;  against:  #v;  so the odds in favour are #a to #v.
 c:F
 t:A weather service gives a #a in #b chance (a probability of #a/#b)
 t:that the river floods this spring.  What are the odds in favour of
@@ -319,8 +334,8 @@ C:Yb
 C:Za+b
 c:LThat divides “for” by “against”;  divide “for” by the total #a + #b.
 c:MThat's the chance that it doesn't snow.
-c:KOdds of #a to #b mean #a chances for out of #a + #b in all.
-c:EOdds of #a to #b:  #a chances for out of #v in all, so #a/#v.
+c:KOdds of #a to #b:  #a for, out of #a + #b chances in all.
+c:EOdds of #a to #b:  #a for, out of #v chances in all, so #a/#v.
 c:F
 t:The odds that it snows on New Year's Day in Hillford are #a to #b.
 t:What is the probability that it snows there on New Year's Day?
@@ -377,8 +392,8 @@ c:MOdds compare the two chances with each other, not with the 100%.
 c:KA #a% chance of rain leaves #u% for no rain;  compare the two.
 c:ENo rain #u% against rain #a%:  the odds against rain are #u to #a.
 c:F
-t:The forecast gives a #a% chance of rain tomorrow.  What are the odds
-t:against rain?  (Type odds like “3 to 5”.)
+t:The forecast puts the chance of rain tomorrow at #a%.  What are the
+t:odds against rain?  (Type odds like “3 to 5”.)
 C:k3
 j:AN
 *TE Q({=0):a
@@ -394,8 +409,8 @@ C:Yb
 C:Za
 c:LThat's the chance of losing:  odds against put losing first.
 c:MA probability divides by all the chances:  #a + #b of them.
-c:KOdds of #a to #b against mean #b chances to win out of #a + #b.
-c:EOdds #a to #b against:  #b chances to win out of #v, so #b/#v.
+c:KOdds of #a to #b against:  #b to win, out of #a + #b chances.
+c:EOdds of #a to #b against:  #b to win, out of #v chances, so #b/#v.
 c:F
 t:A bookmaker offers odds of #a to #b against the Rovers winning
 t:Saturday's match.  If those odds are fair, what is the probability
@@ -452,6 +467,8 @@ j:AN
 C({=0):rr%5+0
 R:Ar.king.face card.ace.seven.red card
 R:Br.the king of hearts.the 3 heart face cards.the ace of hearts.the seven of hearts.all 13 hearts
+R:Cr.a king.a face card.an ace.a seven.a red card
+R:Dr.kings.face cards.aces.sevens.red cards
 C:n(r=0)*4+(r=1)*12+(r=2)*4+(r=3)*4+(r=4)*26
 C:q(r=0)*1+(r=1)*3+(r=2)*1+(r=3)*1+(r=4)*13
 C:u13+n-q
@@ -462,11 +479,11 @@ C:Y13*n
 C:Z52*52
 c:LYou counted $B twice;  subtract the overlap once.
 c:MYou multiplied;  “or” adds (and subtracts what both count).
-c:KHearts plus $As, minus the cards that are both.
-c:E13 hearts + #n $As - #q counted twice = #u cards:  #u/52.
+c:KHearts plus $D, minus the cards that are both.
+c:E13 hearts + #n $D - #q counted twice = #u cards:  #u/52.
 c:F
 t:You draw one card from a full deck of 52.  What is the probability
-t:that it is a heart or a $A (or both)?
+t:that it is a heart or $C (or both)?
 C:k1
 j:AN
 *TI Q({=0):a
@@ -511,6 +528,9 @@ C:Ya
 C:Z100
 c:LYou added;  “both” needs the two chances multiplied.
 c:MThat's the bus alone;  both must be late.
+C:ib
+C:m100
+c:OThat's the train alone;  both must be late.
 c:KMultiply the two chances:  #a/100 times #b/100.
 c:E#a/100 times #b/100 = #u/10000.
 c:F
@@ -533,8 +553,11 @@ C:Wa+b
 C:X100
 C:Ya*b
 C:Z10000
-c:LAdding counts the days when both are late twice;  subtract a*b once.
+c:LAdding counts the days when both are late twice;  take that overlap off once.
 c:MThat's both late;  “at least one” also counts one late alone.
+C:in*q
+C:m10000
+c:OThat's the chance that neither is late;  take it from 1.
 c:KAt least one late = 1 minus the chance that neither is late.
 c:ENeither late:  #n/100 times #q/100;  1 minus that is #u/10000.
 c:F
@@ -647,6 +670,10 @@ C:Ya+c
 C:Z1
 c:LAveraging the prizes ignores how likely each one is.
 c:MYou added the prizes;  weigh each one by its chance.
+C:ia
+C(c>a):ic
+C:m1
+c:OThat's the top prize alone;  weigh each prize by its chance.
 c:KMultiply each prize by its chance and add the results.
 c:Eœ$#a x #b% + œ$#c x #d% = œ$#u/100.
 c:F
@@ -667,6 +694,10 @@ C:Ya+b
 C:Z2
 c:LThe outcomes aren't equally likely;  one head comes twice as often.
 c:MYou averaged the prizes;  weigh each by its chance (1/4 and 2/4).
+C:ia
+C(b>a):ib
+C:m1
+c:OThat's the top prize alone;  weigh each prize by its chance.
 c:KTwo heads:  1/4;  exactly one head:  2/4;  none:  1/4.
 c:Eœ$#a x 1/4 + œ$#b x 2/4 = œ$#u/4.
 c:F
@@ -688,6 +719,10 @@ C:Ya+b
 C:Z1
 c:LAveraging the prizes ignores how many cards win each one.
 c:MYou added the prizes;  weigh each by its chance (4/52 and 12/52).
+C:ia
+C(b>a):ib
+C:m1
+c:OThat's the top prize alone;  weigh each prize by its chance.
 c:KAces:  4 of 52;  face cards:  12 of 52.
 c:Eœ$#a x 4/52 + œ$#b x 12/52 = œ$#u/52.
 c:F
@@ -735,11 +770,11 @@ C:aa*20
 C:ba*c*f/10
 C:ub
 C:va
-C:j100*b/a
+C:j(200*b+a)/(2*a)
 c:UY  yes, buy a ticket
 c:VN  no, don't buy one
 u:MO
-c:EA ticket is worth œ$#b/#a = $J on average, and it costs œ$#c.
+c:EA ticket is worth œ$#b/#a (about $J) on average;  it costs œ$#c.
 c(f>10):FWorth more than its price, so buying wins in the long run.
 c(f<10):FWorth less than its price, so buying loses in the long run.
 t:A raffle sells #a tickets at œ$#c each.  There is one prize of œ$#b.
@@ -759,11 +794,11 @@ C:cc*5
 C:a6*c*f/10
 C:ua
 C:v6
-C:j100*a/6
+C:j(200*a+6)/12
 c:UY  yes, play
 c:VN  no, don't play
 u:MO
-c:EA game is worth œ$#a x 1/6 = $J on average.
+c:EA game is worth œ$#a x 1/6 (about $J) on average.
 c(f>10):FIt costs œ$#c, less than that:  playing wins in the long run.
 c(f<10):FIt costs œ$#c, more than that:  playing loses in the long run.
 t:A game costs œ$#c to play.  A fair die is rolled;  if it shows a six
@@ -789,14 +824,15 @@ C(n>3):q16
 C:aq*c*f/10
 C:ua
 C:vq
-C:j100*a/q
+C:j(200*a+q)/(2*q)
 c:UY  yes, play
 c:VN  no, don't play
 u:MO
-c:EAll #n heads has chance 1/#q, so a game is worth œ$#a/#q = $J.
+c:EAll heads has chance 1/#q:  a game is worth œ$#a/#q (about $J).
 c(f>10):FThat's more than the œ$#c it costs:  playing wins in the long run.
 c(f<10):FThat's less than the œ$#c it costs:  playing loses in the long run.
-t:A street game costs œ$#c.  You toss #n fair coins;  if they all land
+t(n=2):A street game costs œ$#c.  You toss 2 fair coins;  if both land
+t(n>2):A street game costs œ$#c.  You toss #n fair coins;  if all #n land
 t:heads you get œ$#a, and otherwise nothing.  Going by expected value
 t:alone, should you play?
 j:K1
@@ -847,13 +883,13 @@ c(a*d>c*b):oB
 c:`AB
 c:UA  bet A
 c:VB  bet B
-C:j100*a/b
-C:n100*c/d
+C:j(200*a+b)/(2*b)
+C:n(200*c+d)/(2*d)
 u:MO
 c:I$J
 C:jn
 u:MO
-c:EOn average bet A is worth œ$#a/#b = $I, bet B œ$#c/#d = $J.
+c:EOn average bet A is worth about $I, bet B about $J.
 c:FThe one with the higher expected value wins more in the long run.
 t:Bet A pays œ$#a with probability 1/#b.  Bet B pays œ$#c with
 t:probability 1/#d.  Both cost the same.  Which has the higher
@@ -885,14 +921,20 @@ j:K1
 *AN u:GC
 C:oW
 C:pX
-u:CF
+C:l0
+u:CM
 C(j=1):W0
 C(j=1):X0
 C:oY
 C:pZ
-u:CF
+u:CM
 C(j=1):Y0
 C(j=1):Z0
+C:oi
+C:pm
+u:CM
+C(j=1):i0
+C(j=1):m0
 c:a#u/#v
 c(k=3):a#u to #v
 c:b#W/#X
@@ -901,29 +943,30 @@ c(k=3):b#W to #X
 C:qu+1
 c(X=0):b#q/#v
 c(k=3&X=0):b#q to #v
-c(k=1):TProbability (a fraction like 3/8, or a whole percent):
-c(k=2):TExpected value in dollars (a whole number or a fraction):
+c(k=1):TProbability (like 3/8, 0.375 or 37.5%):
+c(k=2):TExpected value in dollars (like 5/2 or 2.50):
 c(k=3):TOdds (like 3 to 5):
-C:r100
-C(k=2):r1
-C:n(2*r*u+v)/(2*v)
 C:q(2000*u+v)/(2*v)
 C:jq/10
 C:qq%10
+C:l(1000*u)%v
 c:H (#j.#q%)
-C:j100*u/v
+c(l>0):H (about #j.#q%)
+C:j(200*u+v)/(2*v)
 u:MO
-c(k=2):H (about $J)
+C:l(100*u)%v
+c(k=2):H ($J)
+c(k=2&l>0):H (about $J)
 c(k=3!v=1):H
 d:10
 t: 
 *AF d:11
 T:$T~
 *AW C:^14
-c:?
-c:@
-c:_0123456789/.%
-c(k=3):_0123456789 to:
+a:0000
+c:?TO
+c:@to
+c:_0123456789~/.%:œ$
 k:Z$a
 k:Y$b
 a:9
@@ -931,26 +974,54 @@ C:\1
 m:,
 jy:W
 c:8$9
-C:\0
-m:%
-cy:8$[
-a:x8
 C:f2
-C:g0
-C:h1
-m:.
+C:\0
+a:x8
+m:œ$
+cy:8$[$]
+a:x8
+c:Y
+m:%
 Cy:f4
-m:/
-Cy:f1
-Cy:g$[
-Cy:h$]
+cy:Y$]
+cy:8$[
+a:xY
+m:,
+Cn(f=4):f5
+a:x8
 m:to,:
-Cy:f3
-Cy:g$[
-Cy:h$]
-C(f=2):g$8
-C(g>999999!h>999999):f5
-j(f=4):AD
+Cy(f=2):f3
+cy(f=3):X$[
+cy(f=3):Y$]
+a:x8
+m:/
+Cy(f=2):f1
+cy(f=1):X$[
+cy(f=1):Y$]
+j(f=5):AU
+j(f=2!f=4):A1
+c:8$X
+u:DN
+C:og
+C:ph
+c:8$Y
+u:DN
+C(g=0):f5
+j(f=5):AU
+C:lo*h
+C:hp*g
+C:gl
+j:A2
+*A1 u:DN
+*A2 C(g>999999!h>999999):f5
+j(f=5):AU
+C(f=4):hh*100
+C(k=1&f=2&g>=h):hh*100
+C(k=1&f=2&g>=h):f4
+C:l0
+C(k=1&(f=2!f=4)&h>99):l1
+C(k=2&f=2&h>99):l1
+j(k=1&f=3!k=2&f>2!k=3&f=4):AX
 C:ou
 C:pv
 u:CM
@@ -961,11 +1032,8 @@ d:12
 g:No, $9 isn't right.
 C:z0
 d:13
-t(f=5):That number is too big to be the answer.
-C(f=5):z1
-t(z=0&k<3&f=3):That's written as odds;  write a fraction or a whole number.
-t(z=0&k=3&f<3):Odds are two numbers, “for” to “against”, like 3 to 5.
-C(k<3&f=3!k=3&f<3):z1
+t(k=1&g>h):A probability can't be more than 1 (100%).
+C(k=1&g>h):z1
 C:oW
 C:pX
 u:CM
@@ -976,26 +1044,84 @@ C:pZ
 u:CM
 t(z=0&j=1):$M
 C(j=1):z1
+C:oi
+C:pm
+u:CM
+t(z=0&j=1):$O
+C(j=1):z1
+C:p0
+C(k=1):ov-u
+C(k=1):pv
+u:CM
+t(z=0&j=1):That's the chance of the opposite of what is asked.
+C(j=1):z1
+C:p0
+C(k=1&u<v):ou
+C(k=1&u<v):pv-u
+u:CM
+t(z=0&j=1):That divides the chances for by those against;  divide by all of them.
+C(j=1):z1
+C:p0
+C(k=1&f=4):ou
+C(k=1&f=4):p100*v
+u:CM
+t(z=0&j=1):A % sign counts hundredths:  with it, that is 100 times too small.
+C(j=1):z1
+C:p0
+C(k=2):o100*u
+C(k=2):pv
+u:CM
+t(z=0&j=1):That's the amount in cents;  give it in dollars.
+C(j=1):z1
+C:p0
+C(k=3):ov
+C(k=3):pu
+u:CM
+t(z=0&j=1):Those odds are the wrong way round:  which side comes first here?
+C(j=1):z1
+C:p0
+C(k=3):ou
+C(k=3):pu+v
+u:CM
+t(z=0&j=1):That divides by all the chances, as a probability does;  odds set
+t(z=0&j=1):the chances on one side against those on the other.
+C(j=1):z1
 j(z>0):AR
-C:j0
-C(f=1!f=3):jg*v-h*u
-C(f=2):j(g>n)-(g<r*u/v)
-t(k=1&(f=1&g>h!f=2&g>100)):A probability can't be more than 1 (100%).
-C(k=1&(f=1&g>h!f=2&g>100)):z1
-t(z=0&j>0&k<3):That's too high.
-t(z=0&j<0&k<3):That's too low.
-t(z=0&j>0&k=3):Those odds favour it too much.
-t(z=0&j<0&k=3):Those odds favour it too little.
+C:l(g*v>h*u)
+C:j(g*v<h*u)
+t(l=1&k<3):That's too high.
+t(j=1&k<3):That's too low.
+t(l=1&k=3):The first number is too big for the second.
+t(j=1&k=3):The first number is too small for the second.
 *AR t:$K
 j(t>1):V
 k:-2*$s
 d:15
 T:Try again:~
 j:AW
-*AD b:12,17
+*AX C:p0
+C(k=1):ou
+C(k=1):pv-u
+C:l0
+u:CM
+b:12,17
 d:12
-t:Please give a fraction (like 3/8) or a whole number, not a decimal:
-t:the calculator can work out 100*3/8 for you.
+t(k=1&j=1):Those are the right odds, but the question asks for a probability:
+t(k=1&j=1):the chances for out of all the chances.
+t(k=1&j<>1):That's written as odds;  a probability is a fraction like 3/8,
+t(k=1&j<>1):a decimal like 0.375 or a percent like 37.5%.
+t(k=2&f=3):That's written as odds;  give an amount in dollars, like 5/2 or 2.50.
+t(k=2&f=4):That's a percent;  give an amount in dollars, like 5/2 or 2.50.
+t(k=3):That's a percent, which is a probability;  odds are two numbers
+t(k=3):with “to” between them, like 3 to 5.
+d:15
+T:Your answer:~
+j:AW
+*AU b:12,17
+d:12
+t:I can't read “$9” as a number.  Type a fraction like 3/8, a decimal
+t:like 0.375 (at most three places), or a percent like 37.5%.
+t(k=3):Odds are two numbers with “to” between them, like 3 to 5.
 d:15
 T:Your answer:~
 j:AW
@@ -1016,7 +1142,7 @@ b:n,21
 d:n
 v:6r
 C:z0
-C(f<>2&h=v&g=u):z1
+C((f=1&k<3!f=3&k=3)&h=v&g=u):z1
 t(z=1):$r
 t(z=0):$r  That's $a$H.
 t:$E
@@ -1040,12 +1166,27 @@ C:_j%100
 c:Jœ$#].#_
 c(_<10):Jœ$#].0#_
 e:
-*CM C:j0
-C(f=1&k<3!f=3&k=3):j(h>0)&(g*p=h*o)
-C(f=2&k<3):j(g>=r*o/p)&(g<=(2*r*o+p)/(2*p))&(g>0!o=0)
-C(p=0):j0
+*DN C:\0
+a:x8
+C:h1
+m:.
+cy:x0$[
+cy:y1$]
+cn:x0$8
+cn:y1
+C:g$x
+C:l$y
+C(l>9):h10
+C(l>99):h100
+C(l>999):h1000
+C(l>9999!g>99999):f5
+C(f<5):gg*h+l-h
 e:
-*CF C:j(p>0)&(u*p=v*o)
+*CM C:j0
+C(p>0&l=1):j(2*h*o+p)/(2*p)
+C(p>0&l=1):j(j=g)&(g>0!o=0)
+C(p>0&j<>1):jg*p=h*o
+C(p=0):j0
 e:
 *GC C:gu
 C:hv
