@@ -352,7 +352,7 @@ C:Z6
 c:LThose are the odds in favour;  odds against put losing first.
 c:MOdds compare losing with winning, not with all 6 faces.
 c:KFaces below #a win;  count them, and the faces that lose.
-c:EWinning faces: #v;  losing faces: #u;  so the odds against are #u to #v.
+c:EWinning faces:  #v;  losing faces:  #u;  odds against:  #u to #v.
 c:F
 t:You roll one fair die.  What are the odds against rolling a number
 t:below #a?  (Type odds like “3 to 5”.)
@@ -410,7 +410,7 @@ C:Za
 c:LThat's the chance of losing:  odds against put losing first.
 c:MA probability divides by all the chances:  #a + #b of them.
 c:KOdds of #a to #b against:  #b to win, out of #a + #b chances.
-c:EOdds of #a to #b against:  #b to win, out of #v chances, so #b/#v.
+c:EOdds #a to #b against:  #b to win, out of #v chances, so #b/#v.
 c:F
 t:A bookmaker offers odds of #a to #b against the Rovers winning
 t:Saturday's match.  If those odds are fair, what is the probability
@@ -553,7 +553,7 @@ C:Wa+b
 C:X100
 C:Ya*b
 C:Z10000
-c:LAdding counts the days when both are late twice;  take that overlap off once.
+c:LAdding counts the days both are late twice;  take the overlap off once.
 c:MThat's both late;  “at least one” also counts one late alone.
 C:in*q
 C:m10000
@@ -919,9 +919,11 @@ t:coin and get œ$#a on heads and nothing on tails.  Going by expected
 t:value alone, which should you choose?
 j:K1
 *AN u:GC
+C:gu
+C:hv
 C:oW
 C:pX
-C:l0
+C:}0
 u:CM
 C(j=1):W0
 C(j=1):X0
@@ -949,14 +951,14 @@ c(k=3):TOdds (like 3 to 5):
 C:q(2000*u+v)/(2*v)
 C:jq/10
 C:qq%10
-C:l(1000*u)%v
+C:}(1000*u)%v
 c:H (#j.#q%)
-c(l>0):H (about #j.#q%)
+c(}>0):H (about #j.#q%)
 C:j(200*u+v)/(2*v)
 u:MO
-C:l(100*u)%v
+C:}(100*u)%v
 c(k=2):H ($J)
-c(k=2&l>0):H (about $J)
+c(k=2&}>0):H (about $J)
 c(k=3!v=1):H
 d:10
 t: 
@@ -973,11 +975,10 @@ a:9
 C:\1
 m:,
 jy:W
-c:8$9
 C:f2
 C:\0
-a:x8
 m:œ$
+c:8$9
 cy:8$[$]
 a:x8
 c:Y
@@ -1008,9 +1009,9 @@ c:8$Y
 u:DN
 C(g=0):f5
 j(f=5):AU
-C:lo*h
+C:}o*h
 C:hp*g
-C:gl
+C:g}
 j:A2
 *A1 u:DN
 *A2 C(g>999999!h>999999):f5
@@ -1018,9 +1019,9 @@ j(f=5):AU
 C(f=4):hh*100
 C(k=1&f=2&g>=h):hh*100
 C(k=1&f=2&g>=h):f4
-C:l0
-C(k=1&(f=2!f=4)&h>99):l1
-C(k=2&f=2&h>99):l1
+C:}0
+C(k=1&(f=2!f=4)&h>99):}1
+C(k=2&f=2&h>99):}1
 j(k=1&f=3!k=2&f>2!k=3&f=4):AX
 C:ou
 C:pv
@@ -1087,11 +1088,11 @@ t(z=0&j=1):That divides by all the chances, as a probability does;  odds set
 t(z=0&j=1):the chances on one side against those on the other.
 C(j=1):z1
 j(z>0):AR
-C:l(g*v>h*u)
+C:}(g*v>h*u)
 C:j(g*v<h*u)
-t(l=1&k<3):That's too high.
+t(}=1&k<3):That's too high.
 t(j=1&k<3):That's too low.
-t(l=1&k=3):The first number is too big for the second.
+t(}=1&k=3):The first number is too big for the second.
 t(j=1&k=3):The first number is too small for the second.
 *AR t:$K
 j(t>1):V
@@ -1102,7 +1103,7 @@ j:AW
 *AX C:p0
 C(k=1):ou
 C(k=1):pv-u
-C:l0
+C:}0
 u:CM
 b:12,17
 d:12
@@ -1175,16 +1176,16 @@ cy:y1$]
 cn:x0$8
 cn:y1
 C:g$x
-C:l$y
-C(l>9):h10
-C(l>99):h100
-C(l>999):h1000
-C(l>9999!g>99999):f5
-C(f<5):gg*h+l-h
+C:}$y
+C(}>9):h10
+C(}>99):h100
+C(}>999):h1000
+C(}>9999!g>99999):f5
+C(f<5):gg*h+}-h
 e:
 *CM C:j0
-C(p>0&l=1):j(2*h*o+p)/(2*p)
-C(p>0&l=1):j(j=g)&(g>0!o=0)
+C(p>0&}=1):j(2*h*o+p)/(2*p)
+C(p>0&}=1):j(j=g)&(g>0!o=0)
 C(p>0&j<>1):jg*p=h*o
 C(p=0):j0
 e:
