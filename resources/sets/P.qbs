@@ -1336,7 +1336,7 @@ c(h=7):oW
 c(h=7):EA random choice is the best guard against a biased sample.
 c(h=7):Kstronger
 c(h=7):QDoes drawing lots make a biased sample more or less likely?
-t(h=8):   a second count a month earlier had found nearly the same share.
+t(h=8):   another team's count the same week had found nearly the same share.
 c(h=8):kS
 c(h=8):oW
 c(h=8):EA second, independent sample agreeing with the first adds support.
@@ -1354,12 +1354,12 @@ c(h=10):oS
 c(h=10):EThe easiest ones to reach may differ from the rest:  a biased sample.
 c(h=10):Kweaker
 c(h=10):QAre the easiest ones to reach sure to be typical of the rest?
-t(h=11):   a second count a month earlier had found a very different share.
+t(h=11):   another team's count the same week had found a very different share.
 c(h=11):kW
 c(h=11):oS
-c(h=11):EA clashing second sample suggests the share varies, so it is shakier.
+c(h=11):EA clashing second sample taken at the same time casts doubt on ours.
 c(h=11):Kweaker
-c(h=11):QIf another count found a very different share, how sure is “#p%”?
+c(h=11):QIf another team found a very different share, how sure is “#p%”?
 d:12
 t:   S  stronger
 t:   W  weaker
@@ -1427,128 +1427,128 @@ t(h=0):   A = had the ice cream
 t(h=0):   B = ate the chicken
 t(h=0):   C = drank the lemonade
 t(h=0):   D = ate the melon
-t(h=0):Guest 1:  -  B  C  D    got sick:  yes
+t(h=0):Guest 1:  A  B  C  D    got sick:  yes
 t(h=0):Guest 2:  A  -  C  D    got sick:  yes
-t(h=0):Guest 3:  A  B  -  D    got sick:  yes
+t(h=0):Guest 3:  -  B  -  D    got sick:  yes
 c(h=0):kD
 c(h=0):oA
 c(h=0):`ABCD
 c(h=0):^ABCDabcd
 C(h=0):g0
-c(h=0):AA is missing in guest 1, yet the effect happened there.
+c(h=0):AA is missing in guest 3, yet the effect happened there.
 c(h=0):BB is missing in guest 2, yet the effect happened there.
 c(h=0):CC is missing in guest 3, yet the effect happened there.
-t(h=1):   A = slept under six hours
-t(h=1):   B = drank red wine
-t(h=1):   C = sat in bright sun
-t(h=1):   D = skipped lunch
-t(h=1):Day 1:  -  B  C  D    had a headache:  yes
-t(h=1):Day 2:  A  -  C  D    had a headache:  yes
-t(h=1):Day 3:  A  B  C  -    had a headache:  yes
-c(h=1):kC
+t(h=1):   A = drove on the motorway
+t(h=1):   B = ran the air conditioning
+t(h=1):   C = used the cheap fuel
+t(h=1):   D = drove in the rain
+t(h=1):Trip 1:  A  -  C  D    the engine stalled:  yes
+t(h=1):Trip 2:  -  B  -  D    the engine stalled:  yes
+t(h=1):Trip 3:  A  B  C  D    the engine stalled:  yes
+c(h=1):kD
 c(h=1):oB
 c(h=1):`ABCD
 c(h=1):^ABCDabcd
 C(h=1):g0
-c(h=1):AA is missing in day 1, yet the effect happened there.
-c(h=1):BB is missing in day 2, yet the effect happened there.
-c(h=1):DD is missing in day 3, yet the effect happened there.
-t(h=2):   A = ate a late supper
-t(h=2):   B = ran in the evening
-t(h=2):   C = read a screen in bed
-t(h=2):   D = left the window open
-t(h=2):Night 1:  A  -  C  D    slept badly:  yes
-t(h=2):Night 2:  A  B  -  D    slept badly:  yes
-t(h=2):Night 3:  A  B  C  -    slept badly:  yes
+c(h=1):AA is missing in trip 2, yet the effect happened there.
+c(h=1):BB is missing in trip 1, yet the effect happened there.
+c(h=1):CC is missing in trip 2, yet the effect happened there.
+t(h=2):   A = used recycled paper
+t(h=2):   B = printed both sides
+t(h=2):   C = printed photos
+t(h=2):   D = printed over fifty pages
+t(h=2):Job 1:  A  B  C  D    the printer jammed:  yes
+t(h=2):Job 2:  A  B  C  -    the printer jammed:  yes
+t(h=2):Job 3:  A  B  -  D    the printer jammed:  yes
+t(h=2):Job 4:  A  -  C  D    the printer jammed:  yes
 c(h=2):kA
 c(h=2):oD
 c(h=2):`ABCD
 c(h=2):^ABCDabcd
 C(h=2):g0
-c(h=2):BB is missing in night 1, yet the effect happened there.
-c(h=2):CC is missing in night 2, yet the effect happened there.
-c(h=2):DD is missing in night 3, yet the effect happened there.
-t(h=3):   A = drank red wine
-t(h=3):   B = skipped lunch
-t(h=3):   C = slept under six hours
-t(h=3):   D = sat in bright sun
-t(h=3):Day 1:  A  -  C  D    had a headache:  yes
-t(h=3):Day 2:  A  B  -  D    had a headache:  yes
-t(h=3):Day 3:  A  B  C  -    had a headache:  yes
-c(h=3):kA
-c(h=3):oB
+c(h=2):BB is missing in job 4, yet the effect happened there.
+c(h=2):CC is missing in job 3, yet the effect happened there.
+c(h=2):DD is missing in job 2, yet the effect happened there.
+t(h=3):   A = the new soap was used
+t(h=3):   B = the cat was in
+t(h=3):   C = the rug was shaken
+t(h=3):   D = flowers were on the table
+t(h=3):Evening 1:  -  B  C  D    sneezed all evening:  yes
+t(h=3):Evening 2:  A  B  C  -    sneezed all evening:  yes
+t(h=3):Evening 3:  A  B  -  D    sneezed all evening:  yes
+c(h=3):kB
+c(h=3):oA
 c(h=3):`ABCD
 c(h=3):^ABCDabcd
 C(h=3):g0
-c(h=3):BB is missing in day 1, yet the effect happened there.
-c(h=3):CC is missing in day 2, yet the effect happened there.
-c(h=3):DD is missing in day 3, yet the effect happened there.
-t(h=4):   A = opened the oven early
-t(h=4):   B = added extra sugar
-t(h=4):   C = used the old baking powder
-t(h=4):   D = used cold eggs
-t(h=4):Bake 1:  A  -  C  D    the cake sank:  yes
-t(h=4):Bake 2:  A  B  -  D    the cake sank:  yes
-t(h=4):Bake 3:  A  B  C  -    the cake sank:  yes
-c(h=4):kA
-c(h=4):oC
+c(h=3):AA is missing in evening 1, yet the effect happened there.
+c(h=3):CC is missing in evening 3, yet the effect happened there.
+c(h=3):DD is missing in evening 2, yet the effect happened there.
+t(h=4):   A = left the window open
+t(h=4):   B = ran in the evening
+t(h=4):   C = drank coffee after six
+t(h=4):   D = read a screen in bed
+t(h=4):Night 1:  A  B  C  D    slept badly:  yes
+t(h=4):Night 2:  -  -  -  D    slept badly:  yes
+c(h=4):kD
+c(h=4):oB
 c(h=4):`ABCD
 c(h=4):^ABCDabcd
 C(h=4):g0
-c(h=4):BB is missing in bake 1, yet the effect happened there.
-c(h=4):CC is missing in bake 2, yet the effect happened there.
-c(h=4):DD is missing in bake 3, yet the effect happened there.
-t(h=5):   A = the cat was in
-t(h=5):   B = flowers were on the table
-t(h=5):   C = the window was open
-t(h=5):   D = the new soap was used
-t(h=5):Evening 1:  -  B  C  D    sneezed all evening:  yes
-t(h=5):Evening 2:  A  -  C  D    sneezed all evening:  yes
-t(h=5):Evening 3:  A  B  -  D    sneezed all evening:  yes
-c(h=5):kD
-c(h=5):oC
+c(h=4):AA is missing in night 2, yet the effect happened there.
+c(h=4):BB is missing in night 2, yet the effect happened there.
+c(h=4):CC is missing in night 2, yet the effect happened there.
+t(h=5):   A = flowers were on the table
+t(h=5):   B = the new soap was used
+t(h=5):   C = the cat was in
+t(h=5):   D = the window was open
+t(h=5):Evening 1:  A  B  C  D    sneezed all evening:  yes
+t(h=5):Evening 2:  A  -  -  -    sneezed all evening:  yes
+c(h=5):kA
+c(h=5):oD
 c(h=5):`ABCD
 c(h=5):^ABCDabcd
 C(h=5):g0
-c(h=5):AA is missing in evening 1, yet the effect happened there.
 c(h=5):BB is missing in evening 2, yet the effect happened there.
-c(h=5):CC is missing in evening 3, yet the effect happened there.
-t(h=6):   A = added salt early
-t(h=6):   B = the kitchen was cold
-t(h=6):   C = kneaded by machine
-t(h=6):   D = used whole-wheat flour
-t(h=6):Loaf 1:  -  B  C  D    the bread didn't rise:  yes
-t(h=6):Loaf 2:  A  B  -  D    the bread didn't rise:  yes
-t(h=6):Loaf 3:  A  B  C  -    the bread didn't rise:  yes
-c(h=6):kB
+c(h=5):CC is missing in evening 2, yet the effect happened there.
+c(h=5):DD is missing in evening 2, yet the effect happened there.
+t(h=6):   A = ate a late supper
+t(h=6):   B = read a screen in bed
+t(h=6):   C = ran in the evening
+t(h=6):   D = left the window open
+t(h=6):Night 1:  A  B  C  D    slept badly:  yes
+t(h=6):Night 2:  A  -  C  D    slept badly:  yes
+t(h=6):Night 3:  -  B  C  D    slept badly:  yes
+t(h=6):Night 4:  A  B  -  D    slept badly:  yes
+c(h=6):kD
 c(h=6):oA
 c(h=6):`ABCD
 c(h=6):^ABCDabcd
 C(h=6):g0
-c(h=6):AA is missing in loaf 1, yet the effect happened there.
-c(h=6):CC is missing in loaf 2, yet the effect happened there.
-c(h=6):DD is missing in loaf 3, yet the effect happened there.
-t(h=7):   A = stood by the heater
-t(h=7):   B = sat in the south window
-t(h=7):   C = was repotted
-t(h=7):   D = got the new fertiliser
-t(h=7):Week 1:  -  B  C  D    the plant wilted:  yes
-t(h=7):Week 2:  A  B  -  D    the plant wilted:  yes
-t(h=7):Week 3:  A  B  C  -    the plant wilted:  yes
-c(h=7):kB
+c(h=6):AA is missing in night 3, yet the effect happened there.
+c(h=6):BB is missing in night 2, yet the effect happened there.
+c(h=6):CC is missing in night 4, yet the effect happened there.
+t(h=7):   A = added salt early
+t(h=7):   B = kneaded by machine
+t(h=7):   C = used whole-wheat flour
+t(h=7):   D = used the old yeast
+t(h=7):Loaf 1:  A  B  C  D    the bread didn't rise:  yes
+t(h=7):Loaf 2:  A  -  C  -    the bread didn't rise:  yes
+t(h=7):Loaf 3:  A  B  -  D    the bread didn't rise:  yes
+c(h=7):kA
 c(h=7):oC
 c(h=7):`ABCD
 c(h=7):^ABCDabcd
 C(h=7):g0
-c(h=7):AA is missing in week 1, yet the effect happened there.
-c(h=7):CC is missing in week 2, yet the effect happened there.
-c(h=7):DD is missing in week 3, yet the effect happened there.
-t(h=8):   A = drove in the rain
-t(h=8):   B = towed the trailer
-t(h=8):   C = used the cheap fuel
-t(h=8):   D = drove on the motorway
-t(h=8):Trip 1:  A  -  C  D    the engine stalled:  yes
-t(h=8):Trip 2:  -  -  C  D    the engine stalled:  no
+c(h=7):BB is missing in loaf 2, yet the effect happened there.
+c(h=7):CC is missing in loaf 3, yet the effect happened there.
+c(h=7):DD is missing in loaf 2, yet the effect happened there.
+t(h=8):   A = ran in the evening
+t(h=8):   B = drank coffee after six
+t(h=8):   C = read a screen in bed
+t(h=8):   D = ate a late supper
+t(h=8):Night 1:  A  -  C  D    slept badly:  yes
+t(h=8):Night 2:  -  -  C  D    slept badly:  no
 c(h=8):kA
 c(h=8):oD
 c(h=8):`ABCD
@@ -1557,82 +1557,82 @@ C(h=8):g1
 c(h=8):BB is absent in both, so it can't make the difference.
 c(h=8):CC is present in both, so it can't make the difference.
 c(h=8):DD is present in both, so it can't make the difference.
-t(h=9):   A = was repotted
-t(h=9):   B = was watered once only
-t(h=9):   C = got the new fertiliser
-t(h=9):   D = sat in the south window
-t(h=9):Week 1:  A  B  C  D    the plant wilted:  yes
-t(h=9):Week 2:  -  B  C  D    the plant wilted:  no
+t(h=9):   A = used the side tray
+t(h=9):   B = used recycled paper
+t(h=9):   C = printed photos
+t(h=9):   D = printed both sides
+t(h=9):Job 1:  A  -  C  -    the printer jammed:  yes
+t(h=9):Job 2:  -  -  C  -    the printer jammed:  no
 c(h=9):kA
 c(h=9):oB
 c(h=9):`ABCD
 c(h=9):^ABCDabcd
 C(h=9):g1
-c(h=9):BB is present in both, so it can't make the difference.
+c(h=9):BB is absent in both, so it can't make the difference.
 c(h=9):CC is present in both, so it can't make the difference.
-c(h=9):DD is present in both, so it can't make the difference.
-t(h=10):   A = printed both sides
-t(h=10):   B = used the side tray
-t(h=10):   C = printed photos
-t(h=10):   D = printed over fifty pages
-t(h=10):Job 1:  A  B  C  D    the printer jammed:  yes
-t(h=10):Job 2:  A  B  C  -    the printer jammed:  no
-c(h=10):kD
+c(h=9):DD is absent in both, so it can't make the difference.
+t(h=10):   A = had the ice cream
+t(h=10):   B = drank the lemonade
+t(h=10):   C = ate the potato salad
+t(h=10):   D = ate the chicken
+t(h=10):Guest 1:  A  B  -  -    got sick:  no
+t(h=10):Guest 2:  A  B  C  -    got sick:  yes
+c(h=10):kC
 c(h=10):oB
 c(h=10):`ABCD
 c(h=10):^ABCDabcd
 C(h=10):g1
 c(h=10):AA is present in both, so it can't make the difference.
 c(h=10):BB is present in both, so it can't make the difference.
-c(h=10):CC is present in both, so it can't make the difference.
-t(h=11):   A = ate the chicken
-t(h=11):   B = ate the potato salad
-t(h=11):   C = ate the melon
-t(h=11):   D = drank the lemonade
-t(h=11):Guest 1:  A  B  C  -    got sick:  yes
-t(h=11):Guest 2:  -  B  C  -    got sick:  no
-c(h=11):kA
+c(h=10):DD is absent in both, so it can't make the difference.
+t(h=11):   A = read a screen in bed
+t(h=11):   B = ate a late supper
+t(h=11):   C = ran in the evening
+t(h=11):   D = left the window open
+t(h=11):Night 1:  -  B  -  D    slept badly:  yes
+t(h=11):Night 2:  -  -  -  D    slept badly:  no
+c(h=11):kB
 c(h=11):oD
 c(h=11):`ABCD
 c(h=11):^ABCDabcd
 C(h=11):g1
-c(h=11):BB is present in both, so it can't make the difference.
-c(h=11):CC is present in both, so it can't make the difference.
-c(h=11):DD is absent in both, so it can't make the difference.
-t(h=12):   A = towed the trailer
-t(h=12):   B = ran the air conditioning
-t(h=12):   C = used the cheap fuel
-t(h=12):   D = drove on the motorway
-t(h=12):Trip 1:  A  B  C  D    the engine stalled:  yes
-t(h=12):Trip 2:  A  -  C  D    the engine stalled:  no
+c(h=11):AA is absent in both, so it can't make the difference.
+c(h=11):CC is absent in both, so it can't make the difference.
+c(h=11):DD is present in both, so it can't make the difference.
+t(h=12):   A = was watered once only
+t(h=12):   B = was repotted
+t(h=12):   C = got the new fertiliser
+t(h=12):   D = sat in the south window
+t(h=12):Week 1:  A  -  -  D    the plant wilted:  no
+t(h=12):Week 2:  A  B  -  D    the plant wilted:  yes
 c(h=12):kB
 c(h=12):oA
 c(h=12):`ABCD
 c(h=12):^ABCDabcd
 C(h=12):g1
 c(h=12):AA is present in both, so it can't make the difference.
-c(h=12):CC is present in both, so it can't make the difference.
+c(h=12):CC is absent in both, so it can't make the difference.
 c(h=12):DD is present in both, so it can't make the difference.
-t(h=13):   A = played in the evening
-t(h=13):   B = played away
-t(h=13):   C = the captain was out
-t(h=13):   D = wore the new kit
-t(h=13):Match 1:  A  -  C  -    the team lost:  yes
-t(h=13):Match 2:  -  -  C  -    the team lost:  no
-c(h=13):kA
-c(h=13):oC
+t(h=13):   A = used the side tray
+t(h=13):   B = printed photos
+t(h=13):   C = printed over fifty pages
+t(h=13):   D = printed both sides
+t(h=13):Job 1:  A  B  -  -    the printer jammed:  no
+t(h=13):Job 2:  A  B  C  -    the printer jammed:  yes
+c(h=13):kC
+c(h=13):oB
 c(h=13):`ABCD
 c(h=13):^ABCDabcd
 C(h=13):g1
-c(h=13):BB is absent in both, so it can't make the difference.
-c(h=13):CC is present in both, so it can't make the difference.
+c(h=13):AA is present in both, so it can't make the difference.
+c(h=13):BB is present in both, so it can't make the difference.
 c(h=13):DD is absent in both, so it can't make the difference.
-t(h=14):   A = had the ice cream
-t(h=14):   B = drank the lemonade
-t(h=14):   C = ate the potato salad
-t(h=14):   D = ate the chicken
-t(h=14):Guest 1:  A  B  C  -    got sick:  yes
-t(h=14):Guest 2:  A  B  -  -    got sick:  no
+t(h=14):   A = was repotted
+t(h=14):   B = stood by the heater
+t(h=14):   C = was watered once only
+t(h=14):   D = sat in the south window
+t(h=14):Week 1:  A  B  -  -    the plant wilted:  no
+t(h=14):Week 2:  A  B  C  -    the plant wilted:  yes
 c(h=14):kC
 c(h=14):oD
 c(h=14):`ABCD
@@ -1641,372 +1641,377 @@ C(h=14):g1
 c(h=14):AA is present in both, so it can't make the difference.
 c(h=14):BB is present in both, so it can't make the difference.
 c(h=14):DD is absent in both, so it can't make the difference.
-t(h=15):   A = opened the oven early
-t(h=15):   B = used the old baking powder
-t(h=15):   C = added extra sugar
-t(h=15):   D = used the small tin
-t(h=15):Bake 1:  -  B  -  D    the cake sank:  yes
-t(h=15):Bake 2:  -  -  -  D    the cake sank:  no
-c(h=15):kB
+t(h=15):   A = printed over fifty pages
+t(h=15):   B = printed photos
+t(h=15):   C = used recycled paper
+t(h=15):   D = used the side tray
+t(h=15):Job 1:  A  B  C  -    the printer jammed:  no
+t(h=15):Job 2:  A  B  C  D    the printer jammed:  yes
+c(h=15):kD
 c(h=15):oA
 c(h=15):`ABCD
 c(h=15):^ABCDabcd
 C(h=15):g1
-c(h=15):AA is absent in both, so it can't make the difference.
-c(h=15):CC is absent in both, so it can't make the difference.
-c(h=15):DD is present in both, so it can't make the difference.
-t(h=16):   A = printed photos
-t(h=16):   B = printed over fifty pages
-t(h=16):   C = used the side tray
-t(h=16):   D = printed both sides
-t(h=16):Job 1:  A  -  C  D    the printer jammed:  yes
-t(h=16):Job 2:  A  B  -  D    the printer jammed:  yes
-t(h=16):Job 3:  A  -  C  -    the printer jammed:  no
-c(h=16):kD
-c(h=16):oB
+c(h=15):AA is present in both, so it can't make the difference.
+c(h=15):BB is present in both, so it can't make the difference.
+c(h=15):CC is present in both, so it can't make the difference.
+t(h=16):   A = wore the new kit
+t(h=16):   B = played away
+t(h=16):   C = played in the evening
+t(h=16):   D = the captain was out
+t(h=16):Match 1:  -  B  -  D    the team lost:  no
+t(h=16):Match 2:  -  -  C  -    the team lost:  no
+t(h=16):Match 3:  A  B  C  D    the team lost:  yes
+t(h=16):Match 4:  A  -  C  D    the team lost:  yes
+c(h=16):kA
+c(h=16):oC
 c(h=16):`ABCD
 c(h=16):^ABCDabcd
 C(h=16):g2
-c(h=16):AA is present in job 3, yet the effect didn't happen there.
-c(h=16):BB is missing in job 1, yet the effect happened there.
-c(h=16):CC is missing in job 2 (effect) and present in job 3 (none).
-t(h=17):   A = used the cheap fuel
-t(h=17):   B = towed the trailer
-t(h=17):   C = drove on the motorway
-t(h=17):   D = ran the air conditioning
-t(h=17):Trip 1:  -  B  C  D    the engine stalled:  yes
-t(h=17):Trip 2:  A  -  C  D    the engine stalled:  yes
-t(h=17):Trip 3:  -  B  -  D    the engine stalled:  no
-c(h=17):kC
-c(h=17):oD
+c(h=16):BB is missing in match 4, yet the effect happened there.
+c(h=16):CC is present in match 2, yet the effect didn't happen there.
+c(h=16):DD is present in match 1, yet the effect didn't happen there.
+t(h=17):   A = flowers were on the table
+t(h=17):   B = the window was open
+t(h=17):   C = the new soap was used
+t(h=17):   D = the rug was shaken
+t(h=17):Evening 1:  A  -  C  D    sneezed all evening:  yes
+t(h=17):Evening 2:  -  B  C  D    sneezed all evening:  yes
+t(h=17):Evening 3:  A  B  C  -    sneezed all evening:  no
+c(h=17):kD
+c(h=17):oC
 c(h=17):`ABCD
 c(h=17):^ABCDabcd
 C(h=17):g2
-c(h=17):AA is missing in trip 1, yet the effect happened there.
-c(h=17):BB is missing in trip 2 (effect) and present in trip 3 (none).
-c(h=17):DD is present in trip 3, yet the effect didn't happen there.
-t(h=18):   A = the window was open
-t(h=18):   B = flowers were on the table
-t(h=18):   C = the new soap was used
-t(h=18):   D = the cat was in
-t(h=18):Evening 1:  A  B  -  D    sneezed all evening:  yes
-t(h=18):Evening 2:  -  B  C  D    sneezed all evening:  yes
-t(h=18):Evening 3:  A  B  -  -    sneezed all evening:  no
-c(h=18):kD
-c(h=18):oA
+c(h=17):AA is missing in evening 2, yet the effect happened there.
+c(h=17):BB is missing in evening 1, yet the effect happened there.
+c(h=17):CC is present in evening 3, yet the effect didn't happen there.
+t(h=18):   A = played on grass
+t(h=18):   B = the captain was out
+t(h=18):   C = played in the evening
+t(h=18):   D = played away
+t(h=18):Match 1:  A  -  C  D    the team lost:  yes
+t(h=18):Match 2:  A  B  -  D    the team lost:  yes
+t(h=18):Match 3:  -  -  -  D    the team lost:  no
+c(h=18):kA
+c(h=18):oB
 c(h=18):`ABCD
 c(h=18):^ABCDabcd
 C(h=18):g2
-c(h=18):AA is missing in evening 2 (effect) and present in evening 3 (none).
-c(h=18):BB is present in evening 3, yet the effect didn't happen there.
-c(h=18):CC is missing in evening 1, yet the effect happened there.
-t(h=19):   A = was repotted
-t(h=19):   B = stood by the heater
+c(h=18):BB is missing in match 1, yet the effect happened there.
+c(h=18):CC is missing in match 2, yet the effect happened there.
+c(h=18):DD is present in match 3, yet the effect didn't happen there.
+t(h=19):   A = sat in the south window
+t(h=19):   B = was repotted
 t(h=19):   C = was watered once only
-t(h=19):   D = sat in the south window
-t(h=19):Week 1:  A  B  C  -    the plant wilted:  yes
-t(h=19):Week 2:  A  -  C  D    the plant wilted:  yes
-t(h=19):Week 3:  A  B  -  -    the plant wilted:  no
+t(h=19):   D = got the new fertiliser
+t(h=19):Week 1:  -  B  -  D    the plant wilted:  no
+t(h=19):Week 2:  -  B  C  -    the plant wilted:  yes
+t(h=19):Week 3:  A  B  C  -    the plant wilted:  yes
 c(h=19):kC
 c(h=19):oB
 c(h=19):`ABCD
 c(h=19):^ABCDabcd
 C(h=19):g2
-c(h=19):AA is present in week 3, yet the effect didn't happen there.
-c(h=19):BB is missing in week 2 (effect) and present in week 3 (none).
-c(h=19):DD is missing in week 1, yet the effect happened there.
-t(h=20):   A = the window was open
-t(h=20):   B = the rug was shaken
-t(h=20):   C = flowers were on the table
-t(h=20):   D = the new soap was used
-t(h=20):Evening 1:  A  -  C  D    sneezed all evening:  yes
-t(h=20):Evening 2:  A  B  C  -    sneezed all evening:  yes
-t(h=20):Evening 3:  -  -  C  D    sneezed all evening:  no
-c(h=20):kA
+c(h=19):AA is missing in week 2, yet the effect happened there.
+c(h=19):BB is present in week 1, yet the effect didn't happen there.
+c(h=19):DD is missing in week 2, yet the effect happened there.
+t(h=20):   A = drank red wine
+t(h=20):   B = skipped lunch
+t(h=20):   C = worked four hours at a screen
+t(h=20):   D = slept under six hours
+t(h=20):Day 1:  A  B  C  D    had a headache:  yes
+t(h=20):Day 2:  -  B  C  D    had a headache:  yes
+t(h=20):Day 3:  -  B  -  -    had a headache:  no
+t(h=20):Day 4:  -  -  -  D    had a headache:  no
+c(h=20):kC
 c(h=20):oD
 c(h=20):`ABCD
 c(h=20):^ABCDabcd
 C(h=20):g2
-c(h=20):BB is missing in evening 1, yet the effect happened there.
-c(h=20):CC is present in evening 3, yet the effect didn't happen there.
-c(h=20):DD is missing in evening 2 (effect) and present in evening 3 (none).
-t(h=21):   A = used recycled paper
-t(h=21):   B = printed both sides
-t(h=21):   C = used the side tray
-t(h=21):   D = printed photos
-t(h=21):Job 1:  A  B  C  -    the printer jammed:  yes
-t(h=21):Job 2:  A  B  -  D    the printer jammed:  yes
-t(h=21):Job 3:  A  -  C  -    the printer jammed:  no
-c(h=21):kB
+c(h=20):AA is missing in day 2, yet the effect happened there.
+c(h=20):BB is present in day 3, yet the effect didn't happen there.
+c(h=20):DD is present in day 4, yet the effect didn't happen there.
+t(h=21):   A = the rug was shaken
+t(h=21):   B = the new soap was used
+t(h=21):   C = the cat was in
+t(h=21):   D = the window was open
+t(h=21):Evening 1:  A  B  -  -    sneezed all evening:  no
+t(h=21):Evening 2:  A  -  C  D    sneezed all evening:  yes
+t(h=21):Evening 3:  -  B  -  -    sneezed all evening:  no
+t(h=21):Evening 4:  A  -  C  -    sneezed all evening:  yes
+c(h=21):kC
 c(h=21):oA
 c(h=21):`ABCD
 c(h=21):^ABCDabcd
 C(h=21):g2
-c(h=21):AA is present in job 3, yet the effect didn't happen there.
-c(h=21):CC is missing in job 2 (effect) and present in job 3 (none).
-c(h=21):DD is missing in job 1, yet the effect happened there.
-t(h=22):   A = sat in the south window
-t(h=22):   B = stood by the heater
-t(h=22):   C = was repotted
-t(h=22):   D = got the new fertiliser
-t(h=22):Week 1:  A  B  -  D    the plant wilted:  yes
-t(h=22):Week 2:  A  -  C  D    the plant wilted:  yes
-t(h=22):Week 3:  -  B  -  D    the plant wilted:  no
-c(h=22):kA
-c(h=22):oC
+c(h=21):AA is present in evening 1, yet the effect didn't happen there.
+c(h=21):BB is missing in evening 2, yet the effect happened there.
+c(h=21):DD is missing in evening 4, yet the effect happened there.
+t(h=22):   A = printed over fifty pages
+t(h=22):   B = used recycled paper
+t(h=22):   C = used the side tray
+t(h=22):   D = printed both sides
+t(h=22):Job 1:  -  B  -  -    the printer jammed:  no
+t(h=22):Job 2:  A  B  C  D    the printer jammed:  yes
+t(h=22):Job 3:  -  B  -  D    the printer jammed:  no
+t(h=22):Job 4:  -  -  C  D    the printer jammed:  yes
+c(h=22):kC
+c(h=22):oB
 c(h=22):`ABCD
 c(h=22):^ABCDabcd
 C(h=22):g2
-c(h=22):BB is missing in week 2 (effect) and present in week 3 (none).
-c(h=22):CC is missing in week 1, yet the effect happened there.
-c(h=22):DD is present in week 3, yet the effect didn't happen there.
-t(h=23):   A = played on grass
-t(h=23):   B = the captain was out
-t(h=23):   C = wore the new kit
-t(h=23):   D = played away
-t(h=23):Match 1:  A  -  C  D    the team lost:  yes
-t(h=23):Match 2:  A  B  C  -    the team lost:  yes
-t(h=23):Match 3:  A  -  -  D    the team lost:  no
+c(h=22):AA is missing in job 4, yet the effect happened there.
+c(h=22):BB is missing in job 4, yet the effect happened there.
+c(h=22):DD is present in job 3, yet the effect didn't happen there.
+t(h=23):   A = the new soap was used
+t(h=23):   B = flowers were on the table
+t(h=23):   C = the rug was shaken
+t(h=23):   D = the cat was in
+t(h=23):Evening 1:  A  B  -  D    sneezed all evening:  no
+t(h=23):Evening 2:  A  B  -  -    sneezed all evening:  no
+t(h=23):Evening 3:  -  B  C  D    sneezed all evening:  yes
+t(h=23):Evening 4:  A  -  C  D    sneezed all evening:  yes
 c(h=23):kC
 c(h=23):oD
 c(h=23):`ABCD
 c(h=23):^ABCDabcd
 C(h=23):g2
-c(h=23):AA is present in match 3, yet the effect didn't happen there.
-c(h=23):BB is missing in match 1, yet the effect happened there.
-c(h=23):DD is missing in match 2 (effect) and present in match 3 (none).
-t(h=24):   A = used the small tin
-t(h=24):   B = opened the oven early
-t(h=24):   C = used cold eggs
-t(h=24):   D = used the old baking powder
-t(h=24):How much of each, and of the effect (the cake sank):
-t(h=24):Bake 1:  A medium  B low     C medium  D medium  effect:  low
-t(h=24):Bake 2:  A low     B medium  C medium  D low     effect:  medium
-t(h=24):Bake 3:  A high    B high    C medium  D high    effect:  high
-c(h=24):kB
+c(h=23):AA is missing in evening 3, yet the effect happened there.
+c(h=23):BB is missing in evening 4, yet the effect happened there.
+c(h=23):DD is present in evening 1, yet the effect didn't happen there.
+t(h=24):   A = salt
+t(h=24):   B = cold in the kitchen
+t(h=24):   C = age of the yeast
+t(h=24):   D = kneading time
+t(h=24):How much of each, and how little the bread rose (the effect):
+t(h=24):Loaf 1:  A low     B low     C low     D medium  effect:  medium
+t(h=24):Loaf 2:  A medium  B medium  C medium  D low     effect:  low
+t(h=24):Loaf 3:  A high    B high    C high    D high    effect:  high
+c(h=24):kD
 c(h=24):oA
 c(h=24):`ABCD
 c(h=24):^ABCDabcd
 C(h=24):g3
 c(h=24):AA doesn't rise and fall in step while the effect goes up and down.
-c(h=24):CC stays the same while the effect goes up and down.
-c(h=24):DD doesn't rise and fall in step while the effect goes up and down.
-t(h=25):   A = printed both sides
-t(h=25):   B = printed over fifty pages
-t(h=25):   C = printed photos
-t(h=25):   D = used recycled paper
-t(h=25):How much of each, and of the effect (the printer jammed):
-t(h=25):Job 1:  A medium  B medium  C medium  D medium  effect:  medium
-t(h=25):Job 2:  A medium  B medium  C medium  D low     effect:  low
-t(h=25):Job 3:  A medium  B medium  C medium  D high    effect:  high
-c(h=25):kD
-c(h=25):oB
+c(h=24):BB doesn't rise and fall in step while the effect goes up and down.
+c(h=24):CC doesn't rise and fall in step while the effect goes up and down.
+t(h=25):   A = kneading time
+t(h=25):   B = whole-wheat flour
+t(h=25):   C = cold in the kitchen
+t(h=25):   D = age of the yeast
+t(h=25):How much of each, and how little the bread rose (the effect):
+t(h=25):Loaf 1:  A medium  B low     C medium  D medium  effect:  low
+t(h=25):Loaf 2:  A medium  B medium  C medium  D medium  effect:  medium
+t(h=25):Loaf 3:  A medium  B high    C medium  D medium  effect:  high
+c(h=25):kB
+c(h=25):oC
 c(h=25):`ABCD
 c(h=25):^ABCDabcd
 C(h=25):g3
 c(h=25):AA stays the same while the effect goes up and down.
-c(h=25):BB stays the same while the effect goes up and down.
 c(h=25):CC stays the same while the effect goes up and down.
-t(h=26):   A = the kitchen was cold
-t(h=26):   B = used whole-wheat flour
-t(h=26):   C = added salt early
-t(h=26):   D = kneaded by machine
-t(h=26):How much of each, and of the effect (the bread didn't rise):
-t(h=26):Loaf 1:  A low     B medium  C medium  D medium  effect:  medium
-t(h=26):Loaf 2:  A medium  B medium  C medium  D high    effect:  high
-t(h=26):Loaf 3:  A high    B medium  C medium  D low     effect:  low
-c(h=26):kD
-c(h=26):oC
+c(h=25):DD stays the same while the effect goes up and down.
+t(h=26):   A = heat from the heater
+t(h=26):   B = fertiliser
+t(h=26):   C = water
+t(h=26):   D = sun in the window
+t(h=26):How much of each, and how much the plant wilted (the effect):
+t(h=26):Week 1:  A medium  B medium  C high    D high    effect:  high
+t(h=26):Week 2:  A high    B high    C medium  D low     effect:  medium
+t(h=26):Week 3:  A low     B low     C low     D medium  effect:  low
+c(h=26):kC
+c(h=26):oD
 c(h=26):`ABCD
 c(h=26):^ABCDabcd
 C(h=26):g3
 c(h=26):AA doesn't rise and fall in step while the effect goes up and down.
-c(h=26):BB stays the same while the effect goes up and down.
-c(h=26):CC stays the same while the effect goes up and down.
-t(h=27):   A = printed photos
-t(h=27):   B = printed both sides
-t(h=27):   C = used recycled paper
-t(h=27):   D = used the side tray
-t(h=27):How much of each, and of the effect (the printer jammed):
-t(h=27):Job 1:  A medium  B low     C medium  D high    effect:  high
-t(h=27):Job 2:  A medium  B medium  C medium  D low     effect:  low
-t(h=27):Job 3:  A medium  B high    C medium  D medium  effect:  medium
-c(h=27):kD
-c(h=27):oA
+c(h=26):BB doesn't rise and fall in step while the effect goes up and down.
+c(h=26):DD doesn't rise and fall in step while the effect goes up and down.
+t(h=27):   A = travel to matches
+t(h=27):   B = new players
+t(h=27):   C = injured players
+t(h=27):   D = rain on match days
+t(h=27):How much of each, and how many matches the team lost (the effect):
+t(h=27):Month 1:  A low     B medium  C low     D low     effect:  low
+t(h=27):Month 2:  A high    B medium  C medium  D medium  effect:  high
+t(h=27):Month 3:  A medium  B medium  C high    D high    effect:  medium
+c(h=27):kA
+c(h=27):oB
 c(h=27):`ABCD
 c(h=27):^ABCDabcd
 C(h=27):g3
-c(h=27):AA stays the same while the effect goes up and down.
-c(h=27):BB doesn't rise and fall in step while the effect goes up and down.
-c(h=27):CC stays the same while the effect goes up and down.
-t(h=28):   A = played in the evening
-t(h=28):   B = played away
-t(h=28):   C = the captain was out
-t(h=28):   D = played on grass
-t(h=28):How much of each, and of the effect (the team lost):
-t(h=28):Match 1:  A medium  B medium  C low     D high    effect:  high
-t(h=28):Match 2:  A medium  B medium  C medium  D low     effect:  low
-t(h=28):Match 3:  A medium  B medium  C high    D medium  effect:  medium
-c(h=28):kD
-c(h=28):oB
+c(h=27):BB stays the same while the effect goes up and down.
+c(h=27):CC doesn't rise and fall in step while the effect goes up and down.
+c(h=27):DD doesn't rise and fall in step while the effect goes up and down.
+t(h=28):   A = hours at a screen
+t(h=28):   B = red wine
+t(h=28):   C = sleep lost
+t(h=28):   D = time in bright sun
+t(h=28):How much of each, and how bad the headache was (the effect):
+t(h=28):Day 1:  A low     B low     C high    D medium  effect:  low
+t(h=28):Day 2:  A medium  B high    C low     D medium  effect:  medium
+t(h=28):Day 3:  A high    B medium  C medium  D medium  effect:  high
+c(h=28):kA
+c(h=28):oC
 c(h=28):`ABCD
 c(h=28):^ABCDabcd
 C(h=28):g3
-c(h=28):AA stays the same while the effect goes up and down.
-c(h=28):BB stays the same while the effect goes up and down.
+c(h=28):BB doesn't rise and fall in step while the effect goes up and down.
 c(h=28):CC doesn't rise and fall in step while the effect goes up and down.
-t(h=29):   A = added extra sugar
-t(h=29):   B = used the old baking powder
-t(h=29):   C = used the small tin
-t(h=29):   D = used cold eggs
-t(h=29):How much of each, and of the effect (the cake sank):
-t(h=29):Bake 1:  A medium  B medium  C medium  D medium  effect:  medium
-t(h=29):Bake 2:  A medium  B medium  C high    D medium  effect:  high
-t(h=29):Bake 3:  A medium  B medium  C low     D medium  effect:  low
-c(h=29):kC
+c(h=28):DD stays the same while the effect goes up and down.
+t(h=29):   A = time in bright sun
+t(h=29):   B = sleep lost
+t(h=29):   C = red wine
+t(h=29):   D = coffee
+t(h=29):How much of each, and how bad the headache was (the effect):
+t(h=29):Day 1:  A medium  B medium  C medium  D low     effect:  medium
+t(h=29):Day 2:  A low     B medium  C medium  D medium  effect:  low
+t(h=29):Day 3:  A high    B medium  C medium  D high    effect:  high
+c(h=29):kA
 c(h=29):oD
 c(h=29):`ABCD
 c(h=29):^ABCDabcd
 C(h=29):g3
-c(h=29):AA stays the same while the effect goes up and down.
 c(h=29):BB stays the same while the effect goes up and down.
-c(h=29):DD stays the same while the effect goes up and down.
-t(h=30):   A = the cat was in
-t(h=30):   B = the window was open
-t(h=30):   C = the rug was shaken
-t(h=30):   D = the new soap was used
-t(h=30):How much of each, and of the effect (sneezed all evening):
-t(h=30):Evening 1:  A medium  B medium  C low     D medium  effect:  low
-t(h=30):Evening 2:  A medium  B high    C medium  D medium  effect:  medium
-t(h=30):Evening 3:  A medium  B low     C high    D medium  effect:  high
-c(h=30):kC
+c(h=29):CC stays the same while the effect goes up and down.
+c(h=29):DD doesn't rise and fall in step while the effect goes up and down.
+t(h=30):   A = water
+t(h=30):   B = sun in the window
+t(h=30):   C = draught from the door
+t(h=30):   D = fertiliser
+t(h=30):How much of each, and how much the plant wilted (the effect):
+t(h=30):Week 1:  A medium  B low     C medium  D medium  effect:  medium
+t(h=30):Week 2:  A medium  B medium  C medium  D high    effect:  high
+t(h=30):Week 3:  A medium  B high    C medium  D low     effect:  low
+c(h=30):kD
 c(h=30):oA
 c(h=30):`ABCD
 c(h=30):^ABCDabcd
 C(h=30):g3
 c(h=30):AA stays the same while the effect goes up and down.
 c(h=30):BB doesn't rise and fall in step while the effect goes up and down.
-c(h=30):DD stays the same while the effect goes up and down.
-t(h=31):   A = ate the chicken
-t(h=31):   B = ate the melon
-t(h=31):   C = had the ice cream
-t(h=31):   D = drank the lemonade
-t(h=31):How much of each, and of the effect (got sick):
-t(h=31):Guest 1:  A medium  B low     C low     D low     effect:  medium
-t(h=31):Guest 2:  A high    B medium  C medium  D medium  effect:  high
-t(h=31):Guest 3:  A low     B high    C high    D high    effect:  low
-c(h=31):kA
-c(h=31):oC
+c(h=30):CC stays the same while the effect goes up and down.
+t(h=31):   A = rain on match days
+t(h=31):   B = training missed
+t(h=31):   C = travel to matches
+t(h=31):   D = new players
+t(h=31):How much of each, and how many matches the team lost (the effect):
+t(h=31):Month 1:  A low     B medium  C medium  D low     effect:  medium
+t(h=31):Month 2:  A medium  B medium  C high    D medium  effect:  high
+t(h=31):Month 3:  A high    B medium  C low     D high    effect:  low
+c(h=31):kC
+c(h=31):oB
 c(h=31):`ABCD
 c(h=31):^ABCDabcd
 C(h=31):g3
-c(h=31):BB doesn't rise and fall in step while the effect goes up and down.
-c(h=31):CC doesn't rise and fall in step while the effect goes up and down.
+c(h=31):AA doesn't rise and fall in step while the effect goes up and down.
+c(h=31):BB stays the same while the effect goes up and down.
 c(h=31):DD doesn't rise and fall in step while the effect goes up and down.
 t(h=32):   A = the box
 t(h=32):   B = the lamp
 t(h=32):   C = the books
 t(h=32):A parcel weighs 12 kg:  box, books and a heavy lamp.
-t(h=32):It is known that A causes 2 kg, and B causes the other 3 kg.
-t(h=32):Which factor is the likely cause of 7 kg?
+t(h=32):It is known that A accounts for 2 kg, and B for 3 kg.
+t(h=32):Which factor likely accounts for 7 kg?
 c(h=32):kC
 c(h=32):oA
 c(h=32):`ABC
 c(h=32):^ABCabc
 C(h=32):g4
 c(h=32):AA is already known to account for 2 kg.
-c(h=32):BB is already known to account for the other 3 kg.
-t(h=33):   A = the lease
-t(h=33):   B = paying late
-t(h=33):   C = the cold winter
-t(h=33):Your bill has three charges:  rent, heating and a late fee.
-t(h=33):It is known that A causes the rent, and B causes the fee.
-t(h=33):Which factor is the likely cause of the heating?
-c(h=33):kC
-c(h=33):oB
+c(h=32):BB is already known to account for 3 kg.
+t(h=33):   A = the loose exhaust
+t(h=33):   B = the worn tyre
+t(h=33):   C = the brake pads
+t(h=33):A car pulls left, squeals and rattles.
+t(h=33):It is known that B accounts for the pull, and C for the squeal.
+t(h=33):Which factor likely accounts for the rattle?
+c(h=33):kA
+c(h=33):oC
 c(h=33):`ABC
 c(h=33):^ABCabc
 C(h=33):g4
-c(h=33):AA is already known to account for the rent.
-c(h=33):BB is already known to account for the fee.
-t(h=34):   A = the rotting leaves
-t(h=34):   B = the new pesticide
-t(h=34):   C = the algae
-t(h=34):A pond turned green, smelled and lost its frogs.
-t(h=34):It is known that A causes the smell, and B causes the loss of frogs.
-t(h=34):Which factor is the likely cause of the green colour?
-c(h=34):kC
+c(h=33):BB is already known to account for the pull.
+c(h=33):CC is already known to account for the squeal.
+t(h=34):   A = the box
+t(h=34):   B = the books
+t(h=34):   C = the lamp
+t(h=34):A parcel weighs 12 kg:  box, books and a heavy lamp.
+t(h=34):It is known that A accounts for 2 kg, and C for 3 kg.
+t(h=34):Which factor likely accounts for 7 kg?
+c(h=34):kB
 c(h=34):oA
 c(h=34):`ABC
 c(h=34):^ABCabc
 C(h=34):g4
-c(h=34):AA is already known to account for the smell.
-c(h=34):BB is already known to account for the loss of frogs.
-t(h=35):   A = the kettle
-t(h=35):   B = the fridge
-t(h=35):   C = the clock
-t(h=35):A noise in the kitchen has three parts:  a hum, a tick and a whistle.
-t(h=35):It is known that A causes the whistle, and B causes the hum.
-t(h=35):Which factor is the likely cause of the tick?
+c(h=34):AA is already known to account for 2 kg.
+c(h=34):CC is already known to account for 3 kg.
+t(h=35):   A = paying late
+t(h=35):   B = the cold winter
+t(h=35):   C = the lease
+t(h=35):Your bill has three charges:  rent, heating and a late fee.
+t(h=35):It is known that A accounts for the fee, and B for the heating.
+t(h=35):Which factor likely accounts for the rent?
 c(h=35):kC
 c(h=35):oB
 c(h=35):`ABC
 c(h=35):^ABCabc
 C(h=35):g4
-c(h=35):AA is already known to account for the whistle.
-c(h=35):BB is already known to account for the hum.
+c(h=35):AA is already known to account for the fee.
+c(h=35):BB is already known to account for the heating.
 t(h=36):   A = the flu
-t(h=36):   B = the new pills
-t(h=36):   C = the smoke at work
+t(h=36):   B = the smoke at work
+t(h=36):   C = the new pills
 t(h=36):A patient has a fever, a rash and a cough.
-t(h=36):It is known that A causes the fever, and B causes the rash.
-t(h=36):Which factor is the likely cause of the cough?
-c(h=36):kC
-c(h=36):oA
+t(h=36):It is known that B accounts for the cough, and C for the rash.
+t(h=36):Which factor likely accounts for the fever?
+c(h=36):kA
+c(h=36):oB
 c(h=36):`ABC
 c(h=36):^ABCabc
 C(h=36):g4
-c(h=36):AA is already known to account for the fever.
-c(h=36):BB is already known to account for the rash.
-t(h=37):   A = the fridge
-t(h=37):   B = the clock
-t(h=37):   C = the kettle
-t(h=37):A noise in the kitchen has three parts:  a hum, a tick and a whistle.
-t(h=37):It is known that A causes the hum, and B causes the tick.
-t(h=37):Which factor is the likely cause of the whistle?
-c(h=37):kC
-c(h=37):oB
+c(h=36):BB is already known to account for the cough.
+c(h=36):CC is already known to account for the rash.
+t(h=37):   A = the smoke at work
+t(h=37):   B = the new pills
+t(h=37):   C = the flu
+t(h=37):A patient has a fever, a rash and a cough.
+t(h=37):It is known that A accounts for the cough, and C for the fever.
+t(h=37):Which factor likely accounts for the rash?
+c(h=37):kB
+c(h=37):oC
 c(h=37):`ABC
 c(h=37):^ABCabc
 C(h=37):g4
-c(h=37):AA is already known to account for the hum.
-c(h=37):BB is already known to account for the tick.
+c(h=37):AA is already known to account for the cough.
+c(h=37):CC is already known to account for the fever.
 t(h=38):   A = the loose exhaust
-t(h=38):   B = the worn tyre
-t(h=38):   C = the brake pads
+t(h=38):   B = the brake pads
+t(h=38):   C = the worn tyre
 t(h=38):A car pulls left, squeals and rattles.
-t(h=38):It is known that A causes the rattle, and B causes the pull.
-t(h=38):Which factor is the likely cause of the squeal?
+t(h=38):It is known that A accounts for the rattle, and B for the squeal.
+t(h=38):Which factor likely accounts for the pull?
 c(h=38):kC
 c(h=38):oA
 c(h=38):`ABC
 c(h=38):^ABCabc
 C(h=38):g4
 c(h=38):AA is already known to account for the rattle.
-c(h=38):BB is already known to account for the pull.
-t(h=39):   A = the lamp
-t(h=39):   B = the books
-t(h=39):   C = the box
-t(h=39):A parcel weighs 12 kg:  box, books and a heavy lamp.
-t(h=39):It is known that A causes the other 3 kg, and B causes 7 kg.
-t(h=39):Which factor is the likely cause of 2 kg?
-c(h=39):kC
-c(h=39):oB
+c(h=38):BB is already known to account for the squeal.
+t(h=39):   A = the new pills
+t(h=39):   B = the smoke at work
+t(h=39):   C = the flu
+t(h=39):A patient has a fever, a rash and a cough.
+t(h=39):It is known that B accounts for the cough, and C for the fever.
+t(h=39):Which factor likely accounts for the rash?
+c(h=39):kA
+c(h=39):oC
 c(h=39):`ABC
 c(h=39):^ABCabc
 C(h=39):g4
-c(h=39):AA is already known to account for the other 3 kg.
-c(h=39):BB is already known to account for 7 kg.
+c(h=39):BB is already known to account for the cough.
+c(h=39):CC is already known to account for the fever.
 C:`3
 c:?abcde
 c:@ABCDE
@@ -2098,7 +2103,7 @@ j:M6
 d:20
 v:6r
 t(t=0):$r  It's $M:
-t(t>0):You first said $W;  then $M.  $r
+t(t>0):Right the second time:  $M, not $W.
 t:$P.
 k(t=0):+13-$s
 k(t>0):+2

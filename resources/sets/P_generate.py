@@ -495,16 +495,16 @@ INDUCTION = [
      "What the counter wore has no bearing on how typical the sample is."),
     ("the ones we checked had been chosen by drawing lots from a full list", "S",
      "A random choice is the best guard against a biased sample."),
-    ("a second count a month earlier had found nearly the same share", "S",
+    ("another team's count the same week had found nearly the same share", "S",
      "A second, independent sample agreeing with the first adds support."),
     ("the results had been written in a blue notebook, not a red one", "U",
      "The notebook's colour can't make the sample more or less typical."),
     ("the ones we checked had been those easiest for us to get at", "W",
      "The easiest ones to reach may differ from the rest:  a biased sample."),
-    ("a second count a month earlier had found a very different share", "W",
-     "A clashing second sample suggests the share varies, so it is shakier."),
+    ("another team's count the same week had found a very different share", "W",
+     "A clashing second sample taken at the same time casts doubt on ours."),
 ]
-INDUCTION_HINTS = ['Does checking more of them make a fluke result more or less likely?', 'Does checking fewer of them make a fluke result more or less likely?', 'Is a sample taken $C typical of all of them?', 'Is a spread-out sample more or less likely to be typical?', 'Is “all” easier or harder to support than “about #p%”?', 'Is “most” easier or harder to support than “about #p%”?', "Could the counter's hat change which ones were checked, or the count?", 'Does drawing lots make a biased sample more or less likely?', 'Does a second count that agrees add support or take it away?', "Could the notebook's colour change what was found?", 'Are the easiest ones to reach sure to be typical of the rest?', 'If another count found a very different share, how sure is “#p%”?']
+INDUCTION_HINTS = ['Does checking more of them make a fluke result more or less likely?', 'Does checking fewer of them make a fluke result more or less likely?', 'Is a sample taken $C typical of all of them?', 'Is a spread-out sample more or less likely to be typical?', 'Is “all” easier or harder to support than “about #p%”?', 'Is “most” easier or harder to support than “about #p%”?', "Could the counter's hat change which ones were checked, or the count?", 'Does drawing lots make a biased sample more or less likely?', 'Does a second count that agrees add support or take it away?', "Could the notebook's colour change what was found?", 'Are the easiest ones to reach sure to be typical of the rest?', 'If another team found a very different share, how sure is “#p%”?']
 KEYNAMES = {"S": "stronger", "W": "weaker", "U": "unchanged"}
 
 # ---------------------------------------------------------------------------------------------
@@ -535,11 +535,28 @@ SCENES = [
     ("the team lost", "Match", ["played away", "the captain was out", "played on grass",
                                 "played in the evening", "wore the new kit"]),
 ]
+# Variation: (case word, the effect as an amount, factors that come in amounts).
+VSCENES = [
+    ("Night", "how badly you slept", ["coffee after six", "screen time in bed", "late supper",
+                                      "evening exercise", "street noise"]),
+    ("Week", "how much the plant wilted", ["sun in the window", "fertiliser", "heat from the heater",
+                                           "water", "draught from the door"]),
+    ("Day", "how bad the headache was", ["hours at a screen", "red wine", "time in bright sun",
+                                         "sleep lost", "coffee"]),
+    ("Loaf", "how little the bread rose", ["salt", "whole-wheat flour", "cold in the kitchen",
+                                          "age of the yeast", "kneading time"]),
+    ("Week", "how often the printer jammed", ["recycled paper", "pages printed",
+                                              "photos printed", "damp in the room",
+                                              "use of the side tray"]),
+    ("Month", "how many matches the team lost", ["training missed", "travel to matches",
+                                                 "injured players", "rain on match days",
+                                                 "new players"]),
+]
 RESIDUES = [
     ("A noise in the kitchen has three parts:  a hum, a tick and a whistle",
      ["the fridge", "the clock", "the kettle"], ["the hum", "the tick", "the whistle"]),
     ("A parcel weighs 12 kg:  box, books and a heavy lamp",
-     ["the box", "the books", "the lamp"], ["2 kg", "7 kg", "the other 3 kg"]),
+     ["the box", "the books", "the lamp"], ["2 kg", "7 kg", "3 kg"]),
     ("Your bill has three charges:  rent, heating and a late fee",
      ["the lease", "the cold winter", "paying late"], ["the rent", "the heating", "the fee"]),
     ("A pond turned green, smelled and lost its frogs",
@@ -570,8 +587,29 @@ PICKED_METHOD = [
 ]
 
 
+def yes_no_solution(cases, letters):
+    """(cause, method) that a yes/no table picks out, or None: agreement (cases all with the
+    effect, one factor in all of them), difference (two cases alike but for one factor and the
+    effect) or both together (neither alone is enough)."""
+    yes = [r for r, e in cases if e]
+    no = [r for r, e in cases if not e]
+    found = [l for l in letters if all(l in r for r in yes) and not any(l in r for r in no)]
+    if len(found) != 1 or not yes:
+        return None
+    if not no:
+        return found[0], "A"
+    if len(yes) == 1 and len(no) == 1:
+        return (found[0], "D") if len(yes[0] ^ no[0]) == 1 else None
+    shared = [l for l in letters if all(l in r for r in yes)]
+    if len(shared) == 1 or any(len(y ^ n) == 1 for y in yes for n in no):
+        return None
+    return found[0], "J"
+
+
 def mill_problems():
-    """40 tables, 8 per method, from a fixed seed: (method, lines, key letter, per-letter notes)."""
+    """40 tables, 8 per method, from a fixed seed: (method, lines, key letter, per-letter notes).
+    Row counts overlap between the methods (two to four cases, the case with the effect first
+    or not), so that the method has to be read from the cases, not from the table's shape."""
     rng = random.Random(19)
     out = []
     seen = set()
@@ -581,9 +619,10 @@ def mill_problems():
             if method == "R":
                 scene = rng.randrange(len(RESIDUES))
                 perm = rng.sample(range(3), 3)
-                key = (scene, tuple(perm))
+                residue = len(out) % 3
+                key = (scene, tuple(perm), residue)
             else:
-                scene = rng.randrange(len(SCENES))
+                scene = rng.randrange(len(VSCENES if method == "V" else SCENES))
                 n = 4
                 fac = rng.sample(range(5), n)
                 cause = rng.randrange(n)
@@ -595,56 +634,23 @@ def mill_problems():
             intro, causes, effects = RESIDUES[scene]
             names = [causes[i] for i in perm]
             fx = [effects[i] for i in perm]
-            # the last factor's effect is the residue
+            known = [i for i in range(3) if i != residue]
             lines = ["%s = %s" % (LETTERS[i], names[i]) for i in range(3)] + [
                 "%s." % intro,
-                "It is known that A causes %s, and B causes %s." % (fx[0], fx[1]),
-                "Which factor is the likely cause of %s?" % fx[2]]
-            notes = {"A": "A is already known to account for %s." % fx[0],
-                     "B": "B is already known to account for %s." % fx[1]}
-            out.append(("R", lines, "C", notes, "ABC"))
+                "It is known that %s accounts for %s, and %s for %s." % (
+                    LETTERS[known[0]], fx[known[0]], LETTERS[known[1]], fx[known[1]]),
+                "Which factor likely accounts for %s?" % fx[residue]]
+            notes = {LETTERS[i]: "%s is already known to account for %s." % (LETTERS[i], fx[i])
+                     for i in known}
+            out.append(("R", lines, LETTERS[residue], notes, "ABC"))
             continue
-        effect, word, factors = SCENES[scene]
-        names = [factors[i] for i in fac]
         letters = LETTERS[:n]
         c = letters[cause]
-        cases = []  # (set of present letters or levels, effect)
-        notes = {}
         others = [l for l in letters if l != c]
-        if method == "A":
-            # every case has the effect; each other factor is missing somewhere
-            k = 3
-            rows = [set(letters) for _ in range(k)]
-            for i, l in enumerate(others):
-                miss = rng.randrange(k) if i >= k else i
-                rows[miss].discard(l)
-                notes[l] = "%s is missing in %s %d, yet the effect happened there." % (
-                    l, word.lower(), miss + 1)
-            cases = [(r, True) for r in rows]
-        elif method == "D":
-            r1 = set(l for l in letters if rng.random() < 0.6) | {c}
-            r2 = r1 - {c}
-            cases = [(r1, True), (r2, False)]
-            for l in others:
-                notes[l] = ("%s is %s in both, so it can't make the difference." %
-                            (l, "present" if l in r1 else "absent"))
-        elif method == "J":
-            rows = [set(letters), set(letters), set(letters) - {c}]
-            o = others[:]
-            rng.shuffle(o)
-            rows[0].discard(o[0])
-            notes[o[0]] = "%s is missing in %s 1, yet the effect happened there." % (o[0], word.lower())
-            rows[1].discard(o[1])
-            notes[o[1]] = "%s is missing in %s 2, yet the effect happened there." % (o[1], word.lower())
-            for l in o[2:]:
-                notes[l] = ("%s is present in %s 3, yet the effect didn't happen there." %
-                            (l, word.lower()))
-            rows[2].discard(o[0])
-            rows[2].add(o[1])
-            notes[o[1]] = ("%s is missing in %s 2 (effect) and present in %s 3 (none)." %
-                           (o[1], word.lower(), word.lower()))
-            cases = [(rows[0], True), (rows[1], True), (rows[2], False)]
-        elif method == "V":
+        notes = {}
+        if method == "V":
+            word, effect, factors = VSCENES[scene]
+            names = [factors[i] for i in fac]
             levels = ["low", "medium", "high"]
             eff = rng.sample(range(3), 3)
             rows = []
@@ -668,20 +674,53 @@ def mill_problems():
             for l in others:
                 notes[l] = ("%s %s while the effect goes up and down." %
                             (l, "stays the same" if flat[l] == "steady" else "doesn't rise and fall in step"))
-            cases = [(r, levels[eff[i]]) for i, r in enumerate(rows)]
-        lines = []
-        for i, nm in enumerate(names):
-            lines.append("%s = %s" % (letters[i], nm))
-        if method == "V":
-            lines.append("How much of each, and of the effect (%s):" % effect)
-            for i, (row, e) in enumerate(cases):
+            lines = ["%s = %s" % (letters[i], nm) for i, nm in enumerate(names)]
+            lines.append("How much of each, and %s (the effect):" % effect)
+            for i, row in enumerate(rows):
                 lines.append("%s %d:  " % (word, i + 1) + "  ".join(
-                    "%s %-6s" % (l, row[l]) for l in letters) + "  effect:  " + e)
-        else:
-            for i, (row, e) in enumerate(cases):
-                lines.append("%s %d:  " % (word, i + 1) + "  ".join(
-                    (l if l in row else "-") for l in letters) + "    " +
-                    ("%s:  yes" % effect if e else "%s:  no" % effect))
+                    "%s %-6s" % (l, row[l]) for l in letters) + "  effect:  " + levels[eff[i]])
+            out.append((method, lines, c, notes, letters))
+            continue
+        effect, word, factors = SCENES[scene]
+        names = [factors[i] for i in fac]
+        while True:
+            if method == "A":
+                k = rng.choice([2, 3, 3, 4])
+                rows = [set(letters) for _ in range(k)]
+                for l in others:
+                    rows[rng.randrange(k)].discard(l)
+                cases = [(r, True) for r in rows]
+            elif method == "D":
+                r1 = set(l for l in letters if rng.random() < 0.6) | {c}
+                cases = [(r1, True), (r1 - {c}, False)]
+                rng.shuffle(cases)
+            else:
+                ky, kn = rng.choice([(2, 1), (2, 2), (3, 1)])
+                cases = [(set(l for l in letters if l == c or rng.random() < 0.6), True)
+                         for _ in range(ky)]
+                cases += [(set(l for l in others if rng.random() < 0.6), False) for _ in range(kn)]
+                rng.shuffle(cases)
+            rowsets = [frozenset(r) for r, _ in cases]
+            if len(set(rowsets)) == len(rowsets) and yes_no_solution(cases, letters) == (c, method):
+                break
+        for l in others:
+            if method == "D":
+                notes[l] = ("%s is %s in both, so it can't make the difference." %
+                            (l, "present" if l in cases[0][0] else "absent"))
+                continue
+            missing = [i for i, (r, e) in enumerate(cases) if e and l not in r]
+            present = [i for i, (r, e) in enumerate(cases) if not e and l in r]
+            if missing:
+                notes[l] = "%s is missing in %s %d, yet the effect happened there." % (
+                    l, word.lower(), missing[0] + 1)
+            else:
+                notes[l] = "%s is present in %s %d, yet the effect didn't happen there." % (
+                    l, word.lower(), present[0] + 1)
+        lines = ["%s = %s" % (letters[i], nm) for i, nm in enumerate(names)]
+        for i, (row, e) in enumerate(cases):
+            lines.append("%s %d:  " % (word, i + 1) + "  ".join(
+                (l if l in row else "-") for l in letters) + "    " +
+                ("%s:  yes" % effect if e else "%s:  no" % effect))
         out.append((method, lines, c, notes, letters))
     return out
 
@@ -1360,7 +1399,7 @@ def main():
         "d:20",
         "v:6r",
         "t(t=0):$r  It's $M:",
-        "t(t>0):You first said $W;  then $M.  $r",
+        "t(t>0):Right the second time:  $M, not $W.",
         "t:$P.",
         "k(t=0):+13-$s",
         "k(t>0):+2",

@@ -470,10 +470,10 @@ def mill_tables(lines):
 def mill_solution(text):
     """(cause letter, method index) worked out from a table as the page shows it, or None."""
     letters = [m.group(1) for m in (re.match(r"\s+([A-E]) = ", l) for l in text) if m]
-    known = [m for m in (re.search(r"known that A causes (.+), and B causes (.+)\.", l)
+    known = [m for m in (re.search(r"known that ([A-E]) accounts for (.+), and ([A-E]) for (.+)\.", l)
                          for l in text) if m]
     if known:
-        rest = [l for l in letters if l not in "AB"]
+        rest = [l for l in letters if l not in (known[0].group(1), known[0].group(3))]
         return (rest[0], 4) if len(rest) == 1 else None
     rows = [l for l in text if re.match(r"\w+ \d+:  ", l)]
     if any(re.search(r"\b(low|medium|high)\b", r) for r in rows):
@@ -503,6 +503,11 @@ def mill_solution(text):
         if len(yes[0] ^ no[0]) != 1:
             return None
     else:
+        # both together: the cases with the effect share more than the cause, and no case
+        # without it differs from one with it in the cause alone (else one method would do)
+        shared = [l for l in letters if all(l in c for c in yes)]
+        if len(shared) == 1 or any(len(y ^ n) == 1 for y in yes for n in no):
+            return None
         method = 2
     return found[0], method
 
@@ -525,6 +530,43 @@ def main():
         if tuple(text) in seen:
             fail("Mill table %d repeats another" % n)
         seen.add(tuple(text))
+    counts = {}
+    for n, (text, key, method) in tables.items():
+        rows = len([l for l in text if re.match(r"\w+ \d+:  ", l)])
+        counts.setdefault(method, set()).add(rows)
+    for a, b in ((0, 1), (0, 2)):
+        if not counts.get(a, set()) & counts.get(b, set()):
+            fail("Mill tables: %s and %s never have the same number of cases, so the table's "
+                 "size tells the method" % (METHODS[a], METHODS[b]))
+    # A factor that comes in amounts in a variation table is not a yes-or-no happening of the
+    # other tables ("played away:  medium")
+    named = {}
+    for text, key, method in tables.values():
+        for l in text:
+            m = re.match(r"\s+[A-E] = (.+)$", l)
+            if m:
+                named.setdefault(method == 3, set()).add(m.group(1))
+    for name in sorted(named.get(True, set()) & named.get(False, set())):
+        fail("Mill tables: %r is a yes-or-no factor elsewhere, yet comes in amounts" % name)
+    keys = {key for text, key, method in tables.values() if method == 4}
+    if len(keys) < 2:
+        fail("Mill tables: every residues problem has the answer %s" % "".join(keys))
+    # Induction: a change keyed stronger or weaker must bear on the sample of the argument;
+    # another count at another time (a month earlier) tells little about the share now.
+    section = lines[lines.index(next(l for l in lines if l.startswith("*SI "))):]
+    section = section[:section.index(next(l for l in section if l.startswith("*MI ")))]
+    change, key = {}, {}
+    for line in section:
+        m = re.match(r"t\(h=(\d+)\):\s+(.*)$", line)
+        if m:
+            change[int(m.group(1))] = m.group(2)
+        m = re.match(r"c\(h=(\d+)\):k(.)$", line)
+        if m:
+            key[int(m.group(1))] = m.group(2)
+    for n, text in sorted(change.items()):
+        if key.get(n) in "SW" and re.search(r"\b(earlier|later|before|ago|last year)\b", text):
+            fail("induction %d: keyed %s, but it speaks of a count at another time: %s" % (
+                n, key[n], text))
     found = templates(lines)
     if len(found) < 30:
         fail("only %d calculating templates found" % len(found))
