@@ -132,8 +132,8 @@ ITEMS = [
     ("member in good standing", "In these rules, “member in good standing” will mean a "
      "member who is in good standing", "C", "G",
      "It sets the meaning by the very words it is meant to explain.",
-     {"B": "It sets what the phrase will cover here, so it can't cover too much",
-      "N": "It sets what the phrase will cover here, so it can't leave any out"}),
+     {"B": "It sets what “good standing” means here, so it can't cover too much",
+      "N": "It sets what “good standing” means here, so it can't leave any out"}),
     # negative
     ("adult", "someone who is not a child", "E", "G",
      "It could say what an adult is (a fully grown person) instead of what one isn't.",
