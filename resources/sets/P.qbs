@@ -1051,6 +1051,15 @@ u:CM
 t(z=0&j=1):$O
 C(j=1):z1
 C:p0
+C(k=2&f=2&h<100!k=1&(f=2!f=4)&h<100):pv
+C:ou
+C:}1
+u:CM
+t(z=0&j=1&k=1):That's rounded too far;  give a whole percent at least, or a fraction.
+t(z=0&j=1&k=2):That's rounded too far;  give dollars and cents, or a fraction.
+C(j=1):z1
+C:}0
+C:p0
 C(k=1):ov-u
 C(k=1):pv
 u:CM
@@ -1071,7 +1080,9 @@ C(j=1):z1
 C:p0
 C(k=2):o100*u
 C(k=2):pv
+C(k=2&f=2&h=1):}1
 u:CM
+C:}0
 t(z=0&j=1):That's the amount in cents;  give it in dollars.
 C(j=1):z1
 C:p0
