@@ -10,13 +10,13 @@
 µpercent (37.5%);  dollars as 5/2 or 2.50;  odds like 3 to 5.
 µThe box under the problem is a calculator --
 µclick it (or hit TAB), type 3*4 or 100*3/8, and ENTER puts the
-µvalue into your answer.  It drops fractional remainders.
+µvalue into your answer.  It cuts off fractional remainders, so round
+µa percent yourself, or type the fraction.
  
 µINFO explains the rules;  GETANS shows the answer;  REPEAT gives
 µthe last problem again.
  
 µHit the spacebar or click the button below to begin.
- 
  
  
  
@@ -1049,6 +1049,10 @@ C:oi
 C:pm
 u:CM
 t(z=0&j=1):$O
+C(j=1):z1
+C:j0
+C(}=1):j(g=h*u/v)&(g*v<>h*u)
+t(z=0&j=1):That's cut off, not rounded;  the calculator cuts off, so round it.
 C(j=1):z1
 C:p0
 C(k=2&f=2&h<100!k=1&(f=2!f=4)&h<100):pv

@@ -739,7 +739,8 @@ TITLE = [
     "µpercent (37.5%);  dollars as 5/2 or 2.50;  odds like 3 to 5.",
     "µThe box under the problem is a calculator --",
     "µclick it (or hit TAB), type 3*4 or 100*3/8, and ENTER puts the",
-    "µvalue into your answer.  It drops fractional remainders.",
+    "µvalue into your answer.  It cuts off fractional remainders, so round",
+    "µa percent yourself, or type the fraction.",
     " ",
     "µINFO explains the rules;  GETANS shows the answer;  REPEAT gives",
     "µthe last problem again.",
@@ -972,6 +973,11 @@ def main():
         "C:pm",
         "u:CM",
         "t(z=0&j=1):$O",
+        "C(j=1):z1",
+        # cut off at the places typed instead of rounded (as the calculator does)
+        "C:j0",
+        "C(}=1):j(g=h*u/v)&(g*v<>h*u)",
+        "t(z=0&j=1):That's cut off, not rounded;  the calculator cuts off, so round it.",
         "C(j=1):z1",
         # the slips every problem of its kind invites: rounded further than the question allows
         "C:p0",

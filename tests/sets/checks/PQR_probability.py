@@ -409,11 +409,17 @@ def replies(lines, number, label, draws, values, kind, answer):
     else:
         tries = [("%d/%d" % (answer.numerator, 3 * answer.denominator), -1),
                  ("%d/%d" % (3 * answer.numerator, answer.denominator), 1)]
+    if kind == PROB and math.floor(answer * 100) != math.floor(answer * 100 + F(1, 2)):
+        tries.append(("%d" % math.floor(answer * 100), "cut off"))
     for given, side in tries:
         page, _ = S.run_set("P", copy, [" ", given])
         shown = [S.readable(l).strip() for l in page[11:15]]
         said = [DIRECTIONS[l] for l in shown if l in DIRECTIONS]
         text = " / ".join(shown)
+        if side == "cut off":
+            if "cut off" not in text:
+                errors.append("template %s: %r, the percent cut off, gets %s" % (label, given, text))
+            continue
         if not shown or not shown[0].startswith("No, "):
             errors.append("template %s: %r not refused: %s" % (label, given, text))
         elif len(said) > 1 or said and said[0] != side:
