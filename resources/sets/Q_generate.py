@@ -58,13 +58,16 @@ ITEMS = [
     # good (stipulative)
     ("large household", "For this survey, “large household” will mean a household of six "
      "or more people", "G", "N",
-     "A stipulation sets its own meaning; this one is clear, positive and not circular.", {}),
+     "A stipulation sets its own meaning; this one is clear, positive and not circular.",
+     {"C": "It explains “large” by a count of people, not by the word itself"}),
     ("senior member", "In these club rules, “senior member” will mean a member who has paid "
      "dues for five years or more", "G", "B",
-     "A stipulation sets its own meaning; this one is clear and exact.", {}),
+     "A stipulation sets its own meaning; this one is clear and exact.",
+     {"C": "It explains “senior” by years of dues, not by the word itself"}),
     ("wet day", "In this weather report, “wet day” will mean a day with at least 1 mm of "
      "rain", "G", "U",
-     "A stipulation sets its own meaning; anyone can tell from it which days count.", {}),
+     "A stipulation sets its own meaning; anyone can tell from it which days count.",
+     {"C": "It explains “wet” by millimetres of rain, not by the word itself"}),
     # too broad
     ("dog", "a mammal that eats meat", "B", "N",
      "Cats, wolves and lions are meat-eating mammals too, and they aren't dogs.",
@@ -141,7 +144,8 @@ ITEMS = [
       "N": "Every adult is someone who isn't a child, so none is left out"}),
     ("odd number", "a whole number that is not even", "E", "G",
      "It could say what an odd number is:  one that leaves 1 when halved.",
-     {"B": "Every whole number that isn't even is odd, so nothing extra gets in",
+     {"C": "It explains “odd” by “not even”, without using “odd”",
+      "B": "Every whole number that isn't even is odd, so nothing extra gets in",
       "N": "Every odd number is a whole number that isn't even"}),
     ("silence", "the absence of any sound", "E", "U",
      "It says only what silence lacks; it could say what it is (stillness to the ear).",
@@ -166,10 +170,12 @@ ITEMS = [
     # unclear (stipulative)
     ("heavy reader", "For this study, “heavy reader” will mean someone who reads a "
      "substantial amount", "U", "G",
-     "“A substantial amount” is vague:  no one can tell who counts.", {}),
+     "“A substantial amount” is vague:  no one can tell who counts.",
+     {"C": "It explains “heavy” by an amount read, not by the word itself"}),
     ("creative entry", "For this contest, “creative entry” will mean one with real "
      "artistic spark", "U", "B",
-     "“Real artistic spark” is vague:  the judges can't tell which entries count.", {}),
+     "“Real artistic spark” is vague:  the judges can't tell which entries count.",
+     {"C": "It explains “creative” by artistic spark, not by the word itself"}),
 ]
 
 
@@ -190,7 +196,7 @@ HARD = {"love": "ineffable resonance", "spoon": "conveyance of comestibles",
         "window": "mural partition", "happiness": "inner energy field",
         "kitchen": "alimentary transformation",
         "heavy reader": "a substantial amount", "creative entry": "real artistic spark"}
-STEMS = {"teaching": "teacher", "freedom": "free", "democracy": "democratic", "kindness": "kind",
+STEMS = {"teaching": "teaching", "freedom": "free", "democracy": "democratic", "kindness": "kind",
          "cause": "causes", "expert": "expertise", "member in good standing": "in good standing"}
 
 

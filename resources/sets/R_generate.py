@@ -142,8 +142,8 @@ PASSAGES = [
      "gives money to local charities and sponsors the football team.",
      "The charity work is real but doesn't speak to the point at issue: the pollution."),
     ("bp", "ae", "The question is whether the new road will cut traffic.  Its backers point out "
-     "that it will be named after a local war hero.",
-     "The road's name has nothing to do with whether it will cut traffic."),
+     "that the contract to build it went to a local firm.",
+     "Who builds the road has nothing to do with whether it will cut traffic."),
     ("bp", "pc", "The lawyer argued that the defendant didn't steal the car, since car "
      "theft is a terrible crime that ruins lives.",
      "How bad car theft is doesn't show whether this defendant did it."),
