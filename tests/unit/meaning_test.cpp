@@ -261,13 +261,15 @@ const std::vector<DiffersCase>& DiffersCases() {
       {Logic::Quantificational, "(x)(Lfx>x=f)", "(x)(x=f>Lfx)", "f=Fay;L=loves", false,
        {"there is just one thing, Fay: Fay doesn't love Fay"}},
       {Logic::Quantificational, "Kg", "Gk", "g=Gina;K=is a goalkeeper", false, {"Gina is a goalkeeper"}},
-      {Logic::Quantificational, "l=w", "~l=w", "l=Lou;w=Dr. Wu", false, {"Lou is Dr. Wu"}},
+      {Logic::Quantificational, "l=w", "~l=w", "l=Lou;w=Dr. Wu", true, {"Lou isn't Dr. Wu"}},
+      {Logic::Quantificational, "(Tts&(x)(Ttx>x=s))", "(Tst&(x)(Txt>x=s))", "t=Tia;s=Sid;T=trusts", false,
+       {"there are two things, Tia and Sid: Tia trusts Sid"}},
       // Set J.
       {Logic::Modal, "[F", "<F", "F=Fay laughs/Fay doesn't laugh", true,
        {"in the actual world Fay laughs", "in the other possible world Fay doesn't laugh"}},
       {Logic::Modal, "[(K>L)", "(K>[L)", "K=Kim sings;L=Lee sings", true, {"possible world"}},
       // Set L.
-      {Logic::Deontic, "OK_", "K_", "K=you knit", false, {"you don't knit (the act); in the ideal world you knit"}},
+      {Logic::Deontic, "OK_", "K_", "K=you knit", false, {"you are not to knit; in the ideal world you knit"}},
       {Logic::Deontic, "O(K_>L_)", "(OK_>OL_)", "K=you knit;L=you leave", true, {"ideal world"}},
       // Set N: believing A and B is not believing each.
       {Logic::Belief, "u:(A&B)", "(u:A&u:B)", "A=the alarm works;B=the bus is late", false,
@@ -468,6 +470,7 @@ void CheckSet(char letter, Logic logic, int minBlocks) {
             << ")\n";
 }
 
+TEST(MeaningSets, PropositionalSetC) { CheckSet('C', Logic::Propositional, 30); }
 TEST(MeaningSets, QuantificationalSetH) { CheckSet('H', Logic::Quantificational, 60); }
 TEST(MeaningSets, ModalSetJ) { CheckSet('J', Logic::Modal, 30); }
 TEST(MeaningSets, DeonticSetL) { CheckSet('L', Logic::Deontic, 30); }

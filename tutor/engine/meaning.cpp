@@ -1028,10 +1028,16 @@ static std::string PredicatePhrase(const Writer& w, const FactInfo& f, bool yes)
 }
 
 // A statement letter as a sentence: "Eve reads", "E is true".
-// An imperative is the act: told as such where the plain letter, a fact, may stand beside it.
-static std::string LetterSentence(const Writer& w, const FactInfo& f, bool yes, bool actWorld) {
+// An imperative in a possible world is a command ("you are to knit"), told apart from the
+// plain letter, the fact ("you knit"), that may stand beside it; in an ideal or belief world it
+// is the act done there ("you knit").
+static std::string LetterSentence(const Writer& w, const FactInfo& f, bool yes, bool possibleWorld) {
   const LetterMeaning* m = FindLetter(w.Key, f.Letter);
-  if (m && !m->Yes.empty()) return (yes ? m->Yes : m->No) + (f.Imperative && actWorld ? " (the act)" : "");
+  if (m && !m->Yes.empty() && f.Imperative && possibleWorld) {
+    if (m->Yes.rfind("you ", 0) == 0) return (yes ? "you are to " : "you are not to ") + m->Yes.substr(4);
+    return (yes ? m->Yes : m->No) + " (the act)";
+  }
+  if (m && !m->Yes.empty()) return yes ? m->Yes : m->No;
   std::string letter(1, f.Letter);
   if (f.Imperative) letter += '_';
   return letter + (yes ? " is true" : " is false");
@@ -1085,7 +1091,14 @@ static std::vector<std::string> WorldClauses(const Writer& w, const Grounded& g,
   }
   for (size_t who = 0; who < w.Name.size(); ++who) {
     std::vector<std::string> yes, no;
-    for (const FactInfo& f : g.Facts) {
+    // What the thing is before what it does to others: one-place facts first.
+    std::vector<const FactInfo*> facts;
+    for (const FactInfo& f : g.Facts)
+      if (!f.Belief && f.Args.size() == 1) facts.push_back(&f);
+    for (const FactInfo& f : g.Facts)
+      if (f.Belief || f.Args.size() > 1) facts.push_back(&f);
+    for (const FactInfo* fp : facts) {
+      const FactInfo& f = *fp;
       if (f.World != world || f.Args.empty() || f.Args[0] != static_cast<int>(who) || values[f.Var] < 0) continue;
       bool val = values[f.Var] == 1;
       std::string phrase = f.Belief ? BeliefPhrase(w, f, val) : PredicatePhrase(w, f, val);
@@ -1368,7 +1381,7 @@ static void BuildShapes(const Problem& p, int domainBound, int possible, int ide
     std::vector<std::vector<int>> maps;
     std::vector<int> current;
     NameMaps(c, std::max(1, c), current, 0, maps);
-    for (int blocks = 1; blocks <= std::max(1, c); ++blocks) {
+    for (int blocks = std::max(1, c); blocks >= 1; --blocks) {
       for (const std::vector<int>& m : maps) {
         int used = m.empty() ? 1 : *std::max_element(m.begin(), m.end()) + 1;
         if (used != blocks) continue;
@@ -1380,11 +1393,16 @@ static void BuildShapes(const Problem& p, int domainBound, int possible, int ide
     }
     return;
   }
-  // With identity, every size up to the bound (counting formulas tell sizes apart).
+  // With identity, every size up to the bound (counting formulas tell sizes apart); of each
+  // size, the namings that keep names apart first (a case is easier to read when Tia and Sid
+  // are two people).
+  auto distinct = [](const std::vector<int>& m) { return m.empty() ? 0 : *std::max_element(m.begin(), m.end()); };
   for (int n = 1; n <= domainBound; ++n) {
     std::vector<std::vector<int>> maps;
     std::vector<int> current;
     NameMaps(c, n, current, 0, maps);
+    std::stable_sort(maps.begin(), maps.end(),
+                     [&](const std::vector<int>& a, const std::vector<int>& b) { return distinct(a) > distinct(b); });
     for (const std::vector<int>& m : maps) {
       Shape s = base;
       s.Domain = n;
@@ -1671,6 +1689,12 @@ MeaningResult CompareMeaning(const std::string& key, const std::string& answer, 
   std::vector<Shape> shapes;
   BuildShapes(p, domain, possible, ideal, belief, shapes);
   for (const Shape& s : shapes) {
+    if (Clock::now() > deadline) {
+      result.Verdict = Sameness::Unknown;
+      result.Reason = "ran out of time before every model with up to " + std::to_string(domain) +
+                      (domain == 1 ? " thing" : " things") + " was checked";
+      return result;
+    }
     Found f;
     int r = TryShape(p, s, deadline, f.G, f.Values);
     if (r < 0) {
