@@ -684,6 +684,29 @@ TEST(MeaningUnknown, NotAFormulaOrNoTime) {
   EXPECT_NE(r.Verdict, Sameness::Same);
 }
 
+// Junk typed as an answer (random strings of formula characters): judged or refused, never a
+// crash; whatever IsFormula accepts gets a verdict in every logic.
+TEST(MeaningUnknown, JunkNeverBreaksIt) {
+  Rng rng;
+  const std::string alphabet = "()~&|>#!<[\\_:=ABFKLORuxyzabOR ";
+  int formulas = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string junk;
+    int length = 1 + rng.Next(14);
+    for (int k = 0; k < length; ++k) junk += alphabet[rng.Next(static_cast<int>(alphabet.size()))];
+    Logic logic = static_cast<Logic>(rng.Next(5));
+    bool ok = qb::IsFormula(S(junk), logic);
+    qb::MeaningResult r = qb::CompareMeaning(S("(A>B)"), S(junk), logic, {}, 20);
+    if (ok) {
+      ++formulas;
+      EXPECT_TRUE(r.Reason.empty() || r.Verdict == Sameness::Unknown) << junk;
+    } else {
+      EXPECT_EQ(r.Verdict, Sameness::Unknown) << junk;
+    }
+  }
+  EXPECT_GT(formulas, 50);
+}
+
 // ---- speed: an answer is judged well within 100 ms
 
 TEST(MeaningSpeed, BriefExamplesWithinTheDefaultBudget) {
