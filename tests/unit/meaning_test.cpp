@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -261,13 +262,15 @@ const std::vector<DiffersCase>& DiffersCases() {
       {Logic::Quantificational, "(x)(Lfx>x=f)", "(x)(x=f>Lfx)", "f=Fay;L=loves", false,
        {"there is just one thing, Fay: Fay doesn't love Fay"}},
       {Logic::Quantificational, "Kg", "Gk", "g=Gina;K=is a goalkeeper", false, {"Gina is a goalkeeper"}},
-      {Logic::Quantificational, "l=w", "~l=w", "l=Lou;w=Dr. Wu", false, {"Lou is Dr. Wu"}},
+      {Logic::Quantificational, "l=w", "~l=w", "l=Lou;w=Dr. Wu", true, {"Lou isn't Dr. Wu"}},
+      {Logic::Quantificational, "(Tts&(x)(Ttx>x=s))", "(Tst&(x)(Txt>x=s))", "t=Tia;s=Sid;T=trusts", false,
+       {"there are two things, Tia and Sid: Tia trusts Sid"}},
       // Set J.
       {Logic::Modal, "[F", "<F", "F=Fay laughs/Fay doesn't laugh", true,
        {"in the actual world Fay laughs", "in the other possible world Fay doesn't laugh"}},
       {Logic::Modal, "[(K>L)", "(K>[L)", "K=Kim sings;L=Lee sings", true, {"possible world"}},
       // Set L.
-      {Logic::Deontic, "OK_", "K_", "K=you knit", false, {"you don't knit (the act); in the ideal world you knit"}},
+      {Logic::Deontic, "OK_", "K_", "K=you knit", false, {"you are not to knit; in the ideal world you knit"}},
       {Logic::Deontic, "O(K_>L_)", "(OK_>OL_)", "K=you knit;L=you leave", true, {"ideal world"}},
       // Set N: believing A and B is not believing each.
       {Logic::Belief, "u:(A&B)", "(u:A&u:B)", "A=the alarm works;B=the bus is late", false,
@@ -320,6 +323,347 @@ TEST(MeaningDiffers, PropositionalAgreesWithOwnTruthTable) {
   EXPECT_EQ(compared, n * n * 4);
 }
 
+// Random formulas of six letters, and equivalent rewritings of them (contraposition, De Morgan,
+// the biconditional as two conditionals, double negation): every rewriting is Same and every
+// verdict on a random pair agrees with our own truth table, both through the truth table and
+// through the model search (a vacuous "(x)" in front sends the pair there).
+struct Rng {
+  unsigned long long State = 12345;
+  int Next(int n) {
+    State = State * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<int>((State >> 33) % static_cast<unsigned long long>(n));
+  }
+};
+
+std::string RandomFormula(Rng& rng, int depth) {
+  if (depth == 0 || rng.Next(4) == 0) return std::string(1, static_cast<char>('A' + rng.Next(6)));
+  if (rng.Next(5) == 0) return "~" + RandomFormula(rng, depth - 1);
+  const char ops[] = "&|>#";
+  return "(" + RandomFormula(rng, depth - 1) + ops[rng.Next(4)] + RandomFormula(rng, depth - 1) + ")";
+}
+
+// The parts of "(L op R)": false for a letter or a negation.
+bool SplitBinary(const std::string& f, std::string& left, char& op, std::string& right) {
+  if (f.empty() || f[0] != '(') return false;
+  int depth = 0;
+  for (size_t i = 0; i < f.size(); ++i) {
+    if (f[i] == '(') ++depth;
+    else if (f[i] == ')') --depth;
+    else if (depth == 1 && std::string("&|>#").find(f[i]) != std::string::npos) {
+      left = f.substr(1, i - 1);
+      op = f[i];
+      right = f.substr(i + 1, f.size() - i - 2);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Rewrite(Rng& rng, const std::string& f) {
+  std::string l, r;
+  char op;
+  if (f[0] == '~') {
+    std::string inner = f.substr(1);
+    if (SplitBinary(inner, l, op, r) && op == '&' && rng.Next(2)) return "(~" + Rewrite(rng, l) + "|~" + Rewrite(rng, r) + ")";
+    if (SplitBinary(inner, l, op, r) && op == '|' && rng.Next(2)) return "(~" + Rewrite(rng, l) + "&~" + Rewrite(rng, r) + ")";
+    return "~" + Rewrite(rng, inner);
+  }
+  if (!SplitBinary(f, l, op, r)) return rng.Next(4) == 0 ? "~~" + f : f;
+  std::string a = Rewrite(rng, l), b = Rewrite(rng, r);
+  switch (rng.Next(3) == 0 ? 'x' : op) {
+    case '>': return rng.Next(2) ? "(~" + b + ">~" + a + ")" : "(~" + a + "|" + b + ")";
+    case '#': return rng.Next(2) ? "((" + a + ">" + b + ")&(" + b + ">" + a + "))" : "(~" + a + "#~" + b + ")";
+    case '&':
+    case '|': return "(" + b + op + a + ")";
+    default: return "(" + a + op + b + ")";
+  }
+}
+
+bool SameByTable(const std::string& a, const std::string& b) {
+  for (int row = 0; row < 64; ++row) {
+    std::map<char, bool> r;
+    for (int k = 0; k < 6; ++k) r[static_cast<char>('A' + k)] = (row >> k) & 1;
+    if (EvalProp(a, r) != EvalProp(b, r)) return false;
+  }
+  return true;
+}
+
+TEST(MeaningRandom, RewritingsAreSameAndVerdictsAgreeWithTruthTables) {
+  Rng rng;
+  qb::LetterKey letters = qb::ParseLetterKey("A=Al sings;C=Cy sings/Cy is quiet;E=Ed sings");
+  for (int i = 0; i < 150; ++i) {
+    std::string key = RandomFormula(rng, 4);
+    std::string same = Rewrite(rng, key);
+    std::string other = rng.Next(2) ? RandomFormula(rng, 4) : Rewrite(rng, RandomFormula(rng, 3));
+    ASSERT_TRUE(SameByTable(key, same)) << key << " / " << same;
+    for (int path = 0; path < 2; ++path) {
+      Logic logic = path == 0 ? Logic::Propositional : Logic::Quantificational;
+      std::string prefix = path == 0 ? "" : "(x)";
+      SCOPED_TRACE(key + " | " + same + " | " + other + (path ? " (model search)" : " (truth table)"));
+      qb::MeaningResult r = qb::CompareMeaning(S(prefix + key), S(prefix + same), logic, letters, 2000);
+      EXPECT_EQ(r.Verdict, Sameness::Same) << r.Case << r.Reason;
+      r = qb::CompareMeaning(S(prefix + key), S(prefix + other), logic, letters, 2000);
+      bool expectSame = SameByTable(key, other);
+      EXPECT_EQ(r.Verdict, expectSame ? Sameness::Same : Sameness::Differs) << r.Reason;
+      if (!expectSame && path == 0) ExpectCaseDistinguishes(key, other, letters, r);
+    }
+  }
+}
+
+// Random closed formulas with a one-place F, a two-place L, the name a and identity: the model
+// search never calls Same what a brute-force look at every model of up to three things tells
+// apart, and a difference found there is found by the search too.
+std::string RandomQuantified(Rng& rng, int depth, std::string bound) {
+  auto term = [&]() {
+    int k = rng.Next(static_cast<int>(bound.size()) + 1);
+    return k == static_cast<int>(bound.size()) ? 'a' : bound[k];
+  };
+  if (depth == 0 || rng.Next(5) == 0) {
+    switch (rng.Next(3)) {
+      case 0: return std::string("F") + term();
+      case 1: return std::string("L") + term() + term();
+      default: return std::string(1, term()) + "=" + term();
+    }
+  }
+  switch (rng.Next(5)) {
+    case 0: return "~" + RandomQuantified(rng, depth - 1, bound);
+    case 1:
+    case 2: {
+      char v = "xyz"[rng.Next(3)];
+      std::string inner = bound.find(v) == std::string::npos ? bound + v : bound;
+      return std::string(rng.Next(2) ? "(!" : "(") + v + ")" + RandomQuantified(rng, depth - 1, inner);
+    }
+    default: {
+      const char ops[] = "&|>#";
+      return "(" + RandomQuantified(rng, depth - 1, bound) + ops[rng.Next(4)] + RandomQuantified(rng, depth - 1, bound) + ")";
+    }
+  }
+}
+
+struct SmallModel {
+  int N = 1;
+  unsigned F = 0, L = 0;  // bit i: F of i; bit i*N+j: L of i and j
+  int A = 0;              // the individual a names
+};
+
+bool EvalQ(const std::string& f, size_t& i, const SmallModel& m, std::map<char, int>& env) {
+  auto ind = [&](char t) { return t == 'a' ? m.A : env.at(t); };
+  char c = f[i];
+  if (c == '~') {
+    ++i;
+    return !EvalQ(f, i, m, env);
+  }
+  if (c == '(' && (f[i + 1] == '!' || f[i + 2] == ')')) {
+    bool some = f[i + 1] == '!';
+    char v = some ? f[i + 2] : f[i + 1];
+    size_t body = i + (some ? 4 : 3), end = body;
+    auto saved = env.count(v) ? std::optional<int>(env[v]) : std::nullopt;
+    bool result = !some;
+    for (int d = 0; d < m.N; ++d) {
+      env[v] = d;
+      end = body;
+      bool val = EvalQ(f, end, m, env);
+      if (some && val) result = true;
+      if (!some && !val) result = false;
+    }
+    if (saved) env[v] = *saved;
+    else env.erase(v);
+    i = end;
+    return result;
+  }
+  if (c == '(') {
+    ++i;
+    bool a = EvalQ(f, i, m, env);
+    char op = f[i++];
+    bool b = EvalQ(f, i, m, env);
+    ++i;
+    switch (op) {
+      case '&': return a && b;
+      case '|': return a || b;
+      case '>': return !a || b;
+      default: return a == b;
+    }
+  }
+  if (c == 'F') {
+    i += 2;
+    return (m.F >> ind(f[i - 1])) & 1;
+  }
+  if (c == 'L') {
+    i += 3;
+    return (m.L >> (ind(f[i - 2]) * m.N + ind(f[i - 1]))) & 1;
+  }
+  i += 3;  // t=s
+  return ind(f[i - 3]) == ind(f[i - 1]);
+}
+
+bool EvalQ(const std::string& f, const SmallModel& m) {
+  std::map<char, int> env;
+  size_t i = 0;
+  return EvalQ(f, i, m, env);
+}
+
+bool DifferInSmallModels(const std::string& a, const std::string& b) {
+  for (int n = 1; n <= 3; ++n) {
+    SmallModel m;
+    m.N = n;
+    for (m.A = 0; m.A < n; ++m.A)
+      for (m.F = 0; m.F < (1u << n); ++m.F)
+        for (m.L = 0; m.L < (1u << (n * n)); ++m.L)
+          if (EvalQ(a, m) != EvalQ(b, m)) return true;
+  }
+  return false;
+}
+
+TEST(MeaningRandom, QuantifiedVerdictsAgreeWithBruteForce) {
+  Rng rng;
+  int differ = 0, same = 0;
+  for (int i = 0; i < 120; ++i) {
+    std::string key = RandomQuantified(rng, 3, "");
+    std::string answer = rng.Next(3) == 0 ? key : RandomQuantified(rng, 3, "");
+    if (rng.Next(2)) answer = "~~" + answer;
+    bool apart = DifferInSmallModels(key, answer);
+    qb::MeaningResult r = qb::CompareMeaning(S(key), S(answer), Logic::Quantificational, {}, 3000);
+    SCOPED_TRACE(key + " | " + answer + ": " + r.Case + r.Reason);
+    if (apart) EXPECT_EQ(r.Verdict, Sameness::Differs);
+    else EXPECT_NE(r.Verdict, Sameness::Unknown);
+    (r.Verdict == Sameness::Same ? same : differ) += 1;
+    if (!apart && r.Verdict == Sameness::Differs)
+      std::cout << "apart only beyond three things: " << key << " | " << answer << ": " << r.Case << "\n";
+  }
+  EXPECT_GT(same, 20);
+  EXPECT_GT(differ, 20);
+  std::cout << same << " same, " << differ << " differ\n";
+}
+
+// Modal and deontic formulas of statement letters, against every model of their kind: an S5
+// model is the actual world's letters and the set of the worlds' letters (8 x 128 of them for
+// three letters); a deontic model is the facts, the actual world's acts and the set of the ideal
+// worlds' acts (4 x 4 x 15 for two letters). The search claims to be exact here, so the
+// verdicts must agree both ways.
+struct WorldModel {
+  std::vector<unsigned> Facts, Acts;  // per world: bit k for letter 'A' + k
+  int FirstIdeal = 0;                 // worlds from here on are ideal worlds (of world 0)
+};
+
+bool EvalW(const std::string& f, size_t& i, const WorldModel& m, int w) {
+  char c = f[i];
+  if (c == '~') {
+    ++i;
+    return !EvalW(f, i, m, w);
+  }
+  if (c == '[' || c == '<' || c == 'O' || c == 'R') {
+    size_t start = ++i, end = start;
+    bool every = c == '[' || c == 'O';
+    int from = (c == '[' || c == '<') ? 0 : m.FirstIdeal;
+    int to = (c == '[' || c == '<') ? m.FirstIdeal : static_cast<int>(m.Facts.size());
+    bool result = every;
+    for (int v = from; v < to; ++v) {
+      end = start;
+      bool val = EvalW(f, end, m, v);
+      if (every && !val) result = false;
+      if (!every && val) result = true;
+    }
+    if (from == to) {  // no worlds of the kind: skip the operand
+      end = start;
+      EvalW(f, end, m, 0);
+    }
+    i = end;
+    return result;
+  }
+  if (c == '(') {
+    ++i;
+    bool a = EvalW(f, i, m, w);
+    char op = f[i++];
+    bool b = EvalW(f, i, m, w);
+    ++i;
+    switch (op) {
+      case '&': return a && b;
+      case '|': return a || b;
+      case '>': return !a || b;
+      default: return a == b;
+    }
+  }
+  ++i;
+  if (i < f.size() && f[i] == '_') {
+    ++i;
+    return (m.Acts[w] >> (c - 'A')) & 1;
+  }
+  return (m.Facts[w] >> (c - 'A')) & 1;
+}
+
+bool EvalW(const std::string& f, const WorldModel& m) {
+  size_t i = 0;
+  return EvalW(f, i, m, 0);
+}
+
+std::string RandomWorldFormula(Rng& rng, int depth, bool deontic) {
+  if (depth == 0 || rng.Next(4) == 0) {
+    std::string atom(1, static_cast<char>('A' + rng.Next(deontic ? 2 : 3)));
+    return deontic && rng.Next(2) ? atom + "_" : atom;
+  }
+  switch (rng.Next(6)) {
+    case 0: return "~" + RandomWorldFormula(rng, depth - 1, deontic);
+    case 1: return (deontic ? "O" : "[") + RandomWorldFormula(rng, depth - 1, deontic);
+    case 2: return (deontic ? "R" : "<") + RandomWorldFormula(rng, depth - 1, deontic);
+    default: {
+      const char ops[] = "&|>#";
+      return "(" + RandomWorldFormula(rng, depth - 1, deontic) + ops[rng.Next(4)] +
+             RandomWorldFormula(rng, depth - 1, deontic) + ")";
+    }
+  }
+}
+
+bool DifferInWorldModels(const std::string& a, const std::string& b, bool deontic) {
+  WorldModel m;
+  if (!deontic) {
+    for (unsigned actual = 0; actual < 8; ++actual)
+      for (unsigned set = 0; set < 256; ++set) {
+        if (!((set >> actual) & 1)) continue;
+        m.Facts.assign(1, actual);
+        for (unsigned v = 0; v < 8; ++v)
+          if (v != actual && ((set >> v) & 1)) m.Facts.push_back(v);
+        m.Acts.assign(m.Facts.size(), 0);
+        m.FirstIdeal = static_cast<int>(m.Facts.size());
+        if (EvalW(a, m) != EvalW(b, m)) return true;
+      }
+    return false;
+  }
+  for (unsigned facts = 0; facts < 4; ++facts)
+    for (unsigned acts = 0; acts < 4; ++acts)
+      for (unsigned ideal = 1; ideal < 16; ++ideal) {
+        m.Facts.assign(1, facts);
+        m.Acts.assign(1, acts);
+        m.FirstIdeal = 1;
+        for (unsigned v = 0; v < 4; ++v)
+          if ((ideal >> v) & 1) {
+            m.Facts.push_back(facts);
+            m.Acts.push_back(v);
+          }
+        if (EvalW(a, m) != EvalW(b, m)) return true;
+      }
+  return false;
+}
+
+TEST(MeaningRandom, ModalAndDeonticVerdictsAreExact) {
+  Rng rng;
+  for (int deontic = 0; deontic < 2; ++deontic) {
+    int same = 0, differ = 0;
+    for (int i = 0; i < 150; ++i) {
+      std::string key = RandomWorldFormula(rng, 3, deontic);
+      std::string answer = RandomWorldFormula(rng, 3, deontic);
+      if (rng.Next(3) == 0) answer = deontic ? "~R~" + key : "~<~" + key;  // the same as O / box
+      if (rng.Next(4) == 0) answer = deontic ? "O" + key : "[" + key;
+      bool apart = DifferInWorldModels(key, answer, deontic);
+      qb::MeaningResult r = qb::CompareMeaning(S(key), S(answer), deontic ? Logic::Deontic : Logic::Modal, {}, 3000);
+      SCOPED_TRACE(key + " | " + answer + ": " + r.Case + r.Reason);
+      EXPECT_EQ(r.Verdict, apart ? Sameness::Differs : Sameness::Same);
+      (apart ? differ : same) += 1;
+    }
+    EXPECT_GT(same, 15) << deontic;
+    EXPECT_GT(differ, 15) << deontic;
+  }
+}
+
 // ---- not judged
 
 TEST(MeaningUnknown, NotAFormulaOrNoTime) {
@@ -338,6 +682,29 @@ TEST(MeaningUnknown, NotAFormulaOrNoTime) {
   r = qb::CompareMeaning(S("(x)(y)(z)((Lxy&Lyz)>Lxz)"), S("(x)(y)(z)((Lxy&Lyz)>(Mxz|Nzx))"),
                          Logic::Quantificational, {}, 1);
   EXPECT_NE(r.Verdict, Sameness::Same);
+}
+
+// Junk typed as an answer (random strings of formula characters): judged or refused, never a
+// crash; whatever IsFormula accepts gets a verdict in every logic.
+TEST(MeaningUnknown, JunkNeverBreaksIt) {
+  Rng rng;
+  const std::string alphabet = "()~&|>#!<[\\_:=ABFKLORuxyzabOR ";
+  int formulas = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string junk;
+    int length = 1 + rng.Next(14);
+    for (int k = 0; k < length; ++k) junk += alphabet[rng.Next(static_cast<int>(alphabet.size()))];
+    Logic logic = static_cast<Logic>(rng.Next(5));
+    bool ok = qb::IsFormula(S(junk), logic);
+    qb::MeaningResult r = qb::CompareMeaning(S("(A>B)"), S(junk), logic, {}, 20);
+    if (ok) {
+      ++formulas;
+      EXPECT_TRUE(r.Reason.empty() || r.Verdict == Sameness::Unknown) << junk;
+    } else {
+      EXPECT_EQ(r.Verdict, Sameness::Unknown) << junk;
+    }
+  }
+  EXPECT_GT(formulas, 50);
 }
 
 // ---- speed: an answer is judged well within 100 ms
@@ -468,6 +835,7 @@ void CheckSet(char letter, Logic logic, int minBlocks) {
             << ")\n";
 }
 
+TEST(MeaningSets, PropositionalSetC) { CheckSet('C', Logic::Propositional, 30); }
 TEST(MeaningSets, QuantificationalSetH) { CheckSet('H', Logic::Quantificational, 60); }
 TEST(MeaningSets, ModalSetJ) { CheckSet('J', Logic::Modal, 30); }
 TEST(MeaningSets, DeonticSetL) { CheckSet('L', Logic::Deontic, 30); }

@@ -7,9 +7,9 @@
 // shape (quantifiers become conjunctions and disjunctions over the individuals, the box and
 // the other world operators conjunctions over worlds), and a small CDCL SAT solver looks for
 // facts that make the key and the answer differ. A shape where they differ gives the case; the
-// shapes within the bounds below all coming out the same gives Same. Propositional formulas
-// are settled by a plain truth table instead (exact, and every row is there to pick the
-// shortest case from).
+// shapes within the bounds below all coming out the same gives Same. Formulas of statement
+// letters alone (up to 14 of them) are settled by a plain truth table instead: exact, and the
+// case is picked from many rows (the one that names the fewest letters).
 //
 // Semantics, as the sets' own checks (tests/sets/logic, tests/sets/checks/jklm_logic.py) and
 // the proof rules of Part 3.7 assume them:
@@ -1028,10 +1028,16 @@ static std::string PredicatePhrase(const Writer& w, const FactInfo& f, bool yes)
 }
 
 // A statement letter as a sentence: "Eve reads", "E is true".
-// An imperative is the act: told as such where the plain letter, a fact, may stand beside it.
-static std::string LetterSentence(const Writer& w, const FactInfo& f, bool yes, bool actWorld) {
+// An imperative in a possible world is a command ("you are to knit"), told apart from the
+// plain letter, the fact ("you knit"), that may stand beside it; in an ideal or belief world it
+// is the act done there ("you knit").
+static std::string LetterSentence(const Writer& w, const FactInfo& f, bool yes, bool possibleWorld) {
   const LetterMeaning* m = FindLetter(w.Key, f.Letter);
-  if (m && !m->Yes.empty()) return (yes ? m->Yes : m->No) + (f.Imperative && actWorld ? " (the act)" : "");
+  if (m && !m->Yes.empty() && f.Imperative && possibleWorld) {
+    if (m->Yes.rfind("you ", 0) == 0) return (yes ? "you are to " : "you are not to ") + m->Yes.substr(4);
+    return (yes ? m->Yes : m->No) + " (the act)";
+  }
+  if (m && !m->Yes.empty()) return yes ? m->Yes : m->No;
   std::string letter(1, f.Letter);
   if (f.Imperative) letter += '_';
   return letter + (yes ? " is true" : " is false");
@@ -1085,7 +1091,14 @@ static std::vector<std::string> WorldClauses(const Writer& w, const Grounded& g,
   }
   for (size_t who = 0; who < w.Name.size(); ++who) {
     std::vector<std::string> yes, no;
-    for (const FactInfo& f : g.Facts) {
+    // What the thing is before what it does to others: one-place facts first.
+    std::vector<const FactInfo*> facts;
+    for (const FactInfo& f : g.Facts)
+      if (!f.Belief && f.Args.size() == 1) facts.push_back(&f);
+    for (const FactInfo& f : g.Facts)
+      if (f.Belief || f.Args.size() > 1) facts.push_back(&f);
+    for (const FactInfo* fp : facts) {
+      const FactInfo& f = *fp;
       if (f.World != world || f.Args.empty() || f.Args[0] != static_cast<int>(who) || values[f.Var] < 0) continue;
       bool val = values[f.Var] == 1;
       std::string phrase = f.Belief ? BeliefPhrase(w, f, val) : PredicatePhrase(w, f, val);
@@ -1315,22 +1328,21 @@ static bool IsBidsNode(const Node& n) { return n.Kind == Op::Bids; }
 //    things of one kind cannot be told from more of them (the Ehrenfeucht-Fraisse argument),
 //    so a model where the formulas differ can be cut down to that size.
 //  - Relations, or quantifiers inside worlds: no bound decides these (relational logic is
-//    undecidable); the search covers every model up to max(4, q + 1, c + q) things, which is
-//    more than "at least two", "exactly one" and "someone other than a" can count, and Same
-//    then means "no difference in any model that small".
-static int DomainBound(const Problem& p, bool& exact) {
+//    undecidable, and so is quantified S5); the search covers every model up to max(4, q + 1,
+//    c) things, with identity max(4, q + 1, c + q), at most 8: more than "at least two",
+//    "exactly one", "the only" and "someone other than a" can count, and Same then means "no
+//    difference in any model that small". Within the time budget this covers the sets' keys
+//    (two relations under three quantifiers on four things take a few milliseconds).
+static int DomainBound(const Problem& p) {
   int c = static_cast<int>(p.Constants.size()), q = p.Rank;
-  exact = true;
   if (!(p.Features & kUsesQuantifier)) return std::max(1, c);
   bool worlds = p.Features & (kUsesModal | kUsesDeontic | kUsesBelief);
   if (!(p.Features & kUsesRelation) && !worlds) {
     int kinds = 1 << std::min(p.MonadicCount, 10);
     int bound = (p.Features & kUsesIdentity) ? c + q * kinds : std::max(kinds, c);
     if (bound <= 24) return std::max(1, bound);
-    exact = false;
-    return std::max(24, c);
+    return std::max(24, c);  // beyond this the search is a bound, not a decision
   }
-  exact = false;
   return std::min(std::max({4, q + 1, c + ((p.Features & kUsesIdentity) ? q : 0)}), 8);
 }
 
@@ -1368,7 +1380,7 @@ static void BuildShapes(const Problem& p, int domainBound, int possible, int ide
     std::vector<std::vector<int>> maps;
     std::vector<int> current;
     NameMaps(c, std::max(1, c), current, 0, maps);
-    for (int blocks = 1; blocks <= std::max(1, c); ++blocks) {
+    for (int blocks = std::max(1, c); blocks >= 1; --blocks) {
       for (const std::vector<int>& m : maps) {
         int used = m.empty() ? 1 : *std::max_element(m.begin(), m.end()) + 1;
         if (used != blocks) continue;
@@ -1380,11 +1392,16 @@ static void BuildShapes(const Problem& p, int domainBound, int possible, int ide
     }
     return;
   }
-  // With identity, every size up to the bound (counting formulas tell sizes apart).
+  // With identity, every size up to the bound (counting formulas tell sizes apart); of each
+  // size, the namings that keep names apart first (a case is easier to read when Tia and Sid
+  // are two people).
+  auto distinct = [](const std::vector<int>& m) { return m.empty() ? 0 : *std::max_element(m.begin(), m.end()); };
   for (int n = 1; n <= domainBound; ++n) {
     std::vector<std::vector<int>> maps;
     std::vector<int> current;
     NameMaps(c, n, current, 0, maps);
+    std::stable_sort(maps.begin(), maps.end(),
+                     [&](const std::vector<int>& a, const std::vector<int>& b) { return distinct(a) > distinct(b); });
     for (const std::vector<int>& m : maps) {
       Shape s = base;
       s.Domain = n;
@@ -1451,8 +1468,9 @@ static void WriteCase(const LetterKey& key, const Problem& p, Found& f, MeaningR
   result.Case = best;
 }
 
-// Propositional formulas: every row of the truth table (up to 2^20); of the rows where the
-// two differ, the case that names the fewest letters (then the shortest text).
+// Propositional formulas: every row of the truth table (up to 2^14); of the first 64 rows where
+// the two differ, the case that names the fewest letters (then the shortest text). False when
+// there are too many letters for a table.
 static bool CompareByTable(const Problem& p, const LetterKey& key, Clock::time_point deadline, MeaningResult& result) {
   // Believers (the only names here) name different people.
   Shape s;
@@ -1465,7 +1483,7 @@ static bool CompareByTable(const Problem& p, const LetterKey& key, Clock::time_p
   for (int t = 0; t < 2; ++t) f.G->Root[t] = Ground(*f.G, p, s, t, p.T[t].Root, 0, 0, deadline);
   Grounded& g = *f.G;
   int letters = static_cast<int>(g.Facts.size());
-  if (letters > 20) return false;
+  if (letters > 14) return false;  // the solver is quicker on more letters
   std::vector<signed char> values(g.C.Variables(), 0);
   std::string best;
   int bestSaid = 1 << 30, candidates = 0;
@@ -1539,10 +1557,6 @@ static void Shrink(const Problem& p, Found& f, Clock::time_point deadline) {
     if (attempt(s)) break;
   }
 }
-
-}  // namespace qb
-
-namespace qb {
 
 // A No phrase made from a Yes phrase: "is a whale" -> "isn't a whale", "Eve reads" -> "Eve
 // doesn't read", "loves" -> "doesn't love"; otherwise "not " in front.
@@ -1663,8 +1677,7 @@ MeaningResult CompareMeaning(const std::string& key, const std::string& answer, 
   }
 
   // Everything else: shapes within the bounds, each searched by the solver.
-  bool exact = true;
-  int domain = DomainBound(p, exact);
+  int domain = DomainBound(p);
   int possible = (p.Features & kUsesModal) ? 1 + WitnessCount(p, domain, IsModalNode, 24) : 1;
   int ideal = (p.Features & kUsesDeontic) ? WitnessCount(p, domain, IsDeonticNode, 12) : 1;
   int belief = (p.Features & kUsesBelief) ? WitnessCount(p, domain, IsBidsNode, 12) : 1;
@@ -1672,7 +1685,7 @@ MeaningResult CompareMeaning(const std::string& key, const std::string& answer, 
   BuildShapes(p, domain, possible, ideal, belief, shapes);
   for (const Shape& s : shapes) {
     Found f;
-    int r = TryShape(p, s, deadline, f.G, f.Values);
+    int r = Clock::now() > deadline ? -1 : TryShape(p, s, deadline, f.G, f.Values);
     if (r < 0) {
       result.Verdict = Sameness::Unknown;
       result.Reason = "ran out of time before every model with up to " + std::to_string(domain) +
