@@ -12,7 +12,7 @@
 // case is picked from many rows (the one that names the fewest letters).
 //
 // Semantics, as the sets' own checks (tests/sets/logic, tests/sets/checks/jklm_logic.py) and
-// the proof rules of Part 3.7 assume them:
+// the proof engine's quantifier and world rules assume them:
 //  - Quantifiers range over one domain, the same in every world; constants are rigid names.
 //  - The box and diamond range over every possible world (S5: every world sees every world),
 //    which is what the translation sets' equivalences and the proof rules' world drops assume.
