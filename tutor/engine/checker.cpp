@@ -458,6 +458,31 @@ void CircleDiagram(const std::string& arg) {
   ShellInvalidateAll(false);
 }
 
+// A text broken at blanks into lines of the page's width.
+std::vector<std::string> WrapToPage(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.size();
+    if (end - start > static_cast<size_t>(kPageColumns)) {
+      end = text.rfind(' ', start + kPageColumns);
+      if (end == std::string::npos || end <= start) end = start + kPageColumns;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end;
+    while (start < text.size() && text[start] == ' ') ++start;
+  }
+  return lines;
+}
+
+// Writes a text from the cursor line, broken at blanks into lines of the page's width.
+void PutWrapped(const std::string& text) {
+  for (const std::string& line : WrapToPage(text)) {
+    Page.CursorColumn = 1;
+    PutLineAtCursor(line);
+  }
+}
+
 // A match in a meaning mode: textual equality up to order and bound letters first (with or
 // without the outer parentheses the student may have left off), then equivalence with the key.
 int MatchByMeaning(const std::vector<std::string>& alts, const std::string& answer, Logic logic) {
@@ -476,26 +501,13 @@ int MatchByMeaning(const std::vector<std::string>& alts, const std::string& answ
     return 1;
   }
   if (r.Verdict == Sameness::Differs && !r.Case.empty()) {
-    Checker.DifferingCase = "Suppose " + r.Case + ": your answer is " + (r.AnswerTrue ? "true" : "false") +
-                            ", but the sentence is " + (r.AnswerTrue ? "false" : "true") + ".";
+    std::string sentence = "Suppose " + r.Case + ": your answer is " + (r.AnswerTrue ? "true" : "false") +
+                           ", but the sentence is " + (r.AnswerTrue ? "false" : "true") + ".";
+    // Feedback has room for two lines; a longer case is left to the script's other reasons
+    // rather than cut or written over what follows.
+    if (WrapToPage(sentence).size() <= 2) Checker.DifferingCase = sentence;
   }
   return 0;
-}
-
-// Writes a text from the cursor line, broken at blanks into lines of the page's width.
-void PutWrapped(const std::string& text) {
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.size();
-    if (end - start > static_cast<size_t>(kPageColumns)) {
-      end = text.rfind(' ', start + kPageColumns);
-      if (end == std::string::npos || end <= start) end = start + kPageColumns;
-    }
-    Page.CursorColumn = 1;
-    PutLineAtCursor(text.substr(start, end - start));
-    start = end;
-    while (start < text.size() && text[start] == ' ') ++start;
-  }
 }
 
 }  // namespace
