@@ -1429,12 +1429,13 @@ struct Found {
 
 // The case for a model found: the facts that matter, in the fewest words. Each model is told
 // twice (leaving facts unsaid in two orders); then the solver is asked for other models of the
-// same shape that do not extend a case already told, a few times while time allows, and the
+// same shape that do not extend a case already told, a fixed number of times (so the case
+// does not depend on the machine's speed; only the overall deadline cuts it short), and the
 // shortest text wins.
 static void WriteCase(const LetterKey& key, const Problem& p, Found& f, MeaningResult& result,
                       Clock::time_point deadline) {
   const Grounded& g = *f.G;
-  Clock::time_point soft = std::min(deadline, Clock::now() + std::chrono::milliseconds(8));
+  const Clock::time_point soft = deadline;
   std::string best;
   std::vector<signed char> bestValues;
   std::vector<std::vector<int>> told;  // one clause per case told: some said fact differs
