@@ -47,7 +47,7 @@ def opposite(f, g):
 
 def check_level(lines, cond, name):
     fl = field_lists(lines, cond, "h")
-    need = "xkaobcdpqrEFGHRPQV89"
+    need = "xkaobcdpqrEFGHRPQVKLN"
     missing = [v for v in need if v not in fl]
     if missing:
         fail(f"{name}: field lists missing: {missing}")
@@ -68,7 +68,7 @@ def check_level(lines, cond, name):
             fail(f"{where}: key {fl['a'][i]!r} is not a form")
             continue
         given = [piece.strip()[0] for piece in fl["k"][i].split(",")]
-        if sorted(key[1:]) != sorted(given) or [fl["8"][i], fl["9"][i]] != given:
+        if sorted(key[1:]) != sorted(given) or [fl["K"][i], fl["L"][i]] != given:
             fail(f"{where}: key letters {key[1:]} differ from the letter key {fl['k'][i]!r}")
         acc = fl["o"][i].split(",")
         for a in acc:
