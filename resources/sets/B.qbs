@@ -93,8 +93,8 @@ R:Zp.“some V is not B” needs an x in region 2 or 5, and there is one in 2..�
 R:ap.L..S.K..F.T.N.W..L.R...V.J.N...C.....Y.P.D.G.D.K.S.S.V..G..L.Q..Y.L..Y.J.A.E.S.Q.Q.U.P.T
 R:bp.V..E.B..Y.H.T.E..V.F...K.K.H...A.....F.K.R.W.Q.A.G.F.J..F..W.S..G.F..P.V.P.G.Q.G.L.G.E.U
 R:cp.B..D.C..M.D.B.V..G.N...Y.N.E...W.....R.B.F.T.Y.P.V.Q.K..J..Y.N..R.C..M.M.E.C.F.F.K.W.N.F
-R:lp.B.g.D.C.F.M.D.B.V.h.G.N.k.N.Y.N.E.C.t.W.a.A.K.d.R.B.F.T.Y.P.V.Q.K.t.J.a.Y.N.b.R.C.M.M.M.E.C.F.F.K.W.N.F
-R:np.V.T.E.B.D.Y.H.T.E.S.V.F.G.Q.K.K.H.U.G.A.P.B.Y.Q.F.K.R.W.Q.A.G.F.J.J.F.Y.W.S.N.G.F.F.P.V.P.G.Q.G.L.G.E.U
+R:tp.B.g.D.C.F.M.D.B.V.h.G.N.k.N.Y.N.E.C.t.W.a.A.K.d.R.B.F.T.Y.P.V.Q.K.t.J.a.Y.N.b.R.C.M.M.M.E.C.F.F.K.W.N.F
+R:yp.V.T.E.B.D.Y.H.T.E.S.V.F.G.Q.K.K.H.U.G.A.P.B.Y.Q.F.K.R.W.Q.A.G.F.J.J.F.Y.W.S.N.G.F.F.P.V.P.G.Q.G.L.G.E.U
 R:Dp.someVisnotB,someVarenotB,someVisn’tB,someVaren’tB..someEisnotD,someEarenotD,someEisn’tD,someEaren’tD.someCisnotB,someCarenotB,someCisn’tB,someCaren’tB.someFisD,someFareD,someDisF,someDareF.someMisY,someMareY,someYisM,someYareM.someDisnotH,someDarenotH,someDisn’tH,someDaren’tH.noBisT,noBareT,noTisB,noTareB.allEisV,allEareV...someFisnotN,someFarenotN,someFisn’tN,someFaren’tN.kisG.someNisnotQ,someNarenotQ,someNisn’tQ,someNaren’tQ.someYisK,someYareK,someKisY,someKareY.noNisK,noNareK,noKisN,noKareN.someEisnotH,someEarenotH,someEisn’tH,someEaren’tH..tisnotG,tisn’tG.someWisnotA,someWarenotA,someWisn’tA,someWaren’tA.....someRisF,someRareF,someFisR,someFareR.someKisnotB,someKarenotB,someKisn’tB,someKaren’tB.someFisnotR,someFarenotR,someFisn’tR,someFaren’tR..allYisQ,allYareQ.noPisA,noPareA,noAisP,noAareP.someVisG,someVareG,someGisV,someGareV.someFisnotQ,someFarenotQ,someFisn’tQ,someFaren’tQ..tisnotJ,tisn’tJ.someFisnotJ,someFarenotJ,someFisn’tJ,someFaren’tJ.aisnotY,aisn’tY.noYisW,noYareW,noWisY,noWareY.someNisS,someNareS,someSisN,someSareN..noRisG,noRareG,noGisR,noGareR...somePisnotM,someParenotM,somePisn’tM,someParen’tM.someMisV,someMareV,someVisM,someVareM.noEisP,noEareP,noPisE,noPareE.someGisnotC,someGarenotC,someGisn’tC,someGaren’tC...someLisnotK,someLarenotK,someLisn’tK,someLaren’tK..someNisnotE,someNarenotE,someNisn’tE,someNaren’tE.
 R:Sp....................................................
 R:Op....................................................
@@ -118,8 +118,8 @@ R:pw.all K is H.some T is not M.no M is E.all R is Y.all M is T.g is S.some G is
 R:qw.no P is Y.all D is N.all U is R.no Y is S.some Y is not T.all C is A.no R is H.all C is S.all L is Y.some R is E.some L is C.all H is L.all M is E.no Y is H.no K is M.all Y is T.all K is S.all E is N.all K is W.all R is Q.all J is W.some G is S.all C is B.some W is D.no R is F.all Y is H.some P is T.no Q is B.no U is V.all H is T.some A is W.all C is W.all F is U.all K is A
 R:rw.all H is P.all T is D.some U is E.some S is F.all R is M.no S is A.all G is R.all H is C.no B is V.no S is J.all C is D.all L is F.no S is E.all K is H.all B is M.all P is Q.all D is P.all L is E.all W is L.all G is K.no T is W.all S is P.all B is G.all W is N.t is L.m is P.no D is U.all F is V.all W is V.all T is V.no Q is W.some U is C.some G is F.l is not D
 R:fw.no K is Y.some N is not M.some R is not M.some F is not R.some Y is not R.g is not C.some Y is not H.some J is S.some Y is not V.some R is not J.some Q is D.some F is U.some H is not S.l is not Y.some J is not B.no Y is P.some S is not D.no M is L.t is L.no G is R.no K is T.some G is J.all P is G.some N is not A.t is not F.m is not Y.some P is not D.no B is F.some F is not W.some V is J.some A is not U.some W is J.some U is not E.l is not K
-R:lw.K.N.M.R.Y.g.H.J.Y.J.Q.F.S.l.J.Y.D.M.t.G.K.G.G.A.t.m.P.B.W.V.A.W.U.l
-R:nw.Y.M.R.F.R.C.Y.S.V.R.D.U.H.Y.B.P.S.L.L.R.T.J.P.N.F.Y.D.F.F.J.U.J.E.K
+R:tw.K.N.M.R.Y.g.H.J.Y.J.Q.F.S.l.J.Y.D.M.t.G.K.G.G.A.t.m.P.B.W.V.A.W.U.l
+R:yw.Y.M.R.F.R.C.Y.S.V.R.D.U.H.Y.B.P.S.L.L.R.T.J.P.N.F.Y.D.F.F.J.U.J.E.K
 R:Dw.allKisP,allKareP,noHisY,noHareY,noYisH,noYareH.allTisN,allTareN,someDisnotM,someDarenotM,someDisn’tM,someDaren’tM.someUisnotM,someUarenotM,someUisn’tM,someUaren’tM,someEisR,someEareR.noRisS,noRareS,noSisR,noSareR,someFisnotY,someFarenotY,someFisn’tY.someYisnotM,someYarenotM,someYisn’tM,someYaren’tM,allRisT,allRareT.gisnotA,gisn’tA,noSisC,noSareC,noCisS,noCareS.noHisG,noHareG,noGisH,noGareH,someRisY,someRareY,someYisR,someYareR.someJisC,someJareC,someCisJ,someCareJ,allHisS,allHareS.someYisB,someYareB,someBisY,someBareY,someLisnotV,someLarenotV.noJisE,noJareE,noEisJ,noEareJ,someSisR,someSareR,someRisS,someRareS.someQisC,someQareC,someCisQ,someCareQ,someLisD,someLareD,someDisL.allHisF,allHareF,someLisU,someLareU,someUisL,someUareL.noSisM,noSareM,noMisS,noMareS,someEisH,someEareH,someHisE,someHareE.lisH,noKisY,noKareY,noYisK,noYareK.someJisnotM,someJarenotM,someJisn’tM,someJaren’tM,noKisB,noKareB.noYisQ,noYareQ,noQisY,noQareY,noTisP,noTareP,noPisT,noPareT.someKisnotD,someKarenotD,someKisn’tD,someKaren’tD,someSisnotP.noMisE,noMareE,noEisM,noEareM,allLisN,allLareN.tisW,allKisL,allKareL.noGisQ,noGareQ,noQisG,noQareG,noKisR,noKareR,noRisK,noRareK.allKisW,allKareW,noJisT,noJareT,noTisJ,noTareJ.someGisP,someGareP,somePisG,somePareG,allSisJ,allSareJ.allCisG,allCareG,allPisB,allPareB.someWisnotA,someWarenotA,someWisn’tA,someWaren’tA,someDisN,someDareN.tisR,noLisF,noLareF,noFisL,noFareL.misnotH,misn’tH,noPisY,noPareY,noYisP,noYareP.somePisU,somePareU,someUisP,someUareP,noTisD,noTareD,noDisT,noDareT.noBisV,noBareV,noVisB,noVareB,allFisQ,allFareQ.noWisU,noWareU,noUisW,noUareW,someFisnotV,someFarenotV,someFisn’tV.allHisV,allHareV,someTisJ,someTareJ,someJisT,someJareT.someAisnotQ,someAarenotQ,someAisn’tQ,someAaren’tQ,noWisU,noWareU.someWisU,someWareU,someUisW,someUareW,someCisJ,someCareJ,someJisC.someUisG,someUareG,someGisU,someGareU,someFisnotE,someFarenotE.lisnotA,lisn’tA,allKisD,allKareD
 R:Gw...someRisE,someRareE.someFaren’tY.....someLisn’tV,someLaren’tV..someDareL....noBisK,noBareK..someSarenotP,someSisn’tP,someSaren’tP.......someNisD,someNareD.....someFaren’tV..noUisW,noUareW.someJareC.someFisn’tE,someFaren’tE.
 R:Hw..................................
@@ -444,8 +444,8 @@ m:all━is━,all━are━,no━is━,no━are━,some━is━,some━are━,som
 C:\1
 tn:That isn’t one of the forms, such as  all A is B  or  x is not A.
 jn:Fq
-m:all$lis$n,all$lare$n,all$nis$l,all$nare$l,no$lis$n,no$lare$n,no$nis$l,no$nare$l,some$lis$n,some$lare$n,some$nis$l,some$nare$l,some$lisnot$n,some$larenot$n,some$lisn’t$n,some$laren’t$n,some$nisnot$l,some$narenot$l,some$nisn’t$l,some$naren’t$l,$lis$n,$lisnot$n,$lisn’t$n
-tn:A conclusion links $l and $n, the letters that are in only one premise.
+m:all$tis$y,all$tare$y,all$yis$t,all$yare$t,no$tis$y,no$tare$y,no$yis$t,no$yare$t,some$tis$y,some$tare$y,some$yis$t,some$yare$t,some$tisnot$y,some$tarenot$y,some$tisn’t$y,some$taren’t$y,some$yisnot$t,some$yarenot$t,some$yisn’t$t,some$yaren’t$t,$tis$y,$tisnot$y,$tisn’t$y
+tn:A conclusion links $t and $y, the letters that are in only one premise.
 ty:That doesn’t follow.  $k.
 j:Fq
 *FV k:q
@@ -483,7 +483,7 @@ q:
 j:P
 *Dr D:
 d:1
-t:µDerive what follows about $l and $n, in two steps.
+t:µDerive what follows about $t and $y, in two steps.
 d:3
 t:   1.   $p
 t:   2.   $q

@@ -385,12 +385,12 @@ def pool_fields(lines, rng):
         x = smalls[0]
         other = [e for e in ends if e != x][0]
         cands = [("is", x, other), ("isnot", x, other)]
-        f["l"], f["n"] = x, other
+        f["t"], f["y"] = x, other
     else:
         e1, e2 = ends
         for k in KINDS[:4]:
             cands += [(k, e1, e2), (k, e2, e1)]
-        f["l"], f["n"] = e1, e2
+        f["t"], f["y"] = e1, e2
     good = [c for c in cands if valid(named[:2], c)]
     acc = []
     for c in good:
@@ -400,11 +400,11 @@ def pool_fields(lines, rng):
     f["D"], f["S"], f["O"] = split_list(acc, 3)
     f["d"] = show(good[0]) if good else "no conclusion"
     f["L"] = "1" if good else "0"
-    f["x"] = "none" if good else show(("some", f["l"], f["n"]) if f["l"].isupper() else ("is", f["l"], f["n"]))
+    f["x"] = "none" if good else show(("some", f["t"], f["y"]) if f["t"].isupper() else ("is", f["t"], f["y"]))
     if good:
         form = {"all": "an “all” form", "no": "a “no” form", "some": "a “some” form",
                 "not": "a “some A is not B” form", "is": "an “x is A” form", "isnot": "an “x is not A” form"}
-        f["k"] = f"{form[good[0][0]]} about {f['l']} and {f['n']} follows"
+        f["k"] = f"{form[good[0][0]]} about {f['t']} and {f['y']} follows"
     else:
         mid = [x for x in named[0][1:] if x in named[1][1:]][0]
         if not any(mid in distributed(g) for g in named[:2]) and mid.isupper():
@@ -412,7 +412,7 @@ def pool_fields(lines, rng):
         elif all(g[0] in ("no", "not", "isnot") for g in named[:2]):
             f["k"] = "two negative premises can't link two letters"
         else:
-            f["k"] = f"no form about {f['l']} and {f['n']} passes the star test"
+            f["k"] = f"no form about {f['t']} and {f['y']} passes the star test"
     f["k"] = f["k"][0].upper() + f["k"][1:]
     assert len(f["k"]) <= 46, f["k"]
     for v, t in f.items():
@@ -539,7 +539,7 @@ def derive_fields(item, rng):
         for a2 in accepted(g):
             if a2 not in fin:
                 fin.append(a2)
-    f = {"p": show(shown[0]), "q": show(shown[1]), "r": show(shown[2]), "f": show(conc_n), "l": e8, "n": e9,
+    f = {"p": show(shown[0]), "q": show(shown[1]), "r": show(shown[2]), "f": show(conc_n), "t": e8, "y": e9,
          "d": show(m0), "e": show(wrong),
          "k": f"combine {a} and {b}, which share {shared}",
          }
@@ -939,8 +939,8 @@ m:all━is━,all━are━,no━is━,no━are━,some━is━,some━are━,som
 C:\1
 tn:That isn’t one of the forms, such as  all A is B  or  x is not A.
 jn:Fq
-m:all$lis$n,all$lare$n,all$nis$l,all$nare$l,no$lis$n,no$lare$n,no$nis$l,no$nare$l,some$lis$n,some$lare$n,some$nis$l,some$nare$l,some$lisnot$n,some$larenot$n,some$lisn’t$n,some$laren’t$n,some$nisnot$l,some$narenot$l,some$nisn’t$l,some$naren’t$l,$lis$n,$lisnot$n,$lisn’t$n
-tn:A conclusion links $l and $n, the letters that are in only one premise.
+m:all$tis$y,all$tare$y,all$yis$t,all$yare$t,no$tis$y,no$tare$y,no$yis$t,no$yare$t,some$tis$y,some$tare$y,some$yis$t,some$yare$t,some$tisnot$y,some$tarenot$y,some$tisn’t$y,some$taren’t$y,some$yisnot$t,some$yarenot$t,some$yisn’t$t,some$yaren’t$t,$tis$y,$tisnot$y,$tisn’t$y
+tn:A conclusion links $t and $y, the letters that are in only one premise.
 ty:That doesn’t follow.  $k.
 j:Fq
 *FV k:q
@@ -978,7 +978,7 @@ q:
 j:P
 *Dr D:
 d:1
-t:µDerive what follows about $l and $n, in two steps.
+t:µDerive what follows about $t and $y, in two steps.
 d:3
 t:   1.   $p
 t:   2.   $q
@@ -1092,9 +1092,9 @@ def build_b():
     dfields = [derive_fields(d, rng)[0] for d in ders]
     order = ["p", "q", "r", "P", "Q", "R", "I", "J", "K", "X", "u", "v", "z", "V", "W", "Y", "E", "F", "G",
              "h", "i", "j", "H", "T", "U", "A", "B", "C", "e", "f", "o", "m", "M", "N", "Z", "a", "b", "c",
-             "l", "n", "D", "S", "O", "d", "k", "L", "x"]
+             "t", "y", "D", "S", "O", "d", "k", "L", "x"]
     pool_lines = [f"R:{v}p." + ".".join(f[v] for f in fields) for v in order]
-    dorder = ["p", "q", "r", "f", "l", "n", "D", "G", "H", "d", "e", "k", "F", "I", "J"]
+    dorder = ["p", "q", "r", "f", "t", "y", "D", "G", "H", "d", "e", "k", "F", "I", "J"]
     d_lines = [f"R:{v}w." + ".".join(f[v] for f in dfields) for v in dorder]
     body = (B_BODY.replace("@POOL@", str(len(fields))).replace("@NC@", str(len(bc)))
             .replace("@ND@", str(len(dfields)))

@@ -96,7 +96,7 @@ def check_a(lines):
 def check_find(lines):
     fl = field_lists(read_source('B'), '', 'p')
     for i in range(len(fl['p'])):
-        l, n = fl['l'][i], fl['n'][i]
+        l, n = fl['t'][i], fl['y'][i]
         acc = [parse_spelled(a) for v in 'DSO' for a in fl[v][i].split(',') if a]
         if l.islower():
             forms = [('is', l, n), ('isnot', l, n)]

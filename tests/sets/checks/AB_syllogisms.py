@@ -119,7 +119,7 @@ def says(text, form, key):
 
 def check_pool(lines):
     fl = field_lists(lines, "", "p")
-    need = "pqrPQRIJKXuvzVWYEFGhijHTUABCmMNZabclnDSOdkLx"
+    need = "pqrPQRIJKXuvzVWYEFGhijHTUABCmMNZabctyDSOdkLx"
     missing = [v for v in need if v not in fl]
     if missing:
         fail(f"pool field lists missing: {missing}")
@@ -247,7 +247,7 @@ def ends_of(f, g):
 
 def check_derive(lines):
     fl = field_lists(lines, "", "w")
-    need = "pqrflnDGHdekFIJ"
+    need = "pqrftyDGHdekFIJ"
     if any(v not in fl for v in need):
         fail("derivation field lists missing")
         return
@@ -264,7 +264,7 @@ def check_derive(lines):
             fail(f"{where}: the same as #{seen[c]} up to renaming and premise order")
         seen[c] = i
         finals = [parse_spelled(a) for v in "FIJ" for a in fl[v][i].split(",") if a]
-        good = [g for g in candidates([fl["l"][i], fl["n"][i]]) if follows(prem, g)]
+        good = [g for g in candidates([fl["t"][i], fl["y"][i]]) if follows(prem, g)]
         if not good or conc not in good:
             fail(f"{where}: the conclusion {fl['f'][i]!r} does not follow")
         for f in finals:
