@@ -1,5 +1,11 @@
 #!/usr/bin/python3
-"""Set F: the reply to a wrong answer is true of that answer, read on the page.
+"""Sets E and F: the replies and explanations, read on the page.
+
+Set E, every problem of every exercise played: each explanation line under the answer ends
+its sentence with a full stop, or goes on to the next line (";" or ","); "In symbols" and the
+letter key are labels, not sentences.
+
+Set F: the reply to a wrong answer is true of that answer.
 
 A premise is pinned in a test copy of the script (its rule, the negations of its parts, the
 disguised form) and answered with qbtool run:
@@ -10,6 +16,7 @@ disguised form) and answered with qbtool run:
 Prints "FAIL ..." per failure; exit 1 on a failure."""
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -74,7 +81,42 @@ def check_f(lines):
             REPORT.fail('F: %s answered %r gets %r' % (premise, answer, said))
 
 
+def pages_played(letter, code):
+    """The pages qbtool play --every --show prints: (when, page lines as readable text)."""
+    cmd = [S.qbtool_path(), 'play', '--sources', S.sources_dir(), '--set', letter, '--exercise', code,
+           '--every', '--show']
+    out = subprocess.run(cmd, capture_output=True, timeout=600).stdout.decode('latin-1')
+    pages, page = [], None
+    for line in out.split('\n'):
+        if line.startswith('page '):
+            page = []
+            pages.append((line[5:], page))
+        elif page is not None and len(line) >= 3 and line[2] == '|' and line[:2].isdigit():
+            page.append(S.readable(S.unescape(line[3:])))
+    return pages
+
+
+def check_e():
+    for code in ('EE', 'EF', 'EI', 'ES'):
+        pages = pages_played('E', code)
+        if not pages:
+            REPORT.fail('E %s: nothing played' % code)
+        for when, page in pages:
+            if when.startswith('before'):
+                continue
+            for line in page[12:21]:
+                t = line.strip()
+                if (not t or t.startswith(('In symbols', 'Try again', 'Click', 'The one that'))
+                        or t.endswith(('.', ';', ',', ':')) or ' = ' in t and '   ' in t):
+                    continue
+                if line.startswith('    '):
+                    continue  # a conclusion shown as the answer
+                REPORT.fail('E %s: %r has no full stop' % (code, t))
+
+
 def main():
+    if S.read_lines('E'):
+        check_e()
     f = S.read_lines('F')
     if f:
         check_f(f)
