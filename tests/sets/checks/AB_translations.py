@@ -24,8 +24,8 @@ fail = REPORT.fail
 
 def variants(display):
     """What a student may type for the key: other case in the words (never in the letters,
-    where it changes the meaning), other spacing, "are" for "is" in the general forms and
-    "isn’t" for "is not"."""
+    where it changes the meaning), other spacing, "are" for "is" in the general forms,
+    "isn’t" for "is not", and the converse of a "no" or "some" form."""
     words = display.split()
     is_letter = [len(w) == 1 for w in words]
     yield display
@@ -37,6 +37,8 @@ def variants(display):
         yield display.replace(" is ", " are ")
     if " is not " in display:
         yield display.replace(" is not ", " isn’t ")
+    if words[0] in ("no", "some") and words[2] == "is" and len(words) == 4:
+        yield f"{words[0]} {words[3]} is {words[1]}"  # the converse says the same
 
 
 def opposite(f, g):
