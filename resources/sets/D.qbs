@@ -396,6 +396,8 @@ k:kiJ
 f:3,i
 T:∴
 C:k0
+C:q0
+c:A
 *AR C:a1-k/4%2
 C:b1-k/2%2
 C:c1-k%2
@@ -455,6 +457,10 @@ f:l,n
 T:$R
 *AN C(i<t&v=0):o0
 C(i=t&o=1&v=0&g=0):gk+1
+C:mk+1
+c(i=t&o=1&v=0):A$A#m,
+C(i=t&q=0&o=0):qk+1
+C(i=t&q=0&v=1):qk+1
 C:ii+1
 j(i<=t):AF
 C:kk+1
@@ -482,13 +488,36 @@ C:hh+1
 j:AX
 *AY d:18+{
 v:6r
-t:µ$r
+t(g=0):µ$r
+j(g>0):AQ
 *AX d:19+{
 t(g=0):µNo row has all its premises true and its conclusion false,
 t(g=0):µso the argument is valid.
 t(g>0):µRow #g has all its premises true and its conclusion false,
 t(g>0):µso the argument is invalid.
-k(j=0):+25-$s
+j:AZ
+*AQ d:18+{
+T:$r  Which row shows it?  Hit its number:~
+k:Z#g
+k:Y#q
+c:^012345678
+c:`
+A:8
+C:\1
+m:,
+jy:AV
+m:$A
+jy:AK
+d:19+{
+g:No:  that row doesn’t make the premises true and the conclusion false.
+k:-$s
+j:AV
+*AK d:19+{
+t:Yes:  it makes the premises true and the conclusion false.
+j:AZ
+*AV d:20+{
+t:Row #g has all its premises true and its conclusion false.
+*AZ k(j=0):+25-$s
 k:l
 q:
 j:P

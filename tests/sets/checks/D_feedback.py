@@ -6,6 +6,9 @@
   whose last row had a wrong cell ends with that feedback, which the verdict doesn't overwrite.
   Under "Row N ..." the cell's formula is shown with the row's values put in, and in a formula
   table its parts first, inside out ("(1 ⋅ 0)  is 0."), each with its right value.
+- Argument tables: after a right "invalid" the student names a row that shows it; every row
+  with its premises true and its conclusion false is accepted, and no other (played with the
+  wrong answers of --wrong, and each answer judged against the table on the page).
 - Truth evaluations (DTE, DTM, DTH): after a wrong answer the page shows the steps that lead
   to the value: one line "PART  is true|false," for every part of the formula that is not a
   letter or a negated letter, smallest first, each with its right value, and then the
@@ -17,6 +20,7 @@ Prints "FAIL ..." per failure; exit 1 on a failure.
 import itertools
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -80,7 +84,7 @@ def check_tables(code, failures):
         for page in pages:
             filled = rows_filled(page)
             for i, line in enumerate(page[16:21], 17):
-                m = re.search(r'Row (\d+)', line)
+                m = re.search(r'Row (\d+)(:| is [01])', line)
                 if m:
                     row = int(m.group(1))
                     wrong_rows.append(row)
@@ -100,8 +104,43 @@ def check_tables(code, failures):
         final = [pg for when, pg in p['pages'] if when == 'after problem']
         rows = 8 if any('C' in line for line in pages[0][2:3]) else 4
         if wrong_rows and max(wrong_rows) == rows and (
-                not final or not any(re.search(r'Row \d+', line) for line in final[-1])):
+                not final or not any(re.search(r'Row \d+(:| is [01])', line) for line in final[-1])):
             failures.append('%s problem %d: a wrong cell in the last row is overwritten' % (code, n))
+
+
+def check_rows(code, failures):
+    cmd = [S.qbtool_path(), 'play', '--sources', S.sources_dir(), '--set', 'D', '--exercise', code,
+           '--show', '--level', '9', '--wrong', '50', '--seed', '4', '--max', '12']
+    out = subprocess.run(cmd, capture_output=True, timeout=600).stdout.decode('latin-1').split('\n')
+    pages, page, answers = [], None, []
+    for line in out:
+        if line.startswith('page '):
+            page = {}
+            pages.append(page)
+        elif page is not None and len(line) >= 3 and line[2] == '|' and line[:2].isdigit():
+            page[int(line[:2])] = S.readable(S.unescape(line[3:]))
+        elif line.startswith('answer '):
+            answers.append((len(pages) - 1, line.split()[1] if len(line.split()) > 1 else ''))
+    seen = 0
+    for at, asked in answers:
+        if at + 1 >= len(pages) or not any(t.rstrip().endswith('Hit its number:') for t in pages[at].values()):
+            continue
+        rows = []
+        for number in range(5, 13):
+            cells = pages[at].get(number, '').split('│')
+            if len(cells) == 2 and cells[1].split():
+                rows.append([int(x) for x in cells[1].split()])
+        refuting = {i for i, r in enumerate(rows, 1) if all(r[:-1]) and not r[-1]}
+        after = ' '.join(pages[at + 1].values())
+        accepted = 'Yes:  it makes' in after
+        if accepted == ('No:  that row' in after):
+            failures.append('%s: no verdict after row %s' % (code, asked))
+        elif accepted != (asked.isdigit() and int(asked) in refuting):
+            failures.append('%s: row %s %s, the rows that show invalidity are %s'
+                            % (code, asked, 'accepted' if accepted else 'refused', sorted(refuting)))
+        seen += 1
+    if not seen:
+        failures.append('%s: the row question was never asked' % code)
 
 
 def check_evaluations(code, failures):
@@ -141,6 +180,8 @@ def main():
     failures = []
     for code in ('DAE', 'DAM', 'DAH', 'DFE', 'DFM', 'DFH'):
         check_tables(code, failures)
+    for code in ('DAE', 'DAH'):
+        check_rows(code, failures)
     for code in ('DTE', 'DTM', 'DTH', 'DUE', 'DUM', 'DUH'):
         check_evaluations(code, failures)
     report = Report()
