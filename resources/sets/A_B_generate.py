@@ -148,7 +148,7 @@ HARD = [
     ("Some who study hard fail.", "S = hard studier,  F = failing", ("some", "S", "F"), ("all", "S", "F"),
      "“Some who study hard” are only some of them:  some S is F."),
     ("There are students who don't vote.", "S = student,  V = voter", ("not", "S", "V"), ("no", "S", "V"),
-     "“There are S's who aren't V” says that some S is not V."),
+     "“There are S's who aren't V” needs only one:  some S is not V."),
     ("All logicians are non-smokers.", "L = logician,  S = smoker", ("no", "L", "S"), ("all", "L", "S"),
      "A non-smoker is someone who is not a smoker, so no L is S."),
     ("Some voters are non-citizens.", "V = voter,  C = citizen", ("not", "V", "C"), ("some", "V", "C"),
@@ -164,7 +164,7 @@ HARD = [
     ("Not all snakes are poisonous.", "S = snake,  P = poisonous", ("not", "S", "P"), ("no", "S", "P"),
      "“Not all S's are P” leaves room for poisonous ones:  some S is not P."),
     ("It's false that all monks are quiet.", "M = monk,  Q = quiet", ("not", "M", "Q"), ("no", "M", "Q"),
-     "Denying “all M is Q” says only that some M is not Q."),
+     "Denying “all M is Q” needs only one M that isn't Q:  some M is not Q."),
     ("It is false that some cats are dogs.", "C = cat,  D = dog", ("no", "C", "D"), ("not", "C", "D"),
      "Denying “some C is D” says that not even one C is D:  no C is D."),
     ("It isn't true that no critics are fair.", "C = critic,  F = fair", ("some", "C", "F"), ("not", "C", "F"),
@@ -181,16 +181,16 @@ HARD = [
      "“Only P's are V” says that every V is P."),
     ("Cows are herbivores.", "C = cow,  H = herbivore", ("all", "C", "H"), ("some", "C", "H"),
      "A plain plural speaks of the whole kind:  all C is H."),
-    ("A whale is a mammal.", "W = whale,  M = mammal", ("all", "W", "M"), ("some", "W", "M"),
-     "“A whale” here means any whale at all, not one whale:  all W is M."),
+    ("An owl is a bird.", "O = owl,  B = bird", ("all", "O", "B"), ("some", "O", "B"),
+     "“An owl” here means any owl at all, not one owl:  all O is B."),
     ("Not one of the guests was late.", "G = guest,  L = late", ("no", "G", "L"), ("not", "G", "L"),
      "“Not one” denies it of every guest:  no G is L."),
     ("Cheaters never prosper.", "C = cheater,  P = prospering", ("no", "C", "P"), ("not", "C", "P"),
      "“Never” denies it of every cheater:  no C is P."),
     ("Some who came didn't stay.", "C = one who came,  S = one who stayed", ("not", "C", "S"), ("no", "C", "S"),
-     "“Some who came didn't stay” says that some C is not S."),
-    ("Gina is the only pilot here.", "g = Gina,  P = pilot here", ("is", "g", "P"), ("all", "G", "P"),
-     "Of one individual we say “x is A”:  g is P, with the small letter g."),
+     "“Some who came” needs only one who came and left:  some C is not S."),
+    ("Gina is one of the pilots here.", "g = Gina,  P = pilot here", ("is", "g", "P"), ("all", "G", "P"),
+     "“One of the pilots” puts one individual among them:  g is P"),
     ("Whoever is a senator is not a minor.", "S = senator,  M = minor", ("no", "S", "M"), ("not", "S", "M"),
      "“Whoever is S is not M” denies it of every senator:  no S is M."),
 ]
@@ -243,6 +243,28 @@ def easy_note(f):
             "isnot": f"One individual takes a small letter, and “not” goes after “is”"}[k]
 
 
+def easy_hint(f):
+    k = f[0]
+    return {"all": "An “all” sentence speaks of every member of the first term",
+            "no": "A “no” sentence denies the second term of every member of the first",
+            "some": "A “some” sentence needs only one thing that has both terms",
+            "not": "“Some are not” needs only one of the first term that lacks the second",
+            "is": "One individual takes a small letter, and the form is “x is A”",
+            "isnot": "One individual takes a small letter, and “not” goes after “is”"}[k]
+
+
+def hint(note, key):
+    """The note without the answer it ends with, for the first wrong try."""
+    at = note.find(show(key))
+    if at < 0:
+        return note
+    head = note[:at].rstrip()
+    for tail in (":", ", so", " so", ", and"):
+        if head.endswith(tail):
+            return head[:-len(tail)]
+    raise SystemExit("a note gives its answer away: " + note)
+
+
 def nodot(text, what):
     assert "." not in text, (what, text)
     return guard(text)
@@ -259,10 +281,11 @@ def a_fields(item):
         if d not in ds and not equivalent(d, key):
             ds.append(d)
     assert len(ds) == 3 and not any(equivalent(d, key) for d in ds), sentence
+    first_hint = hint(note.rstrip("."), key) if note else easy_hint(key)
     note = (note or easy_note(key)).rstrip(".")
     assert len(note) <= 69, note
     f = {"x": sentence[:-1], "k": key_text, "a": show(key), "o": ",".join(accepted(key)),
-         "E": meaning(key), "R": note, "8": letters[0], "9": letters[1]}
+         "E": meaning(key), "R": note, "N": first_hint, "K": letters[0], "L": letters[1]}
     for var, d, mv, av, kv in zip("bcd", ds, "FGH", "pqr", "PQV"):
         f[var] = show(d)
         f[mv] = meaning(d)
@@ -276,7 +299,7 @@ def a_fields(item):
     return f
 
 
-FIELD_ORDER = ["x", "k", "a", "o", "E", "R", "8", "9", "b", "c", "d", "F", "G", "H", "p", "q", "r", "P", "Q", "V"]
+FIELD_ORDER = ["x", "k", "a", "o", "E", "R", "N", "K", "L", "b", "c", "d", "F", "G", "H", "p", "q", "r", "P", "Q", "V"]
 
 
 def field_lines(problems, cond):
@@ -316,22 +339,34 @@ j:G
 *Fb t(p=1):“$b” has the terms the wrong way round:
 t(p=2):“$b” uses a capital, the sign of a general term, for one
 t(p=2):individual;  an individual takes a small letter, as in  x is A.
-t(p<>2):“$b” says that $F,
-t(p=0|p=1):but the sentence says that $E.
+t(p=0):“$b” says that $F,
+t(p=1&f=0):it says that $F,
+t(p=1&f=1):it says that $F.
+t(p<2&f=0):but the sentence says that $E.
+t(p=0&f=1):which is not what the sentence says.
+t(p=3):“$b” says that $F:
 t(p=3):the opposite of what the sentence says.
 e:
 *Fc t(q=1):“$c” has the terms the wrong way round:
 t(q=2):“$c” uses a capital, the sign of a general term, for one
 t(q=2):individual;  an individual takes a small letter, as in  x is A.
-t(q<>2):“$c” says that $G,
-t(q=0|q=1):but the sentence says that $E.
+t(q=0):“$c” says that $G,
+t(q=1&f=0):it says that $G,
+t(q=1&f=1):it says that $G.
+t(q<2&f=0):but the sentence says that $E.
+t(q=0&f=1):which is not what the sentence says.
+t(q=3):“$c” says that $G:
 t(q=3):the opposite of what the sentence says.
 e:
 *Fd t(r=1):“$d” has the terms the wrong way round:
 t(r=2):“$d” uses a capital, the sign of a general term, for one
 t(r=2):individual;  an individual takes a small letter, as in  x is A.
-t(r<>2):“$d” says that $H,
-t(r=0|r=1):but the sentence says that $E.
+t(r=0):“$d” says that $H,
+t(r=1&f=0):it says that $H,
+t(r=1&f=1):it says that $H.
+t(r<2&f=0):but the sentence says that $E.
+t(r=0&f=1):which is not what the sentence says.
+t(r=3):“$d” says that $H:
 t(r=3):the opposite of what the sentence says.
 e:
 *G D:
@@ -371,7 +406,7 @@ m:#d
 uy:Fd
 t:$R.
 k:-2*$s
-t:µThe right answer is {#a}:  $a
+t:µThe right answer is #a:  $a
 k:l
 q:
 j:P
@@ -398,17 +433,17 @@ g:Not quite.
 d:14
 m:$p
 uy:Fb
-ty:$R.
+ty:$N.
 jy:Ft
 m:$q
 uy:Fc
-ty:$R.
+ty:$N.
 jy:Ft
 m:$r
 uy:Fd
-ty:$R.
+ty:$N.
 jy:Ft
-m:all$8is$9,all$8are$9,all$9is$8,all$9are$8,no$8is$9,no$8are$9,no$9is$8,no$9are$8,some$8is$9,some$8are$9,some$9is$8,some$9are$8,some$8isnot$9,some$8arenot$9,some$8isn’t$9,some$8aren’t$9,some$9isnot$8,some$9arenot$8,some$9isn’t$8,some$9aren’t$8,$8is$9,$8isnot$9,$8isn’t$9
+m:all$Kis$L,all$Kare$L,all$Lis$K,all$Lare$K,no$Kis$L,no$Kare$L,no$Lis$K,no$Lare$K,some$Kis$L,some$Kare$L,some$Lis$K,some$Lare$K,some$Kisnot$L,some$Karenot$L,some$Kisn’t$L,some$Karen’t$L,some$Lisnot$K,some$Larenot$K,some$Lisn’t$K,some$Laren’t$K,$Kis$L,$Kisnot$L,$Kisn’t$L
 jy:Fg
 C:\2
 m:all━is━,all━are━,no━is━,no━are━,some━is━,some━are━,some━isnot━,some━arenot━,some━isn’t━,some━aren’t━,≠is━,≠isnot━,≠isn’t━
@@ -417,9 +452,11 @@ jy:Fl
 t:That isn’t one of the forms.  Use  all A is B,  no A is B,
 t:some A is B,  some A is not B,  or  x is A,  x is not A.
 j:Ft
-*Fl t:Those aren’t the letters of this sentence;  use  $k.
+*Fl t:Those aren’t the letters of this sentence.
+t:Use  $k.
 j:Ft
-*Fg t:That says something else.  $R.
+*Fg t:That says something else.
+t:$N.
 *Ft k:-2*$s
 d:18
 T:Try again:~

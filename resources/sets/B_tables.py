@@ -107,10 +107,10 @@ def star_test(lines):
     if never:
         return False, f"{never[0]} is never starred;  each capital needs exactly one star"
     if right == 0:
-        return False, "no right-hand letter is starred;  exactly one must be"
+        return False, "No right-hand letter is starred;  exactly one must be"
     if right > 1:
-        return False, f"{right} right-hand letters are starred;  only one may be"
-    return True, "each capital is starred once, and one right-hand letter is starred"
+        return False, f"{'Two' if right == 2 else 'Three'} right-hand letters are starred;  only one may be"
+    return True, "Each capital is starred once, and one right-hand letter is starred"
 
 
 def starred(f, is_conclusion):
@@ -230,7 +230,7 @@ def idiom(f, rng):
     k, s, p = f
     if k in ("is", "isnot"):
         if k == "is":
-            return rng.choice([f"{NAMES[s]} is {TERM[p][4]}", f"{NAMES[s]} is surely {TERM[p][4]}"])
+            return rng.choice([f"{NAMES[s]} is {TERM[p][4]}"])
         return rng.choice([f"{NAMES[s]} isn't {TERM[p][4]}", f"{NAMES[s]} is no {TERM[p][1]}"])
     S, P = TERM[s], TERM[p]
     options = {
@@ -239,7 +239,7 @@ def idiom(f, rng):
         "no": [f"Not a single {S[1]} is {P[4]}", f"{S[2].capitalize()} are never {P[3]}",
                f"Nobody who is {S[4]} is {P[4]}", f"No {S[1]} is {P[4]}"],
         "some": [f"There are {S[2]} who are {P[3]}", f"At least one {S[1]} is {P[4]}",
-                 f"A few {S[2]} are {P[3]}"],
+                 f"One or more {S[2]} are {P[3]}"],
         "not": [f"Not all {S[2]} are {P[3]}", f"Not every {S[1]} is {P[4]}",
                 f"There are {S[2]} who aren't {P[3]}"],
     }[k]
@@ -385,12 +385,12 @@ def pool_fields(lines, rng):
         x = smalls[0]
         other = [e for e in ends if e != x][0]
         cands = [("is", x, other), ("isnot", x, other)]
-        f["8"], f["9"] = x, other
+        f["t"], f["y"] = x, other
     else:
         e1, e2 = ends
         for k in KINDS[:4]:
             cands += [(k, e1, e2), (k, e2, e1)]
-        f["8"], f["9"] = e1, e2
+        f["t"], f["y"] = e1, e2
     good = [c for c in cands if valid(named[:2], c)]
     acc = []
     for c in good:
@@ -400,11 +400,11 @@ def pool_fields(lines, rng):
     f["D"], f["S"], f["O"] = split_list(acc, 3)
     f["d"] = show(good[0]) if good else "no conclusion"
     f["L"] = "1" if good else "0"
-    f["x"] = "none" if good else show(("some", f["8"], f["9"]) if f["8"].isupper() else ("is", f["8"], f["9"]))
+    f["x"] = "none" if good else show(("some", f["t"], f["y"]) if f["t"].isupper() else ("is", f["t"], f["y"]))
     if good:
         form = {"all": "an “all” form", "no": "a “no” form", "some": "a “some” form",
                 "not": "a “some A is not B” form", "is": "an “x is A” form", "isnot": "an “x is not A” form"}
-        f["k"] = f"{form[good[0][0]]} about {f['8']} and {f['9']} follows"
+        f["k"] = f"{form[good[0][0]]} about {f['t']} and {f['y']} follows"
     else:
         mid = [x for x in named[0][1:] if x in named[1][1:]][0]
         if not any(mid in distributed(g) for g in named[:2]) and mid.isupper():
@@ -412,7 +412,7 @@ def pool_fields(lines, rng):
         elif all(g[0] in ("no", "not", "isnot") for g in named[:2]):
             f["k"] = "two negative premises can't link two letters"
         else:
-            f["k"] = f"no form about {f['8']} and {f['9']} passes the star test"
+            f["k"] = f"no form about {f['t']} and {f['y']} passes the star test"
     f["k"] = f["k"][0].upper() + f["k"][1:]
     assert len(f["k"]) <= 46, f["k"]
     for v, t in f.items():
@@ -447,15 +447,29 @@ def sorites_pool(rng):
         if not good:
             continue
         conc = good[0]
-        steps = []
-        first = prem[0][1]
-        for pair, rest, ends in (((0, 1), 2, (first, "C")), ((1, 2), 0, ("B", "D"))):
-            kinds = ("is", "isnot") if ends[0] == "a" else KINDS[:4]
-            for k in kinds:
-                for e in ((ends,) if ends[0] == "a" else (ends, ends[::-1])):
-                    mid = (k,) + e
-                    if valid([prem[pair[0]], prem[pair[1]]], mid) and valid([mid, prem[rest]], conc):
-                        steps.append((mid, pair))
+        # Line 4: what follows from two premises that share a letter; a step leads on when,
+        # with the third premise, it gives a valid conclusion about the ends.
+        steps, dead = [], []
+        for pair in ((0, 1), (1, 2), (0, 2)):
+            rest = 3 - pair[0] - pair[1]
+            a, b = prem[pair[0]][1:], prem[pair[1]][1:]
+            shared = [x for x in a if x in b]
+            if len(shared) != 1:
+                continue
+            ends = [x for x in a + b if x != shared[0]]
+            ends.sort(key=lambda x: not x.islower())
+            if ends[0].islower():
+                mids = [(k, ends[0], ends[1]) for k in ("is", "isnot")]
+            else:
+                mids = [(k,) + e for k in KINDS[:4] for e in (tuple(ends), tuple(ends[::-1]))]
+            for mid in mids:
+                if not valid([prem[pair[0]], prem[pair[1]]], mid):
+                    continue
+                if any(valid([mid, prem[rest]], c) for c in good):
+                    steps.append((mid, pair))
+                else:
+                    dead.append((mid, pair))
+        steps.sort(key=lambda st: not valid([st[0], prem[3 - st[1][0] - st[1][1]]], conc))
         if not steps:
             continue
         key = tuple(sorted((p[0], p[1] < p[2]) for p in prem)) + (conc[0],)
@@ -463,7 +477,7 @@ def sorites_pool(rng):
         if c in seen:
             continue
         seen.add(c)
-        out.append((prem, conc, steps))
+        out.append((prem, conc, steps, dead))
     return out
 
 
@@ -490,7 +504,7 @@ def canonical_chain(prem, conc):
 
 
 def derive_fields(item, rng):
-    prem, conc, steps = item
+    prem, conc, steps, dead = item
     caps = rng.sample([t[0] for t in TERMS], 4)
     mapping = dict(zip("ABCD", caps))
     mapping["a"] = rng.choice([n for n in NAMES if n.upper() not in caps])
@@ -506,6 +520,8 @@ def derive_fields(item, rng):
             if a not in seen:
                 seen.add(a)
                 acc.append(a)
+    # Every step that follows from two premises is accepted, so "doesn't follow" stays true.
+    assert not dead, (prem, dead)
     first_mid, first_pair = steps[0]
     m0 = rename([first_mid], mapping)[0]
     a, b = sorted(number[i] for i in first_pair)
@@ -523,9 +539,9 @@ def derive_fields(item, rng):
         for a2 in accepted(g):
             if a2 not in fin:
                 fin.append(a2)
-    f = {"p": show(shown[0]), "q": show(shown[1]), "r": show(shown[2]), "f": show(conc_n), "8": e8, "9": e9,
+    f = {"p": show(shown[0]), "q": show(shown[1]), "r": show(shown[2]), "f": show(conc_n), "t": e8, "y": e9,
          "d": show(m0), "e": show(wrong),
-         "k": f"combine premises {a} and {b}, which share {shared}",
+         "k": f"combine {a} and {b}, which share {shared}",
          }
     f["D"], f["G"], f["H"] = split_list(acc, 3)
     f["F"], f["I"], f["J"] = split_list(fin, 3)
@@ -681,7 +697,7 @@ t(h<4):                ¦ b_o_t_h_ ¦          ¦ n_e_i_t_h_e_r_ ¦
 t(h=4):                ¦ v_a_l_i_d_ ¦          ¦ i_n_v_a_l_i_d_ ¦
 d:9
 T(h<3):Which letters of premise #h get a star?  Click a letter, both or neither.~
-T(h=3):Which letters of the conclusion get a star?  Click one.~
+T(h=3):Which conclusion letters get a star?  Click a letter, both or neither.~
 T(h=4):Is the argument valid?  Click valid or invalid.~
 c:^¦
 c:`1234
@@ -918,9 +934,14 @@ t(o>0):“None” isn’t right.  $k.
 j(o>0):Fq
 t(i=0):Nothing follows here.  $k.
 j(i=0):Fq
-m:all$8is$9,all$8are$9,all$9is$8,all$9are$8,no$8is$9,no$8are$9,no$9is$8,no$9are$8,some$8is$9,some$8are$9,some$9is$8,some$9are$8,some$8isnot$9,some$8arenot$9,some$8isn’t$9,some$8aren’t$9,some$9isnot$8,some$9arenot$8,some$9isn’t$8,some$9aren’t$8,$8is$9,$8isnot$9,$8isn’t$9
-tn:A conclusion links $8 and $9, the letters that are in only one premise.
-ty:That one doesn’t follow.  $k.
+C:\2
+m:all━is━,all━are━,no━is━,no━are━,some━is━,some━are━,some━isnot━,some━arenot━,some━isn’t━,some━aren’t━,≠is━,≠isnot━,≠isn’t━
+C:\1
+tn:That isn’t one of the forms, such as  all A is B  or  x is not A.
+jn:Fq
+m:all$tis$y,all$tare$y,all$yis$t,all$yare$t,no$tis$y,no$tare$y,no$yis$t,no$yare$t,some$tis$y,some$tare$y,some$yis$t,some$yare$t,some$tisnot$y,some$tarenot$y,some$tisn’t$y,some$taren’t$y,some$yisnot$t,some$yarenot$t,some$yisn’t$t,some$yaren’t$t,$tis$y,$tisnot$y,$tisn’t$y
+tn:A conclusion links $t and $y, the letters that are in only one premise.
+ty:That doesn’t follow.  $k.
 j:Fq
 *FV k:q
 d:14
@@ -957,7 +978,7 @@ q:
 j:P
 *Dr D:
 d:1
-t:µDerive what follows about $8 and $9, in two steps.
+t:µDerive what follows about $t and $y, in two steps.
 d:3
 t:   1.   $p
 t:   2.   $q
@@ -1000,7 +1021,7 @@ b:o+1,o+2
 g:Not quite.
 k:-2*$s
 d:o+2
-t(h=4):That doesn’t follow.  Hint:  $k.
+t(h=4):That doesn’t follow from two premises;  $k.
 t(h=5):That doesn’t follow from line 4 and the premise it hasn’t used.
 j:Dt
 *DV d:o+4
@@ -1071,9 +1092,9 @@ def build_b():
     dfields = [derive_fields(d, rng)[0] for d in ders]
     order = ["p", "q", "r", "P", "Q", "R", "I", "J", "K", "X", "u", "v", "z", "V", "W", "Y", "E", "F", "G",
              "h", "i", "j", "H", "T", "U", "A", "B", "C", "e", "f", "o", "m", "M", "N", "Z", "a", "b", "c",
-             "8", "9", "D", "S", "O", "d", "k", "L", "x"]
+             "t", "y", "D", "S", "O", "d", "k", "L", "x"]
     pool_lines = [f"R:{v}p." + ".".join(f[v] for f in fields) for v in order]
-    dorder = ["p", "q", "r", "f", "8", "9", "D", "G", "H", "d", "e", "k", "F", "I", "J"]
+    dorder = ["p", "q", "r", "f", "t", "y", "D", "G", "H", "d", "e", "k", "F", "I", "J"]
     d_lines = [f"R:{v}w." + ".".join(f[v] for f in dfields) for v in dorder]
     body = (B_BODY.replace("@POOL@", str(len(fields))).replace("@NC@", str(len(bc)))
             .replace("@ND@", str(len(dfields)))

@@ -116,7 +116,7 @@ d:18
 t(}=1):$e
 t(}=2):$f
 t(}=3):$h
-t:The right answer is {#a}:  $a
+t:The right answer is #a:  $a
 t:$g
 k:l
 q:
@@ -1253,14 +1253,14 @@ c:p⋅∼
 c:q⊃∨⋅∼
 C:u3
 j:G
-*hT c:x$A $S or $B $S, and $C $S.
+*hT c:xAt least one of $A and $B $S, and $C $S too.
 c:X
 c:a(($K ∨ $L) ⋅ $M)
 c:o(($K∨$L)⋅$M),((∼$K⊃$L)⋅$M),((∼$L⊃$K)⋅$M)
 c:b($K ∨ ($L ⋅ $M))
 c:c(($K ⋅ $L) ∨ $M)
 c:d(($K ∨ $L) ∨ $M)
-c:gThe comma marks the main connective “and”:  (($K ∨ $L) ⋅ $M).
+c:g“At least one of” makes an or-part, and “and” joins it:  (($K ∨ $L) ⋅ $M).
 c:eThat is an or-claim as a whole; the sentence is an and-claim.
 c:fThat is an or-claim as a whole; the sentence is an and-claim.
 c:hThat joins the parts with ∨; the sentence says “and” (⋅).
@@ -1268,14 +1268,14 @@ c:p∨⋅
 c:q∨⋅
 C:u3
 j:G
-*hU c:x$A $S, or $B $S and $C $S.
+*hU c:xEither $A $S, or $B and $C both $U.
 c:X
 c:a($K ∨ ($L ⋅ $M))
 c:o($K∨($L⋅$M)),(∼$K⊃($L⋅$M)),(∼($L⋅$M)⊃$K),((∼$L∨∼$M)⊃$K)
 c:b(($K ∨ $L) ⋅ $M)
 c:c($K ⋅ ($L ∨ $M))
 c:d(($K ⋅ $L) ∨ $M)
-c:gThe comma marks the main connective “or”:  ($K ∨ ($L ⋅ $M)).
+c:g“Either” makes the whole an or-claim:  ($K ∨ ($L ⋅ $M)).
 c:eThat is an and-claim as a whole; the sentence is an or-claim.
 c:fThat is an and-claim as a whole; the sentence is an or-claim.
 c:hThat splits up ($L ⋅ $M), which the sentence keeps together.

@@ -125,7 +125,6 @@ g:No, it’s $R.
 k:-2*$s
 d:15
 u:ST
-t(e=3&g=1&j=1):µIt is true for one value of the unknown and false for another.
 m:?
 ty(e=3):µIt comes out the same whatever values the unknown letters have.
 k:l
@@ -148,6 +147,7 @@ j:P
 *ST c:h$F
 k:ex
 t:µWith the values put in:  $h
+j(e=3):SU
 c:E$F
 k:k{T
 c({>0):F$O
@@ -163,6 +163,36 @@ c({>3):F$S
 u({>3):EV
 t({>3):µ$S  is $K,
 c:F$E
+u:EV
+t:µso the formula is $K.
+e:
+*SU C:m0
+C(a=2):m1
+C(b=2):mm+2
+C(c=2):mm+4
+C:q0
+*SV j(q%2=1&m%2=0):SW
+j(q/2%2=1&m/2%2=0):SW
+j(q/4%2=1&m/4%2=0):SW
+C(m%2=1):a1-q%2
+C(m/2%2=1):b1-q/2%2
+C(m/4%2=1):c1-q/4%2
+c:h$F
+k:ex
+c:V$h
+c:U
+c(m%2=1):UA = #a
+c(m/2%2=1&m%2=1):U$U,  B = #b
+c(m/2%2=1&m%2=0):UB = #b
+c(m/4%2=1&m>4):U$U,  C = #c
+c(m=4):UC = #c
+u:EV
+t:µ$U  gives  $V,  which is $K;
+*SW C:qq+1
+j(q<8):SV
+C(m%2=1):a2
+C(m/2%2=1):b2
+C(m/4%2=1):c2
 u:EV
 t:µso the formula is $K.
 e:
@@ -228,6 +258,8 @@ c:^10
 c:`
 f:l,W
 A:8
+b({=1&k>=d):17,21
+C({=1&k>=d):{0
 C:\1
 m:,
 jy:FW
@@ -240,6 +272,7 @@ b:17,21
 f:17,28
 C:dk+1
 g:Row #d is $R, not $8.
+u:RP
 f:l,W
 T:$R
 j:FN
@@ -263,6 +296,36 @@ k(j=0):+25-2*$s
 k:l
 q:
 j:P
+*RP C:mk
+C:tj
+k:kqT
+c:E$F
+c:U$R
+C:x18
+c:X$O
+u(q>0&q<4):RX
+c:X$P
+u(q>1):RX
+c:X$Q
+u(q>2):RX
+c:X$S
+u(q>3):RX
+c:X$E
+u:RX
+c:F$E
+c:R$U
+C:km
+C:jt
+e:
+*RX c:h$X
+k:ex
+c:V$h
+c:F$X
+u:EV
+f:x,28
+t:$V  is $R.
+C:xx+1
+e:
 *AA R(f=0):pw.(A ⊃ B).(A ⊃ B).(A ⊃ B).(A ⊃ B).(A ∨ B).(A ∨ B).∼(A ⋅ B).∼(A ⋅ B).A.A.(A ∨ B).(A ∨ B).A.(B ∨ ∼A).B.(A ⋅ B).B.B.A.B.(A ≡ (B ⊃ A)).∼A.A.(B ⊃ A).B.B.∼(B ⊃ A).(B ⋅ A).(B ⋅ A).B.B.A
 R(f=0):qw.A.B.∼B.∼A.∼A.A.A.∼A.B.B.(B ≡ A).(A ∨ (B ⊃ A)).(A ≡ B).(B ∨ (A ⋅ B)).∼A.(A ∨ B).A.∼(B ⊃ A).(B ⋅ A).(A ⋅ B).(B ∨ A).B.(B ∨ A).B.(∼A ∨ B).(B ≡ (B ∨ A)).(B ≡ A).∼A.∼B.A.((A ≡ B) ⋅ B).B
 R(f=0):rw.B.A.∼A.∼B.B.∼B.∼B.B.(B ∨ (A ⊃ B))..B..B.∼B..∼(B ⊃ A).(A ∨ B)..B.......∼B.(∼A ∨ B)..A..((B ∨ A) ⋅ A).∼B
@@ -333,6 +396,8 @@ k:kiJ
 f:3,i
 T:∴
 C:k0
+C:q0
+c:A
 *AR C:a1-k/4%2
 C:b1-k/2%2
 C:c1-k%2
@@ -364,6 +429,8 @@ c:^10
 c:`
 f:l,n
 A:8
+b({=1&k>=d):17,21
+C({=1&k>=d):{0
 C:\1
 m:,
 jy:AW
@@ -376,6 +443,12 @@ b:17,21
 f:17,28
 C:dk+1
 g:Row #d:  that value is $R, not $8.
+c:h$f
+k:ex
+f:18,28
+t:With the values put in:
+f:19,28
+t:$h.
 f:l,n
 T:$R
 j:AN
@@ -384,6 +457,10 @@ f:l,n
 T:$R
 *AN C(i<t&v=0):o0
 C(i=t&o=1&v=0&g=0):gk+1
+C:mk+1
+c(i=t&o=1&v=0):A$A#m,
+C(i=t&q=0&o=0):qk+1
+C(i=t&q=0&v=1):qk+1
 C:ii+1
 j(i<=t):AF
 C:kk+1
@@ -411,13 +488,36 @@ C:hh+1
 j:AX
 *AY d:18+{
 v:6r
-t:µ$r
+t(g=0):µ$r
+j(g>0):AQ
 *AX d:19+{
 t(g=0):µNo row has all its premises true and its conclusion false,
 t(g=0):µso the argument is valid.
 t(g>0):µRow #g has all its premises true and its conclusion false,
 t(g>0):µso the argument is invalid.
-k(j=0):+25-$s
+j:AZ
+*AQ d:18+{
+T:$r  Which row shows it?  Hit its number:~
+k:Z#g
+k:Y#q
+c:^012345678
+c:`
+A:8
+C:\1
+m:,
+jy:AV
+m:$A
+jy:AK
+d:19+{
+g:No:  that row doesn’t make the premises true and the conclusion false.
+k:-$s
+j:AV
+*AK d:19+{
+t:Yes:  it makes the premises true and the conclusion false.
+j:AZ
+*AV d:20+{
+t:Row #g has all its premises true and its conclusion false.
+*AZ k(j=0):+25-$s
 k:l
 q:
 j:P

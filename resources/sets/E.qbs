@@ -39,6 +39,7 @@ Q:w
 C:ww%x+y
 k:w
 *S C:m1
+c:z.
 C(e=1):m2
 C(e=2):m3
 C(e=3):m4
@@ -64,7 +65,7 @@ t(e<3):  ∴  $D
 t(e=3):µ$A
 d:8
 t(e=3):µ$K
-t(e=3):µIn the box,  A4  gives  A=1  and  A5  gives  A=0.
+t(e=3):µWork in the box at the side:  type A4 for A=1 (true), A5 for A=0.
 t(e<3):$K
 t(e<3):$L
 d:11
@@ -219,7 +220,8 @@ t(e=3):is valid.  If you reach a row without a clash, it is invalid.
 t: 
 t(e=2):“X unless Y” is  (X ∨ Y).  “X only if Y” is  (X ⊃ Y),  and “X if Y”
 t(e=2):is  (Y ⊃ X).  “X, provided that Y” is  (Y ⊃ X).  “Not X unless Y”
-t(e=2):is  (X ⊃ Y).  “But” is an AND.  “X just in case Y” is  (X ≡ Y).
+t(e=2):is  (X ⊃ Y).  “But” is an AND.  “X just in case Y” is  (X ≡ Y):
+t(e=2):here it means “X exactly when Y”, not “X as a precaution against Y”.
 t(e=2): 
 t:Forms to know:  from  (A ⊃ B)  and  A,  B follows;  from  (A ⊃ B)  and
 t:∼B,  ∼A follows.  But from  (A ⊃ B)  and  B  nothing follows about A

@@ -81,8 +81,10 @@ k:OQq
 *S C:t0
 C:u0
 C:o0
+C:d0
 c:b
 c:m
+c:d-
 c:y0
 c:Y
 C:}g+1
@@ -107,6 +109,7 @@ a:9
 *U C:\1
 m:,
 jy:W
+c:c$9
 k:r
 m:$o
 jy:Y
@@ -120,10 +123,10 @@ m:$X
 jy:UY
 m:$m
 jy:UH
-C:\0
-m:∼∼
-C:\1
+m:$d
 jy:UN
+m(d=1):$c
+jy(d=1):UL
 g:No, the rule doesn’t give that here.
 C:i12
 j:UT
@@ -139,6 +142,9 @@ j:UT
 C:i12
 j:UT
 *UN g:No.  Drop a double  ∼ :  the contradictory of  ∼X  is  X.
+C:i12
+j:UT
+*UL g:No.  The rule gives two lines here:  type both, separated by a comma.
 C:i12
 *UT k:-2*$s
 d:i
@@ -182,6 +188,7 @@ k:l
 q:
 j:P
 *K0 c:a($p ⋅ $q)
+C:d1
 c:m$p,$q
 c:o$p$q,$q$p
 c:z$p,  $q
@@ -191,6 +198,8 @@ c:YAn AND gives both of its parts:  type them with a comma between.
 c:kAn AND gives both of its parts.
 j:A
 *K1 c:a∼($p ∨ $q)
+C:d1
+c:d∼$p∼$q,∼$p$Q,$P∼$q,∼$q∼$p,$Q∼$p,∼$q$P,∼$p,∼$q
 c:m$P,$Q
 c:o$P$Q,$Q$P
 c:z$P,  $Q
@@ -200,6 +209,8 @@ c:YThe ∼ denies the whole OR:  neither part is true.
 c:kA NOT-EITHER gives the denials of both of its parts.
 j:A
 *K2 c:a∼($p ⊃ $q)
+C:d1
+c:d$p∼$q,∼$q$p,∼$q
 c:m$p,$Q
 c:o$p$Q,$Q$p
 c:z$p,  $Q
@@ -238,6 +249,7 @@ j:A
 *K6 c:a($p ⊃ $q)
 R:bh.$p.$Q.$P.$q
 R:zh.$q.$P.0.0
+R:dh.-.∼$p.-.-
 R:yh.0.0.$Q.$p
 R:Xh.0.0.$Q.$p
 c:Y
@@ -251,6 +263,7 @@ j:A
 *K7 c:a∼($p ⋅ $q)
 R:bh.$p.$q.$P.$Q
 R:zh.$Q.$P.0.0
+R:dh.∼$q.∼$p.-.-
 R:yh.0.0.$q.$p
 R:Xh.0.0.$q.$p
 c:Y
@@ -273,6 +286,7 @@ c:kAn OR needs one part false;  then the other part is true.
 C:o1
 j:A
 *K9 c:a($p ≡ $q)
+C:d1
 c:m($p⊃$q),($q⊃$p)
 c:o($p⊃$q)($q⊃$p),($q⊃$p)($p⊃$q)
 c:z($p ⊃ $q),  ($q ⊃ $p)
@@ -282,6 +296,7 @@ c:YAn IF-AND-ONLY-IF doesn’t say its parts are true, only that they agree.
 c:kAn IF-AND-ONLY-IF gives an IF-THEN each way.
 j:A
 *KA c:a∼($p ≡ $q)
+C:d1
 c:m($p∨$q),∼($p⋅$q)
 c:o($p∨$q)∼($p⋅$q),∼($p⋅$q)($p∨$q)
 c:z($p ∨ $q),  ∼($p ⋅ $q)
@@ -293,6 +308,7 @@ j:A
 *KB c:a($p ≡ $q)
 R:bh.$p.$Q.$q.$P
 R:zh.$q.$P.$p.$Q
+R:dh.-.∼$p.-.∼$q
 c:y0
 c:X0
 c:o$z
@@ -302,6 +318,7 @@ j:A
 *KC c:a∼($p ≡ $q)
 R:bh.$p.$q.$P.$Q
 R:zh.$Q.$P.$q.$p
+R:dh.∼$q.∼$p.-.-
 R:yh.$q.$p.$Q.$P
 R:Xh.$q.$p.$Q.$P
 c:YThat would follow without the  ∼  in front:  here the parts differ.
@@ -310,6 +327,7 @@ c:kThe two parts of a FALSE IF-AND-ONLY-IF have opposite truth values.
 C:o1
 j:A
 *KD R:av.⋅pq
+C:d1
 c:m$p,$q
 c:o$p$q,$q$p
 c:z$p,  $q
@@ -318,6 +336,7 @@ R:Xv.$p$Q.$q$P.0.0.$P$Q.$Q$P.0.0
 c:YThe rule gives the contradictory of a denied part:  drop its  ∼ .
 c(v>1&v<4):YAn AND gives both of its parts:  type them with a comma between.
 c:kIt is an AND in disguise:  one S-rule gives  $p  and  $q.
+c(v>1&v<4):kAn AND gives both of its parts:  $p  and  $q.
 j:A
 *KE R:av.∨pq
 R:bh.$P.$Q.$p.$q
@@ -334,6 +353,7 @@ j:A
 *KF R:av.⊃pq
 R:bh.$p.$Q.$P.$q
 R:zh.$q.$P.0.0
+R:dh.-.∼$p.-.-
 R:yh.0.0.$Q.$p
 R:Xh.0.0.$Q.$p
 c:Y
@@ -344,6 +364,7 @@ c:kIt works like  ($p ⊃ $q):  first part true or second false.
 c(v>5):kIt works like  ($p ≡ $q):  its parts agree in truth value.
 C(v>5):u0
 R(v>5):zh.$q.$P.$Q.$p
+R(v>5):dh.-.∼$p.∼$q.-
 c(v>5):y0
 c(v>5):X0
 c:o$z

@@ -86,10 +86,10 @@ ENGLISH = {
     "no": [r"^No (.+) (?:are|is) (.+)$", r"^Not a single (.+) is (.+)$", r"^(.+) are never (.+)$",
            r"^Nobody who is (.+) is (.+)$"],
     "some": [r"^Some (.+) are (?!not )(.+)$", r"^There are (.+) who are (.+)$", r"^At least one (.+) is (.+)$",
-             r"^A few (.+) are (.+)$"],
+             r"^One or more (.+) are (.+)$"],
     "not": [r"^Some (.+) are not (.+)$", r"^Not all (.+) are (.+)$", r"^Not every (.+) is (.+)$",
             r"^There are (.+) who aren't (.+)$"],
-    "is": [r"^(\w+) is (?!not |no )(?:surely )?(.+)$"],
+    "is": [r"^(\w+) is (?!not |no |surely |certainly )(.+)$"],
     "isnot": [r"^(\w+) is not (.+)$", r"^(\w+) isn't (.+)$", r"^(\w+) is no (.+)$"],
 }
 
@@ -119,7 +119,7 @@ def says(text, form, key):
 
 def check_pool(lines):
     fl = field_lists(lines, "", "p")
-    need = "pqrPQRIJKXuvzVWYEFGhijHTUABCmMNZabc89DSOdkLx"
+    need = "pqrPQRIJKXuvzVWYEFGhijHTUABCmMNZabctyDSOdkLx"
     missing = [v for v in need if v not in fl]
     if missing:
         fail(f"pool field lists missing: {missing}")
@@ -150,6 +150,8 @@ def check_pool(lines):
             fail(f"{where}: the star test and the models disagree")
         if fl["V"][i] != ("V" if by_models else "I") or fl["W"][i] != ("valid" if by_models else "invalid"):
             fail(f"{where}: key says {fl['V'][i]} ({fl['W'][i]}), the models say {'valid' if by_models else 'invalid'}")
+        if not fl["Y"][i][:1].isupper():
+            fail(f"{where}: reason {fl['Y'][i]!r} does not begin a sentence")
         if ("once" in fl["Y"][i]) != by_models and "exactly one star" not in fl["Y"][i]:
             fail(f"{where}: reason {fl['Y'][i]!r} does not fit the verdict")
         for j, (sv, av, lv, rv) in enumerate(zip("uvz", "ABC", "hij", "HTU")):
@@ -235,9 +237,17 @@ def check_circles(lines, fl):
             fail(f"the circle exercise lists argument #{i}, which has no diagram")
 
 
+def ends_of(f, g):
+    """The two letters of two premises that are not shared (none when they share no letter)."""
+    shared = [x for x in f[1:] if x in g[1:]]
+    if len(shared) != 1:
+        return []
+    return [x for x in f[1:] + g[1:] if x != shared[0]]
+
+
 def check_derive(lines):
     fl = field_lists(lines, "", "w")
-    need = "pqrf89DGHdekFIJ"
+    need = "pqrftyDGHdekFIJ"
     if any(v not in fl for v in need):
         fail("derivation field lists missing")
         return
@@ -254,7 +264,7 @@ def check_derive(lines):
             fail(f"{where}: the same as #{seen[c]} up to renaming and premise order")
         seen[c] = i
         finals = [parse_spelled(a) for v in "FIJ" for a in fl[v][i].split(",") if a]
-        good = [g for g in candidates([fl["8"][i], fl["9"][i]]) if follows(prem, g)]
+        good = [g for g in candidates([fl["t"][i], fl["y"][i]]) if follows(prem, g)]
         if not good or conc not in good:
             fail(f"{where}: the conclusion {fl['f'][i]!r} does not follow")
         for f in finals:
@@ -271,6 +281,12 @@ def check_derive(lines):
             pairs = [(a, b) for a in range(3) for b in range(a + 1, 3) if follows([prem[a], prem[b]], s)]
             if not any(any(follows([s, prem[3 - a - b]], f) for f in finals if f) for a, b in pairs):
                 fail(f"{where}: accepted line 4 {s} does not come from two premises on the way to the conclusion")
+        # A line 4 that follows from two premises is never called one that doesn't follow.
+        for a, b in ((0, 1), (0, 2), (1, 2)):
+            ends = ends_of(prem[a], prem[b])
+            for s in candidates(ends) if ends else []:
+                if follows([prem[a], prem[b]], s) and not any(t and equivalent(s, t) for t in steps):
+                    fail(f"{where}: line 4 {s} follows from premises {a + 1} and {b + 1} but is refused")
         if parse_form(fl["d"][i]) not in steps and not any(s == parse_form(fl["d"][i]) for s in steps):
             fail(f"{where}: the model line 4 {fl['d'][i]!r} is not accepted")
         e = parse_form(fl["e"][i])

@@ -24,8 +24,8 @@ fail = REPORT.fail
 
 def variants(display):
     """What a student may type for the key: other case in the words (never in the letters,
-    where it changes the meaning), other spacing, "are" for "is" in the general forms and
-    "isn’t" for "is not"."""
+    where it changes the meaning), other spacing, "are" for "is" in the general forms,
+    "isn’t" for "is not", and the converse of a "no" or "some" form."""
     words = display.split()
     is_letter = [len(w) == 1 for w in words]
     yield display
@@ -37,6 +37,8 @@ def variants(display):
         yield display.replace(" is ", " are ")
     if " is not " in display:
         yield display.replace(" is not ", " isn’t ")
+    if words[0] in ("no", "some") and words[2] == "is" and len(words) == 4:
+        yield f"{words[0]} {words[3]} is {words[1]}"  # the converse says the same
 
 
 def opposite(f, g):
@@ -47,7 +49,7 @@ def opposite(f, g):
 
 def check_level(lines, cond, name):
     fl = field_lists(lines, cond, "h")
-    need = "xkaobcdpqrEFGHRPQV89"
+    need = "xkaobcdpqrEFGHRPQVKLN"
     missing = [v for v in need if v not in fl]
     if missing:
         fail(f"{name}: field lists missing: {missing}")
@@ -68,7 +70,7 @@ def check_level(lines, cond, name):
             fail(f"{where}: key {fl['a'][i]!r} is not a form")
             continue
         given = [piece.strip()[0] for piece in fl["k"][i].split(",")]
-        if sorted(key[1:]) != sorted(given) or [fl["8"][i], fl["9"][i]] != given:
+        if sorted(key[1:]) != sorted(given) or [fl["K"][i], fl["L"][i]] != given:
             fail(f"{where}: key letters {key[1:]} differ from the letter key {fl['k'][i]!r}")
         acc = fl["o"][i].split(",")
         for a in acc:

@@ -9,7 +9,10 @@
     sing": is it that not both sing, or that one of them doesn't?);
   * "Unless X, Y and Z" or "Unless X, Y or Z" without "both", "either" or "neither" to say how
     far the "unless" reaches;
-  * "It's false that X or Y" without "either", which also reads as "(not X) or Y".
+  * "It's false that X or Y" without "either", which also reads as "(not X) or Y";
+  * "and" and "or" in one sentence grouped by a comma alone ("X or Y, and Z" against "X, or
+    Y and Z"): a word ("either", "both", "at least one of") must say how they group; two
+    sentences that differ only in their commas are the same words read two ways.
 Prints "FAIL ..." per failure; exit 1 on a failure.
 """
 import os
@@ -27,6 +30,7 @@ AMBIGUOUS = [
     (r'\$[ABC] (or|and) \$[ABC] (\$T|doesn’t|don’t)(?! both)', 'a "not" shared by two people'),
     (r'^Unless [^,]*, (?!both |either |neither )[^,]* (and|or) ', 'how far "unless" reaches'),
     (r'false that (?!either )[^,]* or ', '"it\'s false that X or Y" without "either"'),
+    (r'^\$[ABC] \$S,? (or|and) \$[ABC] \$S,? (and|or) ', '"and" and "or" grouped by a comma alone'),
 ]
 
 
@@ -73,6 +77,13 @@ def main():
         for pattern, what in AMBIGUOUS:
             if re.search(pattern, p['x']):
                 failures.append('%s: two readings (%s)' % (where, what))
+    words = {}
+    for p in found:
+        bare = re.sub(r'[,;.]', '', p['x'])
+        if bare in words:
+            failures.append('C problems %s and %s: the same words, told apart only by commas (%s)'
+                            % (words[bare], p['label'], p['x']))
+        words.setdefault(bare, p['label'])
     report = Report()
     for f in failures:
         report.fail(f)

@@ -145,9 +145,9 @@ IDIOM_NOTE = {
     'onlyif': '“X only if Y” is  (X ⊃ Y):  “only if” brings in the then-part',
     'provided': '“X, provided that Y” is  (Y ⊃ X)',
     'unless': '“X unless Y” is  (X ∨ Y):  if not Y, then X',
-    'notunless': '“not X unless Y” is  (∼X ∨ Y),  the same as  (X ⊃ Y)',
-    'but': '“but” is an AND:  (X ⋅ Y)',
-    'justin': '“X just in case Y” is  (X ≡ Y)',
+    'notunless': '“Not X unless Y” is  (∼X ∨ Y),  the same as  (X ⊃ Y)',
+    'but': '“But” is an AND:  (X ⋅ Y)',
+    'justin': '“X just in case Y” means X exactly when Y:  (X ≡ Y)',
 }
 
 
@@ -246,6 +246,16 @@ def wrap(parts, width=70, sep=';  '):
     return lines
 
 
+# A list item can't hold ".", the list separator: a sentence ends with the template $z, which
+# the script sets to "." and the list choice expands.
+STOP = '$z'
+
+
+def full(line):
+    """The line with its full stop, unless the sentence goes on to the next line."""
+    return line if line.endswith((';', ',')) else line + STOP
+
+
 def explain(prems, concl, valid, name):
     names = sorted(set().union(*[L.letters(f) for f in prems + [concl]]))
     steps, clash, forced = shortcut(prems, concl)
@@ -263,8 +273,8 @@ def explain(prems, concl, valid, name):
     if name:
         lines.append('This is ' + name)
     for l in lines:
-        assert '.' not in l and len(l) <= 72, l
-    return lines
+        assert '.' not in l and len(l) <= 71, l
+    return [full(l) for l in lines]
 
 
 def make_arguments(rng, forms, count, letters_pool, allow_neg, need_idiom=False, seen=None):
@@ -339,6 +349,7 @@ def key_lines(letters_used):
 
 def rlist(var, sel, items):
     for it in items:
+        it = it[:-len(STOP)] if it.endswith(STOP) else it
         assert '.' not in it and '$' not in it and '#' not in it and '~' not in it and '\n' not in it, it
     return 'R:%s%s.%s' % (var, sel, '.'.join(items))
 
@@ -360,7 +371,7 @@ def emit_verdict_exercise(label, args, english, idiom_mode, rng):
                     options = idioms_for(p)
                     if options:
                         idiom = rng.choice(options)
-                        note = IDIOM_NOTE[idiom]
+                        note = full(IDIOM_NOTE[idiom])
                         if note not in notes:
                             notes.append(note)
                 texts.append(cap(render(p, ATOM, idiom)))
@@ -455,7 +466,7 @@ def emit_find_exercise(rng, count):
             row = L.counterexample(p2, b)
             assert row is not None
             used = sorted(set().union(*[L.letters(f) for f in p2 + [b]]))
-            fields[v].append('Row  %s:  premises true, this conclusion false' % row_text(row, used))
+            fields[v].append(full('Row  %s:  premises true, this conclusion false' % row_text(row, used)))
         keys = key_lines(names) + ['']
         fields['K'].append(keys[0])
         fields['L'].append(keys[1])
@@ -463,7 +474,7 @@ def emit_find_exercise(rng, count):
     lines = []
     for c in 'ABabcdEFGKLS':
         for t in fields[c]:
-            assert len(t) <= 72, t
+            assert len(t.replace(STOP, '.')) <= 72, t
         lines.append(rlist(c, 'w', fields[c]))
     return lines, len(out)
 
