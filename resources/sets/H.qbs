@@ -158,7 +158,7 @@ g:Still not right.
 k:-$s
 d:18
 u:R
-T:~ The answer is  $a
+t:The answer is  $a
 k:l
 q:
 j:P
@@ -166,6 +166,10 @@ j:P
 t(t=2):$F
 t(t=3):$G
 j(t>0):R9
+C:\0
+m:(w),(∃w)
+ty:The variables are x, y and z; a small letter from a to w is a name.
+jy:R9
 C:\9
 m:$a,$o
 k:!

@@ -167,7 +167,8 @@ def test_copy(lines, group, number):
     return out
 
 
-# Answers students gave that were judged wrongly once: (sentence, answer, accepted?).
+# Answers students gave that were judged wrongly once: (sentence, answer, accepted? or the
+# reply a refusal gets).
 ISSUE = [
     ('All whales are mammals.', '(x)(~Mx>~Wx)', True),
     ('Every student owns a laptop.', '(x)(~Lx>~Sx)', True),
@@ -181,6 +182,7 @@ ISSUE = [
     ('There are at least two cats.', '(!x)~(y)((Cx&Cy)>x=y)', True),
     ('There are at least two cats.', '(!x)(!y)(Cx&Cy)', False),
     ('All whales are mammals.', '(x)(Mx>Wx)', False),
+    ('Nothing is perfect.', '(w)~Pw', 'The variables are x, y and z'),
 ]
 
 
@@ -293,8 +295,10 @@ def main():
                           '%s: slip %s gets no case in words: %s' % (what, L.show(t), said))
                 for answer, ok in issue.pop(p['sentence'], []):
                     marks, page = judged(lines, group, number, [answer])
-                    check(marks == ('Y' if ok else 'N'), '%s: %s %s' % (
-                        what, answer, 'refused' if ok else 'accepted'))
+                    check(marks == ('Y' if ok is True else 'N'), '%s: %s %s' % (
+                        what, answer, 'refused' if ok is True else 'accepted'))
+                    if isinstance(ok, str):
+                        check(ok in reply(page), '%s: %s gets %r' % (what, answer, reply(page)))
             number += 1
     if qbtool:
         check(not issue, 'set H has no problem %s' % ', '.join(issue))

@@ -13,7 +13,14 @@ c:G). Checked:
   - no distractor is equivalent to the model answer, and each distractor's typed forms are
     equivalent to it;
   - the four options differ; each problem group has at least 30 distinct sentences;
-  - sentences and feedback fit the 72-column page.
+  - sentences and feedback fit the 72-column page;
+  - with QBTOOL set, through the set's own script (typed-answer exercise, the problem and its
+    names pinned): the accepted forms and textbook rewrites of the model answer
+    (tests/sets/checks/_rewrites.py: contraposition, De Morgan, the dual of a box, diamond,
+    quantifier or "ought", double negation, commuted sides, renamed variables) are praised on
+    the first try; the typed distractors are refused, and so are two slips of the model answer
+    that change its meaning, each with a case in the sentence's words on the page; the answers
+    of the table ISSUE, misjudged once, are judged as it says.
 Prints one "FAIL ..." line per failure; exit 1 on a failure.
 """
 import os
@@ -23,6 +30,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 import jklm_logic as L  # noqa: E402
+import logic as LG  # noqa: E402
+import _rewrites as RW  # noqa: E402
+import _setsource as S  # noqa: E402
 from logic import Report  # noqa: E402
 
 SETS = os.environ.get('SOURCES') or os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..',
@@ -107,7 +117,133 @@ def check_block(setname, b):
         check(len(text) <= 68, '%s: text %s is %d columns wide: %s' % (where, k, len(text), text))
 
 
+# The names and letters each set's test copy pins, so that a template key reads as formulas.
+PINS = {
+    'J': {'A': 'Kate', 'B': 'Liam', 'S': 'sings', 'U': 'sing', 'K': 'K', 'L': 'L'},
+}
+# Where the letters are chosen: the pins go after this line.
+PIN_AFTER = {'J': 'k:dLBu'}
+# Exercise (value of e) and first problem number of each group.
+NUMBERING = {'b': (0, 0), 'q': (1, 32)}
+DIGITS = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ'
+
+# Answers misjudged once: (set, block, answer typed, accepted? or the reply a refusal gets).
+ISSUE = [
+    ('J', 'bS', '(~<K&~<L)', True),      # refused with "Deny the possibility of the whole OR"
+    ('J', 'bS', '[(~K&~L)', True),
+    ('J', 'bS', '(~<K|~<L)', False),
+    ('J', 'q1', '(y)(By>[Uy)', True),    # the answer box dropped y, z and w
+    ('J', 'q0', '[(z)(Bz>Uz)', True),
+    ('J', 'q5', '[(!w)Gw', 'The variables are x, y and z'),
+    ('J', 'q8', '[(x)(Rx>~Sx)', True),
+]
+
+
+def test_copy(setname, lines, exercise, number):
+    """The set pinned to the typed exercise, one problem and fixed names; a refused answer is
+    noted in $8 and ends the problem with its reply on the page."""
+    out, marks = [], {'k:w': 0, '*Y': 0, '*Uw': 0, PIN_AFTER[setname]: 0}
+    for line in lines:
+        out.append(line)
+        if line.startswith('*P '):
+            out += ['C:e%d' % exercise, 'C:f1']
+        elif line == 'k:w':
+            out.append('C:w%d' % number)
+            marks['k:w'] += 1
+        elif line == PIN_AFTER[setname]:
+            out += ['c:%s%s' % kv for kv in PINS[setname].items()]
+            marks[line] += 1
+        elif line.startswith('*Y '):
+            out.append('c:8$8Y')
+            marks['*Y'] += 1
+        elif line.startswith('*Uw '):
+            out += ['c:8$8N', 'C:v1', 'j:V']
+            marks['*Uw'] += 1
+    missing = [k for k, n in marks.items() if n != 1]
+    if missing:
+        raise ValueError('the script changed shape: no single %s line' % ', '.join(missing))
+    return out
+
+
+def pinned(setname, text):
+    for k, v in PINS[setname].items():
+        text = text.replace('$' + k, v)
+    return text
+
+
+def judged(setname, lines, label, answers):
+    exercise, first = NUMBERING[label[0]]
+    number = first + DIGITS.index(label[1])
+    typed = []
+    for a in answers:
+        typed += [' ', a]
+    page, variables = S.run_set(setname, test_copy(setname, lines, exercise, number), typed)
+    return variables.get('$8', b'').decode('latin-1'), page
+
+
+def reply(page):
+    """The reply under "Still not right." on the page, as readable text."""
+    text = [S.readable(line).strip() for line in page[:21]]
+    for i, line in enumerate(text):
+        if line.startswith('Still not right.'):
+            return ' '.join(t for t in text[i + 1:] if t and not t.startswith('The answer is'))
+    return ''
+
+
+def typed_form(text):
+    """A source formula (readable signs, maybe without outer parentheses) in typed keys."""
+    try:
+        return LG.show(LG.parse(text))
+    except LG.ParseError:
+        return LG.show(LG.parse('(' + text + ')'))
+
+
+def type_through(setname, lines, b, equivalent, issue):
+    where = '%s %s (%s)' % (setname, b['label'], b.get('x', '')[:40])
+    key = LG.parse(pinned(setname, b['a']))
+    key_text = LG.show(key)
+    accepted = []
+    for text in [pinned(setname, x) for x in b['o'].split(',')] + [LG.show(t) for t in RW.rewrites(key)]:
+        t = typed_form(text)
+        if t not in accepted:
+            accepted.append(t)
+    for t in accepted:
+        check(equivalent(key_text, t), '%s: generated rewrite %s is not equivalent' % (where, t))
+    wrong = []
+    for k in 'hij':
+        for text in pinned(setname, b.get(k, '')).split(','):
+            if text:
+                t = typed_form(text)
+                if t not in wrong:
+                    wrong.append(t)
+    marks, _ = judged(setname, lines, b['label'], accepted + wrong)
+    if len(marks) != len(accepted) + len(wrong):
+        check(False, '%s: the run judged %d of %d answers' % (where, len(marks), len(accepted) + len(wrong)))
+    else:
+        for t, m in zip(accepted, marks):
+            check(m == 'Y', '%s: equivalent %s refused' % (where, t))
+        for t, m in zip(wrong, marks[len(accepted):]):
+            check(m == 'N', '%s: listed mistake %s accepted' % (where, t))
+    slips = [t for t in RW.mutations(key) if LG.show(t) not in wrong
+             and not equivalent(key_text, LG.show(t))][:2]
+    for t in slips:
+        marks, page = judged(setname, lines, b['label'], [LG.show(t)])
+        said = reply(page)
+        check(marks == 'N', '%s: slip %s accepted' % (where, LG.show(t)))
+        check(said.startswith('Suppose ') and '$' not in said and not re.search(r'\b[A-HJ-Z]\b', said),
+              '%s: slip %s gets no case in words: %s' % (where, LG.show(t), said))
+    for answer, ok in issue.pop((setname, b['label']), []):
+        marks, page = judged(setname, lines, b['label'], [answer])
+        check(marks == ('Y' if ok is True else 'N'), '%s: %s %s' % (where, answer, 'refused' if ok is True else 'accepted'))
+        if isinstance(ok, str):
+            check(ok in reply(page), '%s: %s gets %r, not %r' % (where, answer, reply(page), ok))
+
+
 def main():
+    qbtool = os.environ.get('QBTOOL')
+    issue = {}
+    for setname, label, answer, ok in ISSUE:
+        issue.setdefault((setname, label), []).append((answer, ok))
     for setname, prefixes in GROUPS.items():
         path = os.path.join(SETS, setname + '.qbs')
         if not os.path.exists(path):
@@ -119,6 +255,17 @@ def main():
                   % (setname, p, len(sentences)))
         for b in bs:
             check_block(setname, b)
+        if qbtool and setname in PINS:
+            lines = S.read_lines(setname)
+            equivalent = L.deontic_equivalent if setname == 'L' else L.equivalent
+            for b in bs:
+                try:
+                    type_through(setname, lines, b, equivalent, issue)
+                except (ValueError, LG.ParseError) as e:
+                    check(False, '%s %s: %s' % (setname, b['label'], e))
+        for key in [k for k in issue if k[0] == setname]:
+            if qbtool and setname in PINS:
+                check(False, '%s has no problem %s' % key)
     return REPORT.finish('JKLM_translations')
 
 
