@@ -39,8 +39,11 @@ def _children(t):
 
 
 def _everywhere(t, local):
-    """Every tree made by applying LOCAL (tree -> [trees]) once at one place of T."""
+    """Every tree made by applying LOCAL (tree -> [trees]) once at one place of T. What you
+    believe (u:F) is a fact about the sentence F, so nothing inside it is rewritten."""
     out = list(local(t))
+    if t[0] == 'bel' and not t[3]:
+        return out
     rebuild, kids = _children(t)
     for i, kid in enumerate(kids):
         for new in _everywhere(kid, local):
