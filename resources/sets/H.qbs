@@ -143,22 +143,23 @@ k:M
 gy:Your parentheses don’t balance.
 jy:Ua
 g:No, that isn’t right.
-d:13
+d:15
 u:R
 *Ua k:-2*$s
-d:16
+d:13
 T:Try again:~
 k:Z$a
 k:Y$c
 a:9
 j:U
-*V d:17
-b:17,21
+*V d:14
+b:14,21
 g:Still not right.
 k:-$s
-d:18
-u:R
+d:15
 t:The answer is  $a
+d:16
+u:R
 k:l
 q:
 j:P
@@ -179,7 +180,7 @@ t(v=1):quantifier, and what each quantifier covers.
 t(v>1):$g
 *R9 C:\1
 e:
-*Y C(v>0):k17
+*Y C(v>0):k14
 d:k
 b:k,21
 v:6r

@@ -70,17 +70,15 @@ def letter_key(legend):
             out.append('%s=%s' % (letter, meaning))
             continue
         if len(sym) == 1:
-            subject, _, rest = meaning.partition(' ')
-            subject_words = meaning.split(' ')
-            # "the meeting will wait": the subject runs up to the verb
-            for i, w in enumerate(subject_words):
-                if w in AUX or w in PAST or (w.endswith('s') and i > 0):
-                    phrase = ' '.join(subject_words[i:])
-                    subj = ' '.join(subject_words[:i])
-                    out.append('%s=%s/%s %s' % (letter, meaning, subj, denied(phrase)))
-                    break
-            else:
+            # "the meeting will wait": the subject runs up to the verb, an auxiliary or past
+            # form first, else the first later word in -s ("the alarm works").
+            words = meaning.split(' ')
+            verbs = [i for i, w in enumerate(words) if w in AUX or w in PAST] or \
+                [i for i, w in enumerate(words) if w.endswith('s') and i > 0]
+            if not verbs:
                 raise ValueError('no verb in ' + meaning)
+            i = verbs[0]
+            out.append('%s=%s/%s %s' % (letter, meaning, ' '.join(words[:i]), denied(' '.join(words[i:]))))
             continue
         phrase = meaning[2:]
         if len(sym) == 3:
@@ -949,22 +947,23 @@ k:M
 gy:Your parentheses don’t balance.
 jy:Ua
 g:No, that isn’t right.
-d:13
+d:15
 u:R
 *Ua k:-2*$s
-d:16
+d:13
 T:Try again:~
 k:Z$a
 k:Y$c
 a:9
 j:U
-*V d:17
-b:17,21
+*V d:14
+b:14,21
 g:Still not right.
 k:-$s
-d:18
-u:R
+d:15
 t:The answer is  $a
+d:16
+u:R
 k:l
 q:
 j:P
@@ -985,7 +984,7 @@ t(v=1):quantifier, and what each quantifier covers.
 t(v>1):$g
 *R9 C:\1
 e:
-*Y C(v>0):k17
+*Y C(v>0):k14
 d:k
 b:k,21
 v:6r

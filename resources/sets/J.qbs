@@ -146,22 +146,23 @@ k:M
 gy:Your parentheses don’t balance.
 jy:Ua
 g:No, that isn’t right.
-d:14
+d:16
 u:R
 *Ua k:-2*$s
-d:17
+d:14
 T:Try again:~
 k:Z$a
 k:Y$c
 a:9
 j:U
-*V d:18
-b:18,21
+*V d:15
+b:15,21
 g:Still not right.
 k:-$s
-d:19
-u:R
+d:16
 t:The answer is  $a
+d:17
+u:R
 k:l
 q:
 j:P
@@ -182,7 +183,7 @@ t(v=1):∼  covers.
 t(v>1):$g
 *R9 C:\1
 e:
-*Y C(v>0):k18
+*Y C(v>0):k15
 d:k
 b:k,21
 v:6r
