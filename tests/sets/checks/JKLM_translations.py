@@ -120,11 +120,12 @@ def check_block(setname, b):
 # The names and letters each set's test copy pins, so that a template key reads as formulas.
 PINS = {
     'J': {'A': 'Kate', 'B': 'Liam', 'S': 'sings', 'U': 'sing', 'K': 'K', 'L': 'L'},
+    'L': {'P': 'help out', 'Q': 'mow the lawn', 'X': 'Help out', 'Y': 'Mow the lawn', 'K': 'H', 'L': 'M'},
 }
 # Where the letters are chosen: the pins go after this line.
-PIN_AFTER = {'J': 'k:dLBu'}
+PIN_AFTER = {'J': 'k:dLBu', 'L': 'k:dLQu'}
 # Exercise (value of e) and first problem number of each group.
-NUMBERING = {'b': (0, 0), 'q': (1, 32)}
+NUMBERING = {'J': {'b': (0, 0), 'q': (1, 32)}, 'L': {'d': (0, 0), 'i': (1, 30)}}
 DIGITS = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ'
 
 # Answers misjudged once: (set, block, answer typed, accepted? or the reply a refusal gets).
@@ -136,6 +137,12 @@ ISSUE = [
     ('J', 'q0', '[(z)(Bz>Uz)', True),
     ('J', 'q5', '[(!w)Gw', 'The variables are x, y and z'),
     ('J', 'q8', '[(x)(Rx>~Sx)', True),
+    ('L', 'iR', '(~H>M_)', True),
+    ('L', 'iR', '(M_|H)', True),
+    ('L', 'iR', '(H>M_)', '“Unless” means “if not”'),
+    ('L', 'iP', '(H>(~H_&M_))', True),
+    ('L', 'dB', 'O(H_>~M_)', True),
+    ('L', 'd2', '~RH_', True),
 ]
 
 
@@ -172,7 +179,7 @@ def pinned(setname, text):
 
 
 def judged(setname, lines, label, answers):
-    exercise, first = NUMBERING[label[0]]
+    exercise, first = NUMBERING[setname][label[0]]
     number = first + DIGITS.index(label[1])
     typed = []
     for a in answers:
@@ -200,6 +207,8 @@ def typed_form(text):
 
 def type_through(setname, lines, b, equivalent, issue):
     where = '%s %s (%s)' % (setname, b['label'], b.get('x', '')[:40])
+    posed = pinned(setname, b.get('x', ''))
+    check(posed[:1].isupper(), '%s: the sentence begins in lower case: %s' % (where, posed))
     key = LG.parse(pinned(setname, b['a']))
     key_text = LG.show(key)
     accepted = []
