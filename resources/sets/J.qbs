@@ -706,7 +706,7 @@ c:i∼◇(∼$K⊃$L)
 c:FThe “unless” clause stays outside the modal operator.
 c:j(∼$K⊃◇∼$L),∼$K⊃◇∼$L
 c:G“Impossible” is  ∼◇$L , not  ◇∼$L .
-c:g“Unless $K, X” is “if not $K, then X”:  (∼$K ⊃ ∼◇$L).
+c:g“Unless $K” is “if not $K”:  (∼$K ⊃ ∼◇$L).
 C:u2
 j:G
 *bU c:xNecessarily, $A $S only if $B $S.

@@ -115,6 +115,14 @@ def check_block(setname, b):
     for k in 'xXEFGg':
         text = worst(b.get(k, ''))
         check(len(text) <= 68, '%s: text %s is %d columns wide: %s' % (where, k, len(text), text))
+    own = set(re.findall(r'[A-Z]', ''.join(worst(b.get(k, '')) for k in 'abcd'))) - set('OR')
+    for k in 'EFGg':
+        text = worst(b.get(k, ''))
+        quoted = ' '.join(re.findall(r'\u201c([^\u201d]*)\u201d', text))
+        schematic = set(re.findall(r'\b([A-HJ-Z])\b', quoted)) - own
+        outside = set(re.findall(r'([A-Z])(?![A-Za-z\u2019])', re.sub(r'\u201c[^\u201d]*\u201d', '', text))) & own
+        check(not (schematic and outside), '%s: text %s mixes schematic letters with the problem\u2019s: %s'
+              % (where, k, text))
 
 
 # The names and letters each set's test copy pins, so that a template key reads as formulas.
