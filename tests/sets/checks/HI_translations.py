@@ -18,6 +18,7 @@ set's own script.
 - The answers of the table ISSUE, met in class, are judged as the table says.
 Prints one "FAIL ..." line per failure and a summary; exit 1 on a failure.
 """
+import itertools
 import os
 import re
 import sys
@@ -50,7 +51,7 @@ def problems(lines):
             continue
         if cur is None:
             continue
-        m = re.match(r'^c\(h=\d+\):([aobcdEFGg])(.*)$', line)
+        m = re.match(r'^c\(h=\d+\):([aobcdEFGgL])(.*)$', line)
         if m:
             var, text = m.groups()
             if var == 'a':
@@ -60,6 +61,8 @@ def problems(lines):
                 cur['accepted'] = text.split(',')
             elif var in 'bcd':
                 cur['wrong'].append(text)
+            elif var == 'L':
+                cur['letters'] = text
             else:
                 cur.setdefault('messages', []).append(text.replace('œ', ''))
         if line == 'j:G':
@@ -229,6 +232,131 @@ def reply(page):
     return ''
 
 
+def read_case(said, letters):
+    """The model a case describes, read back through the letter key: (domain, names, facts,
+    the answer's stated truth value), facts {(letter, individuals): value}; None when the text
+    does not read as a case."""
+    m = re.match(r'^Suppose (.*): your answer is (true|false), but the sentence is (true|false)\.$', said)
+    if not m or m.group(2) == m.group(3):
+        return None
+    body, stated = m.group(1), m.group(2) == 'true'
+    key = {}
+    for entry in letters.split(';'):
+        letter, _, meaning = entry.partition('=')
+        yes, _, no = meaning.partition('/')
+        key[letter] = (yes, no)
+    names = {l: v[0] for l, v in key.items() if l.islower()}
+    domain, aliases = [], {}
+    m = re.match(r'^there (?:is just one thing|are \w+ things), (.*?): (.*)$', body)
+    if m:
+        listed, body = m.group(1), m.group(2)
+        for part in re.split(r', | and ', listed):
+            alias = re.match(r'^(.*) \(also called (.*)\)$', part)
+            main = alias.group(1) if alias else part
+            domain.append(main)
+            if alias:
+                for other in alias.group(2).split(' and '):
+                    aliases[other] = main
+    else:
+        domain = list(dict.fromkeys(names.values()))
+    # A name in the key stands for the individual of that name (or the one it is another name of).
+    consts = {l: aliases.get(n, n) for l, n in names.items()}
+    for n in list(consts.values()):
+        if n not in domain:
+            domain.append(n)
+    facts, same = {}, {}
+    phrases = []
+    for l, (yes, no) in key.items():
+        if l.isupper():
+            phrases += [(yes, l, True), (no, l, False)]
+    phrases.sort(key=lambda p: -len(p[0]))
+    subjects = sorted(domain, key=len, reverse=True)
+    for segment in body.split('; '):
+        # statement letters stand alone as whole sentences
+        whole = [p for p in phrases if segment == p[0]]
+        if whole:
+            facts[(whole[0][1], ())] = whole[0][2]
+            continue
+        subject = next((d for d in subjects if segment.startswith(d + ' ')), None)
+        if subject is None:
+            return None
+        rest = segment[len(subject) + 1:]
+        for piece in re.split(r', | and | but ', rest):
+            # "Jo is a dancer and Kim isn’t a dancer": a part may name its own subject
+            other = next((d for d in subjects if piece.startswith(d + ' ')), None)
+            if other is not None:
+                subject, piece = other, piece[len(other) + 1:]
+            ident = re.match(r"^is(n't|n’t)? (.*)$", piece)
+            if ident and ident.group(2) in domain:
+                same[(subject, ident.group(2))] = not ident.group(1)
+                continue
+            for text, letter, value in phrases:
+                if piece == text:
+                    facts[(letter, (subject,))] = value
+                    break
+                if piece.startswith(text + ' ') and piece[len(text) + 1:] in domain:
+                    facts[(letter, (subject, piece[len(text) + 1:]))] = value
+                    break
+            else:
+                # "is a cat and a dog": a later part may drop the repeated "is"
+                return None
+    return domain, consts, facts, same, stated
+
+
+def value(tree, domain, consts, facts, env):
+    k = tree[0]
+    term = lambda t: env[t] if t in env else consts.get(t, t)
+    if k == 'atom':
+        return facts.get((tree[1], tuple(term(t) for t in tree[2])), False)
+    if k == 'eq':
+        return term(tree[1]) == term(tree[2])
+    if k == 'not':
+        return not value(tree[1], domain, consts, facts, env)
+    if k in ('all', 'some'):
+        vals = (value(tree[2], domain, consts, facts, dict(env, **{tree[1]: d})) for d in domain)
+        return all(vals) if k == 'all' else any(vals)
+    a = value(tree[1], domain, consts, facts, env)
+    b = value(tree[2], domain, consts, facts, env)
+    return {'and': a and b, 'or': a or b, 'imp': (not a) or b, 'iff': a == b}[k]
+
+
+def atoms(tree, acc):
+    if tree[0] == 'atom':
+        acc.add((tree[1], len(tree[2])))
+    for part in tree[1:]:
+        if isinstance(part, tuple) and part and isinstance(part[0], str) and part[0] in (
+                'atom', 'eq', 'not', 'and', 'or', 'imp', 'iff', 'all', 'some'):
+            atoms(part, acc)
+    return acc
+
+
+def case_holds(said, letters, key, answer):
+    """Whether the case read from SAID makes ANSWER as true as it says and KEY the opposite,
+    however the facts it leaves unsaid turn out. None when it cannot be read or checked."""
+    read = read_case(said, letters)
+    if read is None:
+        return None
+    domain, consts, facts, same, stated = read
+    # "Jo is Kim": one individual under two names
+    for (a, b), v in same.items():
+        if v:
+            domain = [d for d in domain if d != b]
+            consts = {c: (a if n == b else n) for c, n in consts.items()}
+            facts = {(l, tuple(a if x == b else x for x in args)): val for (l, args), val in facts.items()}
+    unsaid = []
+    for letter, n in atoms(key, set()) | atoms(answer, set()):
+        for args in itertools.product(domain, repeat=n):
+            if (letter, args) not in facts:
+                unsaid.append((letter, args))
+    if len(unsaid) > 14:
+        return None
+    for values in itertools.product((False, True), repeat=len(unsaid)):
+        full = {**facts, **dict(zip(unsaid, values))}
+        if value(answer, domain, consts, full, {}) != stated or value(key, domain, consts, full, {}) == stated:
+            return False
+    return True
+
+
 def main():
     lines = S.read_lines('H')
     if lines is None:
@@ -238,7 +366,7 @@ def main():
     table_alts = generator_alts()
     number = 0
     qbtool = os.environ.get('QBTOOL')
-    issue = {}
+    issue, unread = {}, []
     for sentence, answer, ok in ISSUE:
         issue.setdefault(sentence, []).append((answer, ok))
     for group in GROUPS:
@@ -293,6 +421,10 @@ def main():
                     check(said.startswith('Suppose ') and '$' not in said and
                           not re.search(r'\b[A-HJ-Z]\b', said),
                           '%s: slip %s gets no case in words: %s' % (what, L.show(t), said))
+                    holds = case_holds(said, p.get('letters', ''), tree, t)
+                    check(holds is not False, '%s: slip %s gets a case that is not so: %s' % (what, L.show(t), said))
+                    if holds is None:
+                        unread.append('%s: %s' % (what, said))
                 for answer, ok in issue.pop(p['sentence'], []):
                     marks, page = judged(lines, group, number, [answer])
                     check(marks == ('Y' if ok is True else 'N'), '%s: %s %s' % (
@@ -302,6 +434,8 @@ def main():
             number += 1
     if qbtool:
         check(not issue, 'set H has no problem %s' % ', '.join(issue))
+        for text in unread:
+            print('NOTE case not read back: %s' % text)
     return REPORT.finish('HI_translations')
 
 
