@@ -23,6 +23,7 @@ c:G). Checked:
     of the table ISSUE, misjudged once, are judged as it says.
 Prints one "FAIL ..." line per failure; exit 1 on a failure.
 """
+import itertools
 import os
 import re
 import sys
@@ -205,6 +206,89 @@ def reply(page):
     return ''
 
 
+WORLDS = {'in every possible world ': ('P', 'every'), 'in the actual world ': ('P', 0),
+          'in the other possible world ': ('P', 1), 'in the ideal world ': ('D', 0),
+          'in one ideal world ': ('D', 0), 'in the other ideal world ': ('D', 1)}
+
+
+def world_case_holds(said, letters, key, answer):
+    """Whether a case in worlds (set J's sentences without quantifiers, set L) makes ANSWER as
+    true as it says and KEY the opposite, however the facts it leaves unsaid turn out. LETTERS
+    maps a statement letter to its two sentences. The possible worlds are those named (one when
+    "every" is said), the ideal worlds those named (one when none is), and an ideal world
+    shares the actual world's facts and differs in the acts. None when the text does not read
+    as such a case."""
+    m = re.match(r'^Suppose (.*): your answer is (true|false), but the sentence is (true|false)\.$', said)
+    if not m or m.group(2) == m.group(3):
+        return None
+    stated = m.group(2) == 'true'
+    phrases = sorted([(yes, l, True) for l, (yes, no) in letters.items()] +
+                     [(no, l, False) for l, (yes, no) in letters.items()], key=lambda p: -len(p[0]))
+    facts = {}      # (kind, world, letter, act) -> value
+    possible, ideal = 1, 1
+    for segment in m.group(1).split('; '):
+        kind, world = 'P', 0
+        for prefix, where in WORLDS.items():
+            if segment.startswith(prefix):
+                kind, world = where
+                segment = segment[len(prefix):]
+                break
+        if world != 'every':
+            if kind == 'P':
+                possible = max(possible, world + 1)
+            else:
+                ideal = max(ideal, world + 1)
+        for piece in re.split(r', | and | but ', segment):
+            act = kind == 'D' or piece.endswith(' (the act)')
+            piece = piece.replace(' (the act)', '')
+            found = [p for p in phrases if p[0] == piece]
+            if not found:
+                return None
+            _, letter, val = found[0]
+            facts[(kind, world, letter, act)] = val
+    worlds = [('P', i) for i in range(possible)] + [('D', i) for i in range(ideal)]
+    slots = []
+    for letter in letters:
+        for w in worlds:
+            for act in (False, True):
+                if w[0] == 'D' and not act:
+                    continue    # an ideal world has the actual world's facts
+                slots.append((w, letter, act))
+    for (kind, world, letter, act), val in list(facts.items()):
+        if world == 'every':
+            for i in range(possible):
+                facts[('P', i, letter, act)] = val
+    unsaid = [x for x in slots if (x[0][0], x[0][1], x[1], x[2]) not in facts]
+    if len(unsaid) > 14:
+        return None
+
+    def ev(t, w, val):
+        k = t[0]
+        if k == 'atom':
+            act = t[3]
+            base = ('P', 0) if (w[0] == 'D' and not act) else w
+            return val[(base, t[1], act)]
+        if k == 'not':
+            return not ev(t[1], w, val)
+        if k in ('box', 'dia'):
+            vals = [ev(t[1], ('P', i), val) for i in range(possible)]
+            return all(vals) if k == 'box' else any(vals)
+        if k in ('O', 'R'):
+            vals = [ev(t[1], ('D', i), val) for i in range(ideal)]
+            return all(vals) if k == 'O' else any(vals)
+        if k in ('and', 'or', 'imp', 'iff'):
+            a, b = ev(t[1], w, val), ev(t[2], w, val)
+            return {'and': a and b, 'or': a or b, 'imp': (not a) or b, 'iff': a == b}[k]
+        raise ValueError(k)
+    known = {((kind, world), letter, act): v for (kind, world, letter, act), v in facts.items() if world != 'every'}
+    for values in itertools.product((False, True), repeat=len(unsaid)):
+        val = dict(known, **{})
+        val.update(zip(unsaid, values))
+        if ev(answer, ('P', 0), val) != stated or ev(key, ('P', 0), val) == stated:
+            return False
+    return True
+
+
 def typed_form(text):
     """A source formula (readable signs, maybe without outer parentheses) in typed keys."""
     try:
@@ -241,6 +325,13 @@ def type_through(setname, lines, b, equivalent, issue):
             check(m == 'Y', '%s: equivalent %s refused' % (where, t))
         for t, m in zip(wrong, marks[len(accepted):]):
             check(m == 'N', '%s: listed mistake %s accepted' % (where, t))
+    pins = PINS[setname]
+    if setname == 'J':
+        letters = {pins['K']: (pins['A'] + ' ' + pins['S'], pins['A'] + ' doesn\u2019t ' + pins['U']),
+                   pins['L']: (pins['B'] + ' ' + pins['S'], pins['B'] + ' doesn\u2019t ' + pins['U'])}
+    else:
+        letters = {pins['K']: ('you ' + pins['P'], 'you don\u2019t ' + pins['P']),
+                   pins['L']: ('you ' + pins['Q'], 'you don\u2019t ' + pins['Q'])}
     slips = [t for t in RW.mutations(key) if LG.show(t) not in wrong
              and not equivalent(key_text, LG.show(t))][:2]
     for t in slips:
@@ -249,6 +340,11 @@ def type_through(setname, lines, b, equivalent, issue):
         check(marks == 'N', '%s: slip %s accepted' % (where, LG.show(t)))
         check(said.startswith('Suppose ') and '$' not in said and not re.search(r'\b[A-HJ-Z]\b', said),
               '%s: slip %s gets no case in words: %s' % (where, LG.show(t), said))
+        if b['label'][0] in 'bdi':
+            holds = world_case_holds(said, letters, key, t)
+            check(holds is not False, '%s: slip %s gets a case that is not so: %s' % (where, LG.show(t), said))
+            if holds is None:
+                print('NOTE %s: case not read back: %s' % (where, said))
     for answer, ok in issue.pop((setname, b['label']), []):
         marks, page = judged(setname, lines, b['label'], [answer])
         check(marks == ('Y' if ok is True else 'N'), '%s: %s %s' % (where, answer, 'refused' if ok is True else 'accepted'))
