@@ -4,6 +4,8 @@ Run it from anywhere after editing a table:  python3 resources/sets/H_generate.p
 Formulas are written with typed keys: ~ not, & and, | or, > if-then, # iff, ! some.
 The set tests check every key, accepted form and distractor in small models
 (tests/sets/checks/HI_translations.py) and type the taught variants through the script."""
+import re
+
 from script_text import write_set
 
 SIGN = {'~': '∼', '&': '⋅', '|': '∨', '>': '⊃', '#': '≡', '!': '∃'}
@@ -32,6 +34,61 @@ def art(noun):
     return ('an ' if noun[0] in 'aeiou' else 'a ') + noun
 
 
+# Past forms whose denial needs "didn’t" and the plain verb.
+PAST = {'called': 'call', 'came': 'come', 'got': 'get', 'laughed': 'laugh', 'left': 'leave',
+        'paid': 'pay', 'passed': 'pass', 'sent': 'send', 'stayed': 'stay', 'trained': 'train',
+        'won': 'win', 'chased': 'chase', 'taught': 'teach', 'voted': 'vote'}
+# Auxiliaries denied in place.
+AUX = {'is': 'isn’t', 'was': 'wasn’t', 'can': 'can’t', 'may': 'may not', 'will': 'won’t',
+       'has': 'hasn’t'}
+
+
+def denied(phrase):
+    """The phrase of a predicate, relation or sentence denied: "is a whale" gives "isn’t a whale",
+    "owns a laptop" "doesn’t own a laptop", "came" "didn’t come"."""
+    words = phrase.split(' ')
+    for i, w in enumerate(words):
+        if w in AUX:
+            return ' '.join(words[:i] + [AUX[w]] + words[i + 1:])
+        if w in PAST:
+            return ' '.join(words[:i] + ['didn’t', PAST[w]] + words[i + 1:])
+        if w.endswith('s') and i == 0:
+            stem = w[:-2] if w.endswith(('sses', 'ches', 'shes', 'xes')) else w[:-1]
+            return ' '.join(['doesn’t', stem] + words[1:])
+    raise ValueError('no verb to deny in ' + phrase)
+
+
+def letter_key(legend):
+    """The engine's letter key for a legend: "Wx = x is a whale,  a = Ann" gives
+    "W=is a whale/isn’t a whale;a=Ann" (a relation "Lxy = x loves y" gives "L=loves/doesn’t love";
+    a statement letter its sentence and the sentence denied)."""
+    out = []
+    for entry in re.split(r',\s+', legend):
+        sym, _, meaning = entry.partition(' = ')
+        letter = sym[0]
+        if letter.islower():
+            out.append('%s=%s' % (letter, meaning))
+            continue
+        if len(sym) == 1:
+            # "the meeting will wait": the subject runs up to the verb, an auxiliary or past
+            # form first, else the first later word in -s ("the alarm works").
+            words = meaning.split(' ')
+            verbs = [i for i, w in enumerate(words) if w in AUX or w in PAST] or \
+                [i for i, w in enumerate(words) if w.endswith('s') and i > 0]
+            if not verbs:
+                raise ValueError('no verb in ' + meaning)
+            i = verbs[0]
+            out.append('%s=%s/%s %s' % (letter, meaning, ' '.join(words[:i]), denied(' '.join(words[i:]))))
+            continue
+        phrase = meaning[2:]
+        if len(sym) == 3:
+            assert phrase.endswith(' y'), entry
+            phrase = phrase[:-2]
+        assert ';' not in phrase and '/' not in phrase, entry
+        out.append('%s=%s/%s' % (letter, phrase, denied(phrase)))
+    return ';'.join(out)
+
+
 # Common forms: the distractors a student is likely to pick, with what they say instead.
 def all_(s, legend, F, G, f, g, why=None):
     return P(s, legend, f'(x)({F}x>{G}x)', [f'~(!x)({F}x&~{G}x)'], [
@@ -43,7 +100,7 @@ def all_(s, legend, F, G, f, g, why=None):
 
 def some(s, legend, F, G, f, g, why=None):
     return P(s, legend, f'(!x)({F}x&{G}x)', [f'~(x)({F}x>~{G}x)'], [
-        (f'(!x)({F}x>{G}x)', 'With ∃ use ⋅:  (∃x)(Fx ⊃ Gx) is true if anything fails to be F.'),
+        (f'(!x)({F}x>{G}x)', f'With ∃ use ⋅:  (∃x)({F}x ⊃ {G}x) is true if anything isn’t {art(f[:-1])}.'),
         (f'(x)({F}x>{G}x)', f'That says every one is {g}; “some” is the existential ∃.'),
         (f'(!x)({F}x&~{G}x)', f'That says some are NOT {g}.')],
         why or '“Some F are G” is  (∃x)(Fx ⋅ Gx):  something is both F and G.')
@@ -124,16 +181,16 @@ EASIER = [
     all_('Each runner got a medal.', 'Rx = x is a runner,  Mx = x got a medal',
          'R', 'M', 'runner', 'a medal winner', '“Each” means “all”:  (x)(Rx ⊃ Mx).'),
     some('There are honest politicians.', 'Px = x is a politician,  Hx = x is honest',
-         'P', 'H', 'politicians', 'honest', '“There are F that are G” is “some”:  (∃x)(Px ⋅ Hx).'),
+         'P', 'H', 'politicians', 'honest', '“There are F that are G” is “some”:  (∃x)(Fx ⋅ Gx).'),
     no('None of the tomatoes is ripe.', 'Tx = x is a tomato,  Rx = x is ripe',
-       'T', 'R', 'tomato', 'ripe', '“None of the F is G” is  (x)(Tx ⊃ ∼Rx).'),
+       'T', 'R', 'tomato', 'ripe', '“None of the tomatoes is ripe” is  (x)(Tx ⊃ ∼Rx).'),
     some('A few lawyers are generous.', 'Lx = x is a lawyer,  Gx = x is generous',
          'L', 'G', 'lawyers', 'generous', '“A few” claims at least one:  (∃x)(Lx ⋅ Gx).'),
     notall('Not every song is catchy.', 'Sx = x is a song,  Cx = x is catchy',
            'S', 'C', 'song', 'catchy'),
     only('No one but employees may park here.', 'Ex = x is an employee,  Px = x may park here',
          'E', 'P', 'employee', 'allowed to park',
-         '“None but F are G” is “only F are G”:  (x)(Px ⊃ Ex).'),
+         '“None but F are G” is “only F are G”:  (x)(Gx ⊃ Fx).'),
     all_('Whoever cheats gets caught.', 'Cx = x cheats,  Gx = x gets caught',
          'C', 'G', 'cheater', 'caught', '“Whoever” means “all”:  (x)(Cx ⊃ Gx).'),
     somenot('Some doors are unlocked.', 'Dx = x is a door,  Lx = x is locked',
@@ -261,7 +318,7 @@ HARDER = [
           ('(x)((Px&~Tx)>~Ix)', 'That is about players who did NOT train.'),
           ('~(x)((Px&Tx)>Ix)', 'That says not all were injured; “none” says not one was.'),
           ('(x)(Px>(Tx&~Ix))', 'That says every player trained.')],
-      '“None of the F that are G is H” is  (x)((Fx ⋅ Gx) ⊃ ∼Hx).'),
+      'No player who trained was injured:  (x)((Px ⋅ Tx) ⊃ ∼Ix).'),
     P('If Ann passes, everyone passes.', 'a = Ann,  Px = x passes', '(Pa>(x)Px)',
       ['(x)(Pa>Px)'], [
           ('((x)Px>Pa)', 'Reversed: that says if everyone passes, Ann does.'),
@@ -287,7 +344,7 @@ HARDER = [
           ('(!x)(Sx&~(Lx&Dx))', 'That says not both; “neither” denies each.'),
           ('(!x)(Sx&(~Lx|~Dx))', 'That says not both; “neither” denies each.'),
           ('(x)(Sx>~(Lx|Dx))', 'That says every student is; “some” is ∃.')],
-      '“Neither L nor D” is  ∼(Lx ∨ Dx):  (∃x)(Sx ⋅ ∼(Lx ∨ Dx)).'),
+      '“Neither lazy nor dull” is  ∼(Lx ∨ Dx):  (∃x)(Sx ⋅ ∼(Lx ∨ Dx)).'),
     P('Either everything is mental or everything is physical.',
       'Mx = x is mental,  Px = x is physical', '((x)Mx|(x)Px)', ['(~(x)Mx>(x)Px)'], [
           ('(x)(Mx|Px)', 'That says each thing is one or the other, not all the same.'),
@@ -306,7 +363,7 @@ HARDER = [
           ('~(x)(Tx>Sx)', 'That says not all were sold; some might have been.'),
           ('(!x)(Tx&~Sx)', 'That says one ticket wasn’t sold.'),
           ('~(!x)(Tx>Sx)', 'With ∃ use ⋅, not ⊃.')],
-      '“Not a single F is G” is “no F is G”:  (x)(Tx ⊃ ∼Sx).'),
+      '“Not a single F is G” is “no F is G”:  (x)(Fx ⊃ ∼Gx).'),
     P('Among the guests, only the musicians stayed late.',
       'Gx = x is a guest,  Mx = x is a musician,  Sx = x stayed late', '(x)((Gx&Sx)>Mx)',
       ['(x)(Gx>(Sx>Mx))', '(x)(Gx>(~Mx>~Sx))'], [
@@ -334,7 +391,7 @@ HARDER = [
           ('((x)(Sx>Cx)>(!x)(Sx&Cx))', 'Reversed: the “if” part is “any student can”.'),
           ('(x)((Sx&Cx)>(Sx>Cx))', 'That is true of everything; the parts need own quantifiers.'),
           ('((x)(Sx&Cx)>(x)(Sx>Cx))', '“If any ... can” here is “if some ... can”.')],
-      '“If any F is G, every F is G”:  ((∃x)(Sx ⋅ Cx) ⊃ (x)(Sx ⊃ Cx)).'),
+      '“If any F is G, every F is G”:  ((∃x)(Fx ⋅ Gx) ⊃ (x)(Fx ⊃ Gx)).'),
     P('Not one of the answers is both short and correct.',
       'Ax = x is an answer,  Sx = x is short,  Cx = x is correct', '(x)(Ax>~(Sx&Cx))',
       ['~(!x)(Ax&(Sx&Cx))', '(x)((Ax&Sx)>~Cx)', '(x)(Ax>(Sx>~Cx))'], [
@@ -353,7 +410,7 @@ HARDER = [
           ('(x)(Ax>(Cx&Dx))', 'Nothing is a cat AND a dog; each allowed one is a cat OR dog.'),
           ('(x)((Cx|Dx)>Ax)', 'Reversed: that says all cats and dogs are allowed.'),
           ('((x)(Ax>Cx)|(x)(Ax>Dx))', 'That says only cats, or only dogs.')],
-      '“Only F and G are A”:  whatever is A is F or G,  (x)(Ax ⊃ (Cx ∨ Dx)).'),
+      '“Only F and G are H”:  whatever is H is F or G,  (x)(Hx ⊃ (Fx ∨ Gx)).'),
     P('Nothing is both a square and a circle.',
       'Sx = x is a square,  Cx = x is a circle', '(x)~(Sx&Cx)',
       ['~(!x)(Sx&Cx)', '(x)(Sx>~Cx)', '(x)(Cx>~Sx)'], [
@@ -361,13 +418,13 @@ HARDER = [
           ('(x)(~Sx&~Cx)', 'That says nothing is a square at all.'),
           ('(!x)~(Sx&Cx)', 'That says only of one thing that it isn’t both.')],
       '(x)∼(Sx ⋅ Cx):  of each thing, not both.'),
-    P('If something is wrong, everyone knows it is.',
-      'Wx = x is wrong,  K = everyone knows something is wrong', '((!x)Wx>K)',
-      ['(x)(Wx>K)', '(~K>(x)~Wx)'], [
-          ('((x)Wx>K)', 'That is “if everything is wrong”.'),
-          ('(!x)(Wx>K)', 'That is true once one thing isn’t wrong.'),
-          ('((!x)Wx&K)', 'That asserts both; the sentence is an if-then.')],
-      '((∃x)Wx ⊃ K):  the existential is the “if” part.'),
+    P('If anything is broken, Max fixes it.',
+      'm = Max,  Bx = x is broken,  Fxy = x fixes y', '(x)(Bx>Fmx)',
+      ['~(!x)(Bx&~Fmx)', '(x)(~Fmx>~Bx)'], [
+          ('(!x)(Bx>Fmx)', 'That is true as soon as one thing isn’t broken.'),
+          ('(x)(Fmx>Bx)', 'Reversed: that says whatever Max fixes is broken.'),
+          ('(x)(Bx&Fmx)', 'That says everything is broken.')],
+      '“It” points back to each broken thing:  (x)(Bx ⊃ Fmx).'),
     P('Whatever is cheap or free sells fast.',
       'Cx = x is cheap,  Fx = x is free,  Sx = x sells fast', '(x)((Cx|Fx)>Sx)',
       ['((x)(Cx>Sx)&(x)(Fx>Sx))'], [
@@ -398,7 +455,7 @@ IDENTITY = [
           ('(x)(Cx>x=a)', 'That says at most Ann came; “Ann is the only one” says she came.'),
           ('(Ca&(x)(x=a>Cx))', 'Reversed: it says whoever is Ann came, which adds nothing.'),
           ('(Ca&(!x)(Cx&~x=a))', 'That says someone besides Ann came too.')],
-      '“a is the only C”:  Ca, and whoever came is Ann,  (Ca ⋅ (x)(Cx ⊃ x=a)).'),
+      'Ann came, and whoever came is Ann:  (Ca ⋅ (x)(Cx ⊃ x=a)).'),
     P('Everyone except Ann came.', 'a = Ann,  Cx = x came', '((x)(~x=a>Cx)&~Ca)',
       ['(x)(~x=a#Cx)', '(x)(Cx#~x=a)'], [
           ('(x)(~x=a>Cx)', 'That leaves open whether Ann came; “except” says she didn’t.'),
@@ -496,7 +553,7 @@ IDENTITY = [
           ('Wl', 'That lets others win too; “the winner” says only one won.'),
           ('(!x)(Wx&(y)(Wy>y=x))', 'That says there is one winner, not that it is Lee.'),
           ('(Wl&(!y)(Wy&~y=l))', 'That says someone else won too.')],
-      '“The W is l”:  exactly one won, and that one is Lee.'),
+      'Exactly one won, and that one is Lee.'),
     P('No one other than Mo laughed.', 'm = Mo,  Lx = x laughed', '(x)(Lx>x=m)',
       ['(x)(~x=m>~Lx)', '~(!x)(Lx&~x=m)'], [
           ('(x)(x=m>Lx)', 'That only says Mo laughed.'),
@@ -725,7 +782,7 @@ RELATIONS = [
           ('((!x)Txg>(!x)Txh)', 'That loses the link: the same x must be in both.')],
       '(x)(Txg ⊃ Txh):  the same x in both parts.'),
     P('Each child has a friend older than the child.',
-      'Cx = x is a child,  Fxy = x is y’s friend,  Oxy = x is older than y',
+      'Cx = x is a child, Fxy = x is a friend of y, Oxy = x is older than y',
       '(x)(Cx>(!y)(Fyx&Oyx))', [], [
           ('(!y)(x)(Cx>(Fyx&Oyx))', 'That is one friend for all the children.'),
           ('(x)(Cx>(!y)(Fyx&Oxy))', 'Reversed: that makes the child the older one.'),
@@ -750,6 +807,10 @@ RELATIONS = [
           ('(x)((!y)Lyx>Hx)', 'Reversed: that is about being loved.')],
       'For each x: if x loves somebody, x is happy.'),
 ]
+
+# Accepted forms the engine's model search does not settle within its time: listed in the
+# script so that they match as written.
+LISTED = set()
 
 GROUPS = [('e', EASIER), ('h', HARDER), ('i', IDENTITY), ('r', RELATIONS)]
 
@@ -796,6 +857,7 @@ jy:S
 C:ww%x+y
 k:w
 *S C:hw
+c:o
 {offsets}{jumps}x:J
 c:JThe set has no problem number #w.
 t:$J
@@ -854,15 +916,29 @@ a:9
 *U C:\1
 m:,
 jy:W
+C:t0
 C:\4
-m:$o
-jy:Y
+m:$b
+C(}>0):t1
+m:$c
+C(}>0&t=0):t2
+m:$d
+C(}>0&t=0):t3
 c:7($9)
 a:.7
-m:$o
-jy:Y
+m:$b
+C(}>0&t=0):t1
+m:$c
+C(}>0&t=0):t2
+m:$d
+C(}>0&t=0):t3
 a:.9
-C:\1
+j(t>0):Uw
+k:=$L
+C:\9
+m:$a,$o
+jy:Y
+*Uw C:\1
 C:vv+1
 j(v>1):V
 d:12
@@ -871,58 +947,53 @@ k:M
 gy:Your parentheses don’t balance.
 jy:Ua
 g:No, that isn’t right.
-C:t0
-C:\4
-m:$b
-C(}>0):t1
-m:$c
-C(}>0&t=0):t2
-m:$d
-C(}>0&t=0):t3
-C:\1
-d:13
-t(t=1):$E
-t(t=2):$F
-t(t=3):$G
-t(t=0):$g
+d:15
+u:R
 *Ua k:-2*$s
-d:16
+d:13
 T:Try again:~
 k:Z$a
 k:Y$c
 a:9
 j:U
-*V d:17
-b:17,21
+*V d:14
+b:14,21
 g:Still not right.
 k:-$s
-C:t0
-C:\4
-m:$b
-C(}>0):t1
-m:$c
-C(}>0&t=0):t2
-m:$d
-C(}>0&t=0):t3
-C:\1
-d:18
-t(t=1):$E
-t(t=2):$F
-t(t=3):$G
-t:$g
+d:15
 t:The answer is  $a
+d:16
+u:R
 k:l
 q:
 j:P
-*Y C(v>0):k17
+*R t(t=1):$E
+t(t=2):$F
+t(t=3):$G
+j(t>0):R9
+C:\0
+m:(w),(∃w)
+ty:The variables are x, y and z; a small letter from a to w is a name.
+jy:R9
+C:\9
+m:$a,$o
+k:!
+jy:R9
+t(v=1):That isn’t what the sentence says.  Check that every variable has its
+t(v=1):quantifier, and what each quantifier covers.
+t(v>1):$g
+*R9 C:\1
+e:
+*Y C(v>0):k14
 d:k
 b:k,21
 v:6r
 t:µ$r  That’s right.
 t(v>0):µ(You got it on the second try.)
-C:\1
+C:\4
 m:$a
 tn(f=1):µThe usual way to write it:  $a
+C:\1
 k(v=0):+25-2*$s
 k(v>0):+3
 k:l
@@ -979,13 +1050,20 @@ def block(k, p):
     # label per group (the label table holds 100 entries).
     c = 'c(h=%d):' % k
     lines = [c + 'x' + esc(p.sentence), c + 'kµ' + esc(p.legend),
-             c + 'a' + shown(p.key), c + 'o' + ','.join(packed(f) for f in [p.key] + p.alts)]
+             c + 'a' + shown(p.key)]
+    # The engine judges an answer by meaning; only the accepted forms it cannot settle in time
+    # are listed for it.
+    listed = [f for f in p.alts if f in LISTED]
+    if listed:
+        lines.append(c + 'o' + ','.join(packed(f) for f in listed))
     for var, (form, _) in zip('bcd', p.wrong):
         lines.append(c + var + shown(form))
     # The typed exercise matches a typed mistake against these same forms (blanks do not count).
     for fb, (form, text) in zip('EFG', p.wrong):
         lines.append(c + fb + esc(text))
     lines.append(c + 'g' + esc(p.why))
+    # The letter key the engine writes a case with.
+    lines.append(c + 'L' + esc(letter_key(p.legend)))
     return lines
 
 

@@ -73,6 +73,7 @@ t:µ$X
 t: 
 c(e=0):kµ$K = $A $S;   $L = $B $S
 c(e=0&u=1):kµ$K = $A $S
+c(e=0):N$K=$A $S/$A doesn’t $U;$L=$B $S/$B doesn’t $U
 t:$k
 j(f=1):T
 k:U
@@ -112,7 +113,7 @@ c(e=0):@∼∨≡∨⋅⊃ABCDEFGHIJKLMNOPQRSTUWXYZ
 c(e=0):_ABCDEFGHIJKLMNOPQRSTUW()∼⋅∨⊃≡◇□
 c(e=1):?-v3V&>
 c(e=1):@∼∨≡∨⋅⊃
-c(e=1):_ABCDEFGHIJKLMNOPQRSTUWabcdefghijklmnopqrstux()∼⋅∨⊃≡◇□∃
+c(e=1):_ABCDEFGHIJKLMNOPQRSTUWabcdefghijklmnopqrstuwxyz()∼⋅∨⊃≡◇□∃
 C:^40
 C:k13
 T:Your translation:~
@@ -122,13 +123,21 @@ a:9
 *U C:\1
 m:,
 jy:W
+C:t0
+C:\3
+m:$h
+C(}>0):t1
+m:$i
+C(}>0&t=0):t2
+m:$j
+C(}>0&t=0):t3
+C:\1
+j(t>0):Uw
+k:=$N
+C:\10
 m:$o
 jy:Y
-c:7($9)
-a:.7
-m:$o
-jy:Y
-a:.9
+*Uw C:\1
 C:vv+1
 j(v>1):V
 d:13
@@ -137,43 +146,53 @@ k:M
 gy:Your parentheses don’t balance.
 jy:Ua
 g:No, that isn’t right.
-C:t0
-m:$h
-C(}>0):t1
-m:$i
-C(}>0&t=0):t2
-m:$j
-C(}>0&t=0):t3
-d:14
-t(t=1):$E
-t(t=2):$F
-t(t=3):$G
-t(t=0):$g
+d:16
+u:R
 *Ua k:-2*$s
-d:17
+d:14
 T:Try again:~
 k:Z$a
 k:Y$c
 a:9
 j:U
-*V d:18
-b:18,21
+*V d:15
+b:15,21
 g:Still not right.
 k:-$s
-d:19
-t:$g
+d:16
 t:The answer is  $a
+d:17
+u:R
 k:l
 q:
 j:P
-*Y C(v>0):k18
+*R t(t=1):$E
+t(t=2):$F
+t(t=3):$G
+j(t>0):R9
+C:\0
+m:(w),(∃w)
+ty:The variables are x, y and z; a small letter from a to w is a name.
+jy:R9
+C:\10
+m:$o
+k:!
+jy:R9
+t(v=1):That isn’t what the sentence says.  Check what each box, diamond and
+t(v=1):∼  covers.
+t(v>1):$g
+*R9 C:\1
+e:
+*Y C(v>0):k15
 d:k
 b:k,21
 v:6r
 t:µ$r  That’s right.
 t(v>0):µ(You got it on the second try.)
+C:\3
 m:$a
 tn(f=1):µThe usual way to write it:  $a
+C:\1
 k(v=0):+25-2*$s
 k(v>0):+3
 k:l
@@ -578,8 +597,8 @@ c:G“Without” is AND NOT, not IF-THEN.
 c:gOne world where $K holds and $L doesn’t:  ◇($K ⋅ ∼$L).
 C:u2
 j:G
-*bN c:xThat $A $S is consistent with that $B $S.
-c:X
+*bN c:xThe claim that $A $S is consistent
+c:Xwith the claim that $B $S.
 c:a◇($K ⋅ $L)
 c:o◇($K⋅$L),◇($L⋅$K),∼□∼($K⋅$L),∼□∼($L⋅$K),∼□($K⊃∼$L)
 c:b(◇$K ⋅ ◇$L)
@@ -687,7 +706,7 @@ c:i∼◇(∼$K⊃$L)
 c:FThe “unless” clause stays outside the modal operator.
 c:j(∼$K⊃◇∼$L),∼$K⊃◇∼$L
 c:G“Impossible” is  ∼◇$L , not  ◇∼$L .
-c:g“Unless $K, X” is “if not $K, then X”:  (∼$K ⊃ ∼◇$L).
+c:g“Unless $K” is “if not $K”:  (∼$K ⊃ ∼◇$L).
 C:u2
 j:G
 *bU c:xNecessarily, $A $S only if $B $S.
@@ -725,6 +744,7 @@ j:G
 *q0 c:xIt’s necessary that all bachelors are unmarried.
 c:X
 c:kµBx = x is a bachelor,  Ux = x is unmarried
+c:NB=is a bachelor/isn’t a bachelor;U=is unmarried/isn’t unmarried
 c:a□(x)(Bx ⊃ Ux)
 c:o□(x)(Bx⊃Ux),∼◇(∃x)(Bx⋅∼Ux),∼◇(∃x)(∼Ux⋅Bx)
 c:b(x)(Bx ⊃ □Ux)
@@ -741,6 +761,7 @@ j:G
 *q1 c:xEvery bachelor has the necessary property of being unmarried.
 c:X
 c:kµBx = x is a bachelor,  Ux = x is unmarried
+c:NB=is a bachelor/isn’t a bachelor;U=is unmarried/isn’t unmarried
 c:a(x)(Bx ⊃ □Ux)
 c:o(x)(Bx⊃□Ux),∼(∃x)(Bx⋅∼□Ux),∼(∃x)(∼□Ux⋅Bx)
 c:b□(x)(Bx ⊃ Ux)
@@ -757,6 +778,7 @@ j:G
 *q2 c:xIt’s possible that something is a unicorn.
 c:X
 c:kµUx = x is a unicorn
+c:NU=is a unicorn/isn’t a unicorn
 c:a◇(∃x)Ux
 c:o◇(∃x)Ux,∼□∼(∃x)Ux,∼□(x)∼Ux
 c:b(∃x)Ux
@@ -773,6 +795,7 @@ j:G
 *q3 c:xSome horse has the possible property of being a unicorn.
 c:X
 c:kµHx = x is a horse,  Ux = x is a unicorn
+c:NH=is a horse/isn’t a horse;U=is a unicorn/isn’t a unicorn
 c:a(∃x)(Hx ⋅ ◇Ux)
 c:o(∃x)(Hx⋅◇Ux),(∃x)(◇Ux⋅Hx),∼(x)(Hx⊃∼◇Ux)
 c:b◇(∃x)(Hx ⋅ Ux)
@@ -789,6 +812,7 @@ j:G
 *q4 c:xIt’s possible that nothing is green.
 c:X
 c:kµGx = x is green
+c:NG=is green/isn’t green
 c:a◇∼(∃x)Gx
 c:o◇∼(∃x)Gx,◇(x)∼Gx,∼□(∃x)Gx
 c:b∼(∃x)◇Gx
@@ -805,6 +829,7 @@ j:G
 *q5 c:xIt’s necessary that something is green.
 c:X
 c:kµGx = x is green
+c:NG=is green/isn’t green
 c:a□(∃x)Gx
 c:o□(∃x)Gx,∼◇∼(∃x)Gx,∼◇(x)∼Gx
 c:b(∃x)□Gx
@@ -821,6 +846,7 @@ j:G
 *q6 c:xSomething has the necessary property of being green.
 c:X
 c:kµGx = x is green
+c:NG=is green/isn’t green
 c:a(∃x)□Gx
 c:o(∃x)□Gx,∼(x)∼□Gx,∼(x)◇∼Gx
 c:b□(∃x)Gx
@@ -836,39 +862,42 @@ c:gDe re: (∃x) first, then the box on “green”.
 j:G
 *q7 c:xEverything red has the necessary property of being coloured.
 c:X
-c:kµCx = x is coloured,  Ex = x is red
-c:a(x)(Ex ⊃ □Cx)
-c:o(x)(Ex⊃□Cx),∼(∃x)(Ex⋅∼□Cx),∼(∃x)(∼□Cx⋅Ex)
-c:b□(x)(Ex ⊃ Cx)
-c:c(x)□(Ex ⊃ Cx)
-c:d(x)(□Ex ⊃ Cx)
-c:h□(x)(Ex⊃Cx)
+c:kµCx = x is coloured,  Rx = x is red
+c:NC=is coloured/isn’t coloured;R=is red/isn’t red
+c:a(x)(Rx ⊃ □Cx)
+c:o(x)(Rx⊃□Cx),∼(∃x)(Rx⋅∼□Cx),∼(∃x)(∼□Cx⋅Rx)
+c:b□(x)(Rx ⊃ Cx)
+c:c(x)□(Rx ⊃ Cx)
+c:d(x)(□Rx ⊃ Cx)
+c:h□(x)(Rx⊃Cx)
 c:EThat is de dicto; the property “coloured” is what’s necessary.
-c:i(x)□(Ex⊃Cx)
+c:i(x)□(Rx⊃Cx)
 c:FThe box is on “coloured” only.
-c:j(x)(□Ex⊃Cx)
+c:j(x)(□Rx⊃Cx)
 c:GThe box is on “coloured”, not on “red”.
 c:gDe re: the box on the property “coloured”.
 j:G
 *q8 c:xIt’s impossible that something is both round and square.
 c:X
-c:kµEx = x is round,  Sx = x is square
-c:a∼◇(∃x)(Ex ⋅ Sx)
-c:o∼◇(∃x)(Ex⋅Sx),∼◇(∃x)(Sx⋅Ex),□∼(∃x)(Ex⋅Sx),□∼(∃x)(Sx⋅Ex),□(x)∼(Ex⋅Sx),□(x)∼(Sx⋅Ex),□(x)(Ex⊃∼Sx),□(x)(Sx⊃∼Ex),∼(∃x)◇(Ex⋅Sx),∼(∃x)◇(Sx⋅Ex)
-c:b∼(∃x)(◇Ex ⋅ ◇Sx)
-c:c◇∼(∃x)(Ex ⋅ Sx)
-c:d∼◇(∃x)(Ex ∨ Sx)
-c:h∼(∃x)(◇Ex⋅◇Sx),∼(∃x)(◇Sx⋅◇Ex)
+c:kµRx = x is round,  Sx = x is square
+c:NR=is round/isn’t round;S=is square/isn’t square
+c:a∼◇(∃x)(Rx ⋅ Sx)
+c:o∼◇(∃x)(Rx⋅Sx),∼◇(∃x)(Sx⋅Rx),□∼(∃x)(Rx⋅Sx),□∼(∃x)(Sx⋅Rx),□(x)∼(Rx⋅Sx),□(x)∼(Sx⋅Rx),□(x)(Rx⊃∼Sx),□(x)(Sx⊃∼Rx),∼(∃x)◇(Rx⋅Sx),∼(∃x)◇(Sx⋅Rx)
+c:b∼(∃x)(◇Rx ⋅ ◇Sx)
+c:c◇∼(∃x)(Rx ⋅ Sx)
+c:d∼◇(∃x)(Rx ∨ Sx)
+c:h∼(∃x)(◇Rx⋅◇Sx),∼(∃x)(◇Sx⋅◇Rx)
 c:EEach might be possible apart; the point is both at once.
-c:i◇∼(∃x)(Ex⋅Sx),◇∼(∃x)(Sx⋅Ex)
+c:i◇∼(∃x)(Rx⋅Sx),◇∼(∃x)(Sx⋅Rx)
 c:FThe  ∼  comes before the diamond.
-c:j∼◇(∃x)(Ex∨Sx),∼◇(∃x)(Sx∨Ex)
+c:j∼◇(∃x)(Rx∨Sx),∼◇(∃x)(Sx∨Rx)
 c:G“Both” is  ⋅ , not  ∨ .
 c:gDeny the possibility of “something round and square”.
 j:G
 *q9 c:xAl is a farmer who could have been a sailor.
 c:X
 c:kµFx = x is a farmer,  Sx = x is a sailor,  a = Al
+c:NF=is a farmer/isn’t a farmer;S=is a sailor/isn’t a sailor;a=Al
 c:a(Fa ⋅ ◇Sa)
 c:o(Fa⋅◇Sa),(◇Sa⋅Fa)
 c:b◇(Fa ⋅ Sa)
@@ -885,6 +914,7 @@ j:G
 *qA c:xIt’s necessary that if Al is a bachelor then he’s unmarried.
 c:X
 c:kµBx = x is a bachelor,  Ux = x is unmarried,  a = Al
+c:NB=is a bachelor/isn’t a bachelor;U=is unmarried/isn’t unmarried;a=Al
 c:a□(Ba ⊃ Ua)
 c:o□(Ba⊃Ua),∼◇(Ba⋅∼Ua),∼◇(∼Ua⋅Ba)
 c:b(Ba ⊃ □Ua)
@@ -901,6 +931,7 @@ j:G
 *qB c:xIf Al is a bachelor,
 c:Xthen he has the necessary property of being unmarried.
 c:kµBx = x is a bachelor,  Ux = x is unmarried,  a = Al
+c:NB=is a bachelor/isn’t a bachelor;U=is unmarried/isn’t unmarried;a=Al
 c:a(Ba ⊃ □Ua)
 c:o(Ba⊃□Ua),(∼□Ua⊃∼Ba),(∼Ba∨□Ua),(□Ua∨∼Ba)
 c:b□(Ba ⊃ Ua)
@@ -917,6 +948,7 @@ j:G
 *qC c:xEvery person has the possible property of being mistaken.
 c:X
 c:kµMx = x is mistaken,  Px = x is a person
+c:NM=is mistaken/isn’t mistaken;P=is a person/isn’t a person
 c:a(x)(Px ⊃ ◇Mx)
 c:o(x)(Px⊃◇Mx),∼(∃x)(Px⋅∼◇Mx),∼(∃x)(∼◇Mx⋅Px)
 c:b◇(x)(Px ⊃ Mx)
@@ -933,6 +965,7 @@ j:G
 *qD c:xIt’s possible that every person is mistaken.
 c:X
 c:kµMx = x is mistaken,  Px = x is a person
+c:NM=is mistaken/isn’t mistaken;P=is a person/isn’t a person
 c:a◇(x)(Px ⊃ Mx)
 c:o◇(x)(Px⊃Mx),∼□(∃x)(Px⋅∼Mx),∼□(∃x)(∼Mx⋅Px),∼□∼(x)(Px⊃Mx)
 c:b(x)(Px ⊃ ◇Mx)
@@ -949,6 +982,7 @@ j:G
 *qE c:xSome number has the necessary property of being even.
 c:X
 c:kµEx = x is even,  Nx = x is a number
+c:NE=is even/isn’t even;N=is a number/isn’t a number
 c:a(∃x)(Nx ⋅ □Ex)
 c:o(∃x)(Nx⋅□Ex),(∃x)(□Ex⋅Nx)
 c:b□(∃x)(Nx ⋅ Ex)
@@ -965,6 +999,7 @@ j:G
 *qF c:xIt’s necessary that some number is even.
 c:X
 c:kµEx = x is even,  Nx = x is a number
+c:NE=is even/isn’t even;N=is a number/isn’t a number
 c:a□(∃x)(Nx ⋅ Ex)
 c:o□(∃x)(Nx⋅Ex),□(∃x)(Ex⋅Nx),∼◇∼(∃x)(Nx⋅Ex),∼◇∼(∃x)(Ex⋅Nx)
 c:b(∃x)(Nx ⋅ □Ex)
@@ -981,6 +1016,7 @@ j:G
 *qG c:xIt isn’t necessary that every crow is black.
 c:X
 c:kµBx = x is black,  Cx = x is a crow
+c:NB=is black/isn’t black;C=is a crow/isn’t a crow
 c:a∼□(x)(Cx ⊃ Bx)
 c:o∼□(x)(Cx⊃Bx),◇∼(x)(Cx⊃Bx),◇(∃x)(Cx⋅∼Bx),◇(∃x)(∼Bx⋅Cx)
 c:b□∼(x)(Cx ⊃ Bx)
@@ -997,6 +1033,7 @@ j:G
 *qH c:xSome crow has the possible property of not being black.
 c:X
 c:kµBx = x is black,  Cx = x is a crow
+c:NB=is black/isn’t black;C=is a crow/isn’t a crow
 c:a(∃x)(Cx ⋅ ◇∼Bx)
 c:o(∃x)(Cx⋅◇∼Bx),(∃x)(◇∼Bx⋅Cx),(∃x)(Cx⋅∼□Bx),(∃x)(∼□Bx⋅Cx)
 c:b◇(∃x)(Cx ⋅ ∼Bx)
@@ -1013,6 +1050,7 @@ j:G
 *qI c:xNo crow has the necessary property of being black.
 c:X
 c:kµBx = x is black,  Cx = x is a crow
+c:NB=is black/isn’t black;C=is a crow/isn’t a crow
 c:a∼(∃x)(Cx ⋅ □Bx)
 c:o∼(∃x)(Cx⋅□Bx),∼(∃x)(□Bx⋅Cx),(x)(Cx⊃∼□Bx),(x)(Cx⊃◇∼Bx)
 c:b∼□(∃x)(Cx ⋅ Bx)
@@ -1029,6 +1067,7 @@ j:G
 *qJ c:xIt’s possible that no crow is black.
 c:X
 c:kµBx = x is black,  Cx = x is a crow
+c:NB=is black/isn’t black;C=is a crow/isn’t a crow
 c:a◇∼(∃x)(Cx ⋅ Bx)
 c:o◇∼(∃x)(Cx⋅Bx),◇∼(∃x)(Bx⋅Cx),◇(x)(Cx⊃∼Bx),∼□(∃x)(Cx⋅Bx),∼□(∃x)(Bx⋅Cx)
 c:b∼(∃x)(Cx ⋅ ◇Bx)
@@ -1045,6 +1084,7 @@ j:G
 *qK c:xAl could have been a crow, but he isn’t one.
 c:X
 c:kµCx = x is a crow,  a = Al
+c:NC=is a crow/isn’t a crow;a=Al
 c:a(◇Ca ⋅ ∼Ca)
 c:o(◇Ca⋅∼Ca),(∼Ca⋅◇Ca),(∼□∼Ca⋅∼Ca),(∼Ca⋅∼□∼Ca)
 c:b◇(Ca ⋅ ∼Ca)
@@ -1061,6 +1101,7 @@ j:G
 *qL c:xIt’s necessary that all crows are birds,
 c:Xbut not that all birds are crows.
 c:kµBx = x is a bird,  Cx = x is a crow
+c:NB=is a bird/isn’t a bird;C=is a crow/isn’t a crow
 c:a(□(x)(Cx ⊃ Bx) ⋅ ∼□(x)(Bx ⊃ Cx))
 c:o(□(x)(Cx⊃Bx)⋅∼□(x)(Bx⊃Cx)),(∼□(x)(Bx⊃Cx)⋅□(x)(Cx⊃Bx))
 c:b(□(x)(Cx ⊃ Bx) ⋅ □∼(x)(Bx ⊃ Cx))
@@ -1077,6 +1118,7 @@ j:G
 *qM c:xEvery bird has the necessary property of being an animal.
 c:X
 c:kµAx = x is an animal,  Bx = x is a bird
+c:NA=is an animal/isn’t an animal;B=is a bird/isn’t a bird
 c:a(x)(Bx ⊃ □Ax)
 c:o(x)(Bx⊃□Ax),∼(∃x)(Bx⋅∼□Ax),∼(∃x)(∼□Ax⋅Bx),(x)(∼□Ax⊃∼Bx)
 c:b□(x)(Bx ⊃ Ax)
@@ -1093,6 +1135,7 @@ j:G
 *qN c:xIt’s necessary that everything is either a bird or a number.
 c:X
 c:kµBx = x is a bird,  Nx = x is a number
+c:NB=is a bird/isn’t a bird;N=is a number/isn’t a number
 c:a□(x)(Bx ∨ Nx)
 c:o□(x)(Bx∨Nx),□(x)(Nx∨Bx),∼◇(∃x)∼(Bx∨Nx),∼◇(∃x)∼(Nx∨Bx),∼◇(∃x)(∼Bx⋅∼Nx),∼◇(∃x)(∼Nx⋅∼Bx),□(x)(∼Bx⊃Nx),□∼(∃x)(∼Bx⋅∼Nx),□∼(∃x)(∼Nx⋅∼Bx)
 c:b(x)(□Bx ∨ □Nx)
@@ -1109,6 +1152,7 @@ j:G
 *qO c:xEverything is either necessarily a bird or necessarily not a bird.
 c:X
 c:kµBx = x is a bird
+c:NB=is a bird/isn’t a bird
 c:a(x)(□Bx ∨ □∼Bx)
 c:o(x)(□Bx∨□∼Bx),(x)(□∼Bx∨□Bx),(x)(∼□Bx⊃□∼Bx)
 c:b□(x)(Bx ∨ ∼Bx)
@@ -1125,6 +1169,7 @@ j:G
 *qP c:xIf it’s possible that there are unicorns, then there are unicorns.
 c:X
 c:kµUx = x is a unicorn
+c:NU=is a unicorn/isn’t a unicorn
 c:a(◇(∃x)Ux ⊃ (∃x)Ux)
 c:o(◇(∃x)Ux⊃(∃x)Ux),(∼(∃x)Ux⊃∼◇(∃x)Ux),(∼◇(∃x)Ux∨(∃x)Ux),((∃x)Ux∨∼◇(∃x)Ux)
 c:b◇((∃x)Ux ⊃ (∃x)Ux)
@@ -1141,6 +1186,7 @@ j:G
 *qQ c:xAl has the necessary property of being a person,
 c:Xbut not of being a farmer.
 c:kµFx = x is a farmer,  Px = x is a person,  a = Al
+c:NF=is a farmer/isn’t a farmer;P=is a person/isn’t a person;a=Al
 c:a(□Pa ⋅ ∼□Fa)
 c:o(□Pa⋅∼□Fa),(∼□Fa⋅□Pa),(□Pa⋅◇∼Fa),(◇∼Fa⋅□Pa)
 c:b(□Pa ⋅ □∼Fa)
@@ -1157,6 +1203,7 @@ j:G
 *qR c:xIt’s possible that some farmer is a sailor.
 c:X
 c:kµFx = x is a farmer,  Sx = x is a sailor
+c:NF=is a farmer/isn’t a farmer;S=is a sailor/isn’t a sailor
 c:a◇(∃x)(Fx ⋅ Sx)
 c:o◇(∃x)(Fx⋅Sx),◇(∃x)(Sx⋅Fx),∼□∼(∃x)(Fx⋅Sx),∼□∼(∃x)(Sx⋅Fx),∼□(x)(Fx⊃∼Sx)
 c:b(∃x)(Fx ⋅ ◇Sx)
@@ -1173,6 +1220,7 @@ j:G
 *qS c:xSome farmer has the possible property of being a sailor.
 c:X
 c:kµFx = x is a farmer,  Sx = x is a sailor
+c:NF=is a farmer/isn’t a farmer;S=is a sailor/isn’t a sailor
 c:a(∃x)(Fx ⋅ ◇Sx)
 c:o(∃x)(Fx⋅◇Sx),(∃x)(◇Sx⋅Fx),∼(x)(Fx⊃∼◇Sx)
 c:b◇(∃x)(Fx ⋅ Sx)
@@ -1189,6 +1237,7 @@ j:G
 *qT c:xNothing could be both a bird and a number.
 c:X
 c:kµBx = x is a bird,  Nx = x is a number
+c:NB=is a bird/isn’t a bird;N=is a number/isn’t a number
 c:a∼(∃x)◇(Bx ⋅ Nx)
 c:o∼(∃x)◇(Bx⋅Nx),∼(∃x)◇(Nx⋅Bx),(x)∼◇(Bx⋅Nx),(x)∼◇(Nx⋅Bx),(x)□∼(Bx⋅Nx),(x)□∼(Nx⋅Bx),(x)□(Bx⊃∼Nx),∼◇(∃x)(Bx⋅Nx),∼◇(∃x)(Nx⋅Bx),□(x)(Bx⊃∼Nx),□∼(∃x)(Bx⋅Nx),□∼(∃x)(Nx⋅Bx)
 c:b∼(∃x)(◇Bx ⋅ ◇Nx)

@@ -26,7 +26,7 @@ c:;eDI.Deontic.Imperative
 c:<fMT.Multiple choice.Type the answer
 c:?-v3V&>abcdefghijklmnopqrstuwxyz
 c:@∼∨≡∨⋅⊃ABCDEFGHIJKLMNOPQRSTUWXYZ
-c:_ABCEFGHIJKLMNOPQRSTU()∼⋅∨⊃≡◇_
+c:_ABCEFGHIJKLMNOPQRSTU()∼⋅∨⊃≡◇□_
 k:oIRGD
 q:
 *P k:oIRGD
@@ -48,6 +48,7 @@ Q:j
 C:jj%8
 R:Qj.jog.keep quiet.leave early.mow the lawn.nap.pay the bill.sing.tip well
 k:CXP
+k:CYQ
 k:dKPu
 k:dLQu
 *S C:hw
@@ -70,6 +71,7 @@ t:µ$X
 t: 
 c:kµ$K = you $P;   $L = you $Q   (underlined:  the act)
 c(u=1):kµ$K = you $P   (underlined:  the act)
+c:N$K=you $P/you don’t $P;$L=you $Q/you don’t $Q
 t:$k
 j(f=1):T
 k:U
@@ -106,7 +108,7 @@ j:P
 *T d:11
 c:?-v3V&>abcdefghijklmnopqrstuwxyz
 c:@∼∨≡∨⋅⊃ABCDEFGHIJKLMNOPQRSTUWXYZ
-c:_ABCEFGHIJKLMNOPQRSTU()∼⋅∨⊃≡◇_
+c:_ABCEFGHIJKLMNOPQRSTU()∼⋅∨⊃≡◇□_
 C:^40
 C:k13
 T:Your translation:~
@@ -116,13 +118,21 @@ a:9
 *U C:\1
 m:,
 jy:W
+C:t0
+C:\3
+m:$h
+C(}>0):t1
+m:$i
+C(}>0&t=0):t2
+m:$j
+C(}>0&t=0):t3
+C:\1
+j(t>0):Uw
+k:=$N
+C:\11
 m:$o
 jy:Y
-c:7($9)
-a:.7
-m:$o
-jy:Y
-a:.9
+*Uw C:\1
 C:vv+1
 j(v>1):V
 d:13
@@ -131,43 +141,49 @@ k:M
 gy:Your parentheses don’t balance.
 jy:Ua
 g:No, that isn’t right.
-C:t0
-m:$h
-C(}>0):t1
-m:$i
-C(}>0&t=0):t2
-m:$j
-C(}>0&t=0):t3
-d:14
-t(t=1):$E
-t(t=2):$F
-t(t=3):$G
-t(t=0):$g
+d:16
+u:R
 *Ua k:-2*$s
-d:17
+d:14
 T:Try again:~
 k:Z$a
 k:Y$c
 a:9
 j:U
-*V d:18
-b:18,21
+*V d:15
+b:15,21
 g:Still not right.
 k:-$s
-d:19
-t:$g
+d:16
 t:The answer is  $a
+d:17
+u:R
 k:l
 q:
 j:P
-*Y C(v>0):k18
+*R t(t=1):$E
+t(t=2):$F
+t(t=3):$G
+j(t>0):R9
+C:\11
+m:$o
+k:!
+jy:R9
+t(v=1):That isn’t what the sentence says.  Check what each  O,  R  and  ∼
+t(v=1):covers, and which letters are acts (with the underscore).
+t(v>1):$g
+*R9 C:\1
+e:
+*Y C(v>0):k15
 d:k
 b:k,21
 v:6r
 t:µ$r  That’s right.
 t(v>0):µ(You got it on the second try.)
+C:\3
 m:$a
 tn(f=1):µThe usual way to write it:  $a
+C:\1
 k(v=0):+25-2*$s
 k(v>0):+3
 k:l
@@ -1083,7 +1099,7 @@ c:GYou left out “or do neither”.
 c:gBoth or neither:  (($K_ ⋅ $L_) ∨ (∼$K_ ⋅ ∼$L_)).
 C:u2
 j:G
-*iP c:xIf you $P, $Q and don’t $P again!
+*iP c:xIf you $P, then stop, and $Q instead!
 c:X
 c:a($K ⊃ ($L_ ⋅ ∼$K_))
 c:o($K⊃($L_⋅∼$K_)),($K⊃(∼$K_⋅$L_)),(($K⊃$L_)⋅($K⊃∼$K_)),(($K⊃∼$K_)⋅($K⊃$L_))
@@ -1115,7 +1131,7 @@ c:G“If you do” is the fact $K.
 c:g(∼$K_ ∨ ($K ⊃ $L_)).
 C:u2
 j:G
-*iR c:x$Q, unless you $P already.
+*iR c:x$Y, unless you $P.
 c:X
 c:a(∼$K ⊃ $L_)
 c:o(∼$K⊃$L_),($K∨$L_),($L_∨$K),(∼$L_⊃$K)

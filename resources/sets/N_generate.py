@@ -11,6 +11,7 @@ tests/sets/checks/NO_translations.py checks every key, accepted form and distrac
 import os
 
 from script_text import HERE, write_set
+from H_generate import letter_key
 
 SYM = {'~': '\u223c', '&': '\u22c5', '|': '\u2228', '>': '\u2283', '#': '\u2261', '[': '\u25a1', '<': '\u25c7'}
 BIN = '&|>#'
@@ -349,7 +350,7 @@ WILLING = [
   [("u:A_", "That says you DO intend it; a command has the underscore after u."),
    ("A_", "That is \u201cApply!\u201d; here you are told to INTEND to apply."),
    ("Ou_:A_", "That is \u201cyou ought to intend\u201d.")],
-  "A command to will an act:  u_:A_."),
+  "A command to intend an act:  u_:A_."),
  ("Don\u2019t intend to apply.", "~u_:A_", [],
   [("u_:~A_", "That commands intending NOT to apply; here it\u2019s only forbidden."),
    ("~u:A_", "That reports that you don\u2019t; a command needs u_:."),
@@ -359,7 +360,7 @@ WILLING = [
   [("OA_", "That says you ought to apply; here the ought is about intending."),
    ("u:A_", "That says you DO intend it."),
    ("Ou_:A", "Without the underscore on A that is believing you\u2019ll apply.")],
-  "O before the command to will:  Ou_:A_."),
+  "O before the command to intend:  Ou_:A_."),
  ("You intend to apply and to bake.", "u:(A_&B_)", [],
   [("(u:A_&u:B_)", "That is two intentions; here one intention covers both acts."),
    ("u:(A_|B_)", "\u201cAnd\u201d is the dot."),
@@ -375,7 +376,7 @@ WILLING = [
    ("(A_>u:B_)", "The if-part is a fact:  A  without underscore."),
    ("(u:B_>A)", "You reversed the if-then.")],
   "A fact as the if-part, an intention as the then-part."),
- ("You intend to bake if you apply.", "u:(A>B_)", [],
+ ("What you intend is to bake if you apply.", "u:(A>B_)", [],
   [("(A>u:B_)", "That makes the intention depend on a fact; the if-then is intended."),
    ("u:(B_>A)", "\u201cB if A\u201d puts A first:  (A \u2283 B_)."),
    ("u:(A_&B_)", "That intends both acts outright.")],
@@ -404,12 +405,12 @@ WILLING = [
   [("~(u_:A_&~u_:~A_)", "That forbids intending to apply WITHOUT intending not to."),
    ("(~u_:A_&~u_:~A_)", "That forbids both; you may hold one of them."),
    ("~(u:A_&u:~A_)", "That reports you don\u2019t; a command needs u_:.")],
-  "Consistency in willing:  \u223c(u_:A_ \u22c5 u_:\u223cA_)."),
- ("If doing B is needed for doing A, don\u2019t will A without willing B.", "([(~B>~A)>~(u_:A_&~u_:B_))", ["([(~B>~A)>(u_:A_>u_:B_))"],
+  "Consistency in intending:  \u223c(u_:A_ \u22c5 u_:\u223cA_)."),
+ ("If doing B is needed for doing A,\ndon\u2019t intend to do A without intending to do B.", "([(~B>~A)>~(u_:A_&~u_:B_))", ["([(~B>~A)>(u_:A_>u_:B_))"],
   [("((~B>~A)>~(u_:A_&~u_:B_))", "\u201cNeeded\u201d here is necessary:  \u25a1(\u223cB \u2283 \u223cA)."),
    ("([(~B>~A)>~(u_:B_&~u_:A_))", "You reversed the ends and means: A is the end."),
-   ("([(~B>~A)>u_:B_)", "That commands willing B outright; only the mismatch is forbidden.")],
-  "Ends and means: don\u2019t will the end without the means."),
+   ("([(~B>~A)>u_:B_)", "That commands intending B outright; only the mismatch is forbidden.")],
+  "Ends and means: don\u2019t intend the end without intending the means."),
  ("You intend to help, but you ought not to.", "(u:H_&O~u_:H_)", [],
   [("(u:H_&~Ou_:H_)", "That says you needn\u2019t intend it; \u201cought not\u201d is O\u223c."),
    ("(u:H_&O~H_)", "The ought is about intending:  O\u223cu_:H_."),
@@ -429,7 +430,7 @@ WILLING = [
   [("Ou_:N_", "That says you OUGHT to intend it."),
    ("RN_", "That permits napping; here it\u2019s intending to nap."),
    ("R~u_:N_", "That permits NOT intending to nap.")],
-  "Permission to will:  Ru_:N_."),
+  "Permission to intend:  Ru_:N_."),
  ("You needn\u2019t intend to nap.", "~Ou_:N_", ["R~u_:N_"],
   [("O~u_:N_", "That says you ought NOT to intend it, which is stronger."),
    ("~ON_", "That says you needn\u2019t nap; here it\u2019s about intending."),
@@ -551,11 +552,23 @@ def letters(f):
 
 def key(letters_used, meanings):
     if meanings is None:
+        if len(letters_used) == 1:
+            return '\u00b5' + letters_used[0] + ' stands for any statement'
         return '\u00b5' + ', '.join(letters_used) + ' stand for any statements'
     parts = ['%s = %s' % (l, meanings[l]) for l in letters_used]
     if meanings is ACTS:
         return '\u00b5' + ';  '.join(parts) + '  (underlined: the act)'
     return '\u00b5' + ';  '.join(parts)
+
+
+def meaning_key(used, meanings):
+    """The engine's letter key: a fact's sentence and its denial, an act as "you apply", a
+    schematic letter as a statement that is true or false."""
+    if meanings is None:
+        return ';'.join('%s=%s is true/%s is false' % (l, l, l) for l in used)
+    if meanings is ACTS:
+        return ';'.join('%s=you %s/you don\u2019t %s' % (l, meanings[l], meanings[l]) for l in used)
+    return letter_key(',  '.join('%s = %s' % (l, meanings[l]) for l in used))
 
 
 def block(group, meanings, k, prob):
@@ -572,7 +585,9 @@ def block(group, meanings, k, prob):
                 used.append(l)
     used.sort()
     c = 'c(h=%d):' % k
-    lines = [c + 'x' + sentence, c + 'k' + key(used, meanings), c + 'a' + show(answer),
+    first, _, second = sentence.partition('\n')
+    lines = [c + 'x' + first] + ([c + 'X' + second] if second else []) + [
+             c + 'k' + key(used, meanings), c + 'a' + show(answer),
              c + 'o' + ','.join(sym(o) for o in acc)]
     for var, (d, _) in zip('bcd', wrong):
         lines.append(c + var + show(d))
@@ -581,6 +596,7 @@ def block(group, meanings, k, prob):
     for var, (_, why) in zip('EFG', wrong):
         lines.append(c + var + why)
     lines.append(c + 'g' + general)
+    lines.append(c + 'K' + meaning_key(used, meanings))
     return lines
 
 

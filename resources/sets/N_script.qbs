@@ -105,13 +105,21 @@ a:9
 *U C:\1
 m:,
 jy:W
+C:t0
+C:\3
+m:$h
+C(}>0):t1
+m:$i
+C(}>0&t=0):t2
+m:$j
+C(}>0&t=0):t3
+C:\1
+j(t>0):Uw
+k:=$K
+C:\12
 m:$o
 jy:Y
-c:7($9)
-a:.7
-m:$o
-jy:Y
-a:.9
+*Uw C:\1
 C:vv+1
 j(v>1):V
 d:13
@@ -120,43 +128,49 @@ k:M
 gy:Your parentheses don’t balance.
 jy:Ua
 g:No, that isn’t right.
-C:t0
-m:$h
-C(}>0):t1
-m:$i
-C(}>0&t=0):t2
-m:$j
-C(}>0&t=0):t3
-d:14
-t(t=1):$E
-t(t=2):$F
-t(t=3):$G
-t(t=0):$g
+d:16
+u:R
 *Ua k:-2*$s
-d:17
+d:14
 T:Try again:~
 k:Z$a
 k:Y$c
 a:9
 j:U
-*V d:18
-b:18,21
+*V d:15
+b:15,21
 g:Still not right.
 k:-$s
-d:19
-t:$g
+d:16
 t:The answer is  $a
+d:17
+u:R
 k:l
 q:
 j:P
-*Y C(v>0):k18
+*R t(t=1):$E
+t(t=2):$F
+t(t=3):$G
+j(t>0):R9
+C:\12
+m:$o
+k:!
+jy:R9
+t(v=1):That isn’t what the sentence says.  Check what each  u:,  u_:,  O  and
+t(v=1):∼  covers, and which letters have the underscore.
+t(v>1):$g
+*R9 C:\1
+e:
+*Y C(v>0):k15
 d:k
 b:k,21
 v:6r
 t:µ$r  That’s right.
 t(v>0):µ(You got it on the second try.)
+C:\3
 m:$a
 tn(f=1):µThe usual way to write it:  $a
+C:\1
 k(v=0):+25-2*$s
 k(v>0):+3
 k:l
@@ -184,8 +198,8 @@ t:
 t:Keep apart what you believe and what you are committed to believe:
 t:rationality gives commands (u_:), it doesn’t report beliefs (u:).
 t:Consistency:  ∼(u_:A ⋅ u_:∼A).  Conscientiousness:  if  □(A ⊃ B),
-t:then  ∼(u_:A ⋅ ∼u_:B).  Ends and means:  don’t will the end
-t:without willing what it needs:  ∼(u_:E_ ⋅ ∼u_:M_).
+t:then  ∼(u_:A ⋅ ∼u_:B).  Ends and means:  don’t intend the end
+t:without intending what it needs:  ∼(u_:E_ ⋅ ∼u_:M_).
 t:One belief in an AND,  u:(A ⋅ B),  is not two beliefs  (u:A ⋅ u:B).
 t:Either side of  ⋅ ,  ∨  and  ≡  may come first.
 k:R

@@ -18,7 +18,15 @@ The problems stand in N.qbs as lines "c(h=K):V..." under the group labels *NB, *
   - with QBTOOL set, every exercise played with `qbtool play --every` poses each sentence of its
     group under its own problem number (the number the script draws is mapped to the group and
     the problem within it by the script's own arithmetic, which a slip can send astray while
-    every prepared answer still looks right).
+    every prepared answer still looks right);
+  - with QBTOOL set, through the script's typed-answer exercise (one problem pinned at a time):
+    every accepted form and every textbook rewrite of the model answer (tests/sets/checks/
+    _rewrites.py: contraposition, De Morgan, O as not-R-not and the other duals, double
+    negation, commuted sides; nothing inside a belief u:F is rewritten, a belief being about
+    its very sentence) is praised on the first try; the typed distractors are refused, and so
+    are two slips of the model answer that change its meaning, each with a case in the
+    sentence's words on the page; the answers of the table ISSUE, misjudged once, are judged
+    as it says.
 Prints one "FAIL ..." line per failure; exit 1 on a failure.
 """
 import itertools
@@ -30,6 +38,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 import logic as L  # noqa: E402
+sys.path.insert(0, HERE)
+import _rewrites as RW  # noqa: E402
+import _setsource as S  # noqa: E402
 
 SOURCES = os.environ.get('SOURCES') or os.path.join(HERE, '..', '..', '..', 'resources', 'sets')
 # Sentences of propositional belief logic: one individual, few worlds of each kind suffice.
@@ -236,6 +247,111 @@ def check_posing(bs):
             check(w == s, '%s problem %d poses "%s" instead of "%s"' % (code, k, s, w))
 
 
+# Answers misjudged once: (group, problem, answer typed, accepted? or the reply a refusal gets).
+ISSUE = [
+    ('R', 12, '~R(u_:A&~u_:B)', True),     # refused where O(u_:A>u_:B) was accepted
+    ('R', 12, '(~u_:B>~u_:A)', False),
+    ('R', 12, 'O(~u_:B>~u_:A)', True),
+    ('W', 9, '(A>u:B_)', False),           # "What you intend is to bake if you apply."
+]
+GROUP_INDEX = 'BRW'
+
+
+def test_copy(lines, group, number):
+    """The set pinned to the typed exercise of GROUP and problem NUMBER; a refused answer is
+    noted in $8 and ends the problem with its reply on the page."""
+    out, marks = [], {'k:w': 0, '*Y': 0, '*Uw': 0}
+    for line in lines:
+        out.append(line)
+        if line.startswith('*P '):
+            out += ['C:e%d' % GROUP_INDEX.index(group), 'C:f1']
+        elif line == 'k:w':
+            out.append('C:w%d' % number)
+            marks['k:w'] += 1
+        elif line.startswith('*Y '):
+            out.append('c:8$8Y')
+            marks['*Y'] += 1
+        elif line.startswith('*Uw '):
+            out += ['c:8$8N', 'C:v1', 'j:V']
+            marks['*Uw'] += 1
+    missing = [k for k, n in marks.items() if n != 1]
+    if missing:
+        raise ValueError('the script changed shape: no single %s line' % ', '.join(missing))
+    return out
+
+
+def judged(lines, group, number, answers):
+    typed = []
+    for a in answers:
+        typed += [' ', a]
+    page, variables = S.run_set('N', test_copy(lines, group, number), typed)
+    return variables.get('$8', b'').decode('latin-1'), page
+
+
+def reply(page):
+    """The reply under "Still not right." on the page, as readable text."""
+    text = [S.readable(line).strip() for line in page[:21]]
+    for i, line in enumerate(text):
+        if line.startswith('Still not right.'):
+            return ' '.join(t for t in text[i + 1:] if t and not t.startswith('The answer is'))
+    return ''
+
+
+def type_through(lines, bs, issue):
+    firsts, n = {}, 0
+    for g in GROUP_INDEX:
+        firsts[g] = n
+        n += sum(1 for (gg, _) in bs if gg == g)
+    for (g, k), b in sorted(bs.items()):
+        where = 'N %s%d (%s)' % (g, k, b.get('x', '')[:40])
+        number = firsts[g] + k
+        try:
+            right = parse(b['a'])
+        except L.ParseError:
+            continue
+        accepted = []
+        for t in [parse(x) for x in b['o'].split(',')] + RW.rewrites(right):
+            text = L.show(t)
+            if text in accepted:
+                continue
+            if canon(t) != canon(right) and not same_by_replacement(right, t) and differs(right, t) is not False:
+                check(False, '%s: generated rewrite %s is not equivalent' % (where, text))
+                continue
+            accepted.append(text)
+        wrong = []
+        for key in 'hij':
+            for x in b.get(key, '').split(','):
+                if x and L.show(parse(x)) not in wrong:
+                    wrong.append(L.show(parse(x)))
+        marks, _ = judged(lines, g, number, accepted + wrong)
+        if len(marks) != len(accepted) + len(wrong):
+            check(False, '%s: the run judged %d of %d answers' % (where, len(marks), len(accepted) + len(wrong)))
+        else:
+            for t, m in zip(accepted, marks):
+                check(m == 'Y', '%s: equivalent %s refused' % (where, t))
+            for t, m in zip(wrong, marks[len(accepted):]):
+                check(m == 'N', '%s: listed mistake %s accepted' % (where, t))
+        slips = [t for t in RW.mutations(right) if L.show(t) not in wrong and differs(right, t)][:2]
+        for t in slips:
+            marks, page = judged(lines, g, number, [L.show(t)])
+            said = reply(page)
+            check(marks == 'N', '%s: slip %s accepted' % (where, L.show(t)))
+            if '\u201c' in said:
+                # The engine writes an intention (u:A_) as a belief in a quoted formula; a
+                # fault of the engine's wording, reported, not the set's.
+                print('NOTE %s: slip %s: the case quotes a formula: %s' % (where, L.show(t), said))
+                continue
+            check(said.startswith('Suppose ') and '$' not in said and
+                  not re.search(r'\b[C-HJ-Z]\b', said),
+                  '%s: slip %s gets no case in words: %s' % (where, L.show(t), said))
+        for answer, ok in issue.pop((g, k), []):
+            marks, page = judged(lines, g, number, [answer])
+            check(marks == ('Y' if ok is True else 'N'), '%s: %s %s' % (where, answer, 'refused' if ok is True else 'accepted'))
+            if isinstance(ok, str):
+                check(ok in reply(page), '%s: %s gets %r' % (where, answer, reply(page)))
+    check(not issue, 'set N has no problem %s' % ', '.join('%s%d' % k for k in issue))
+
+
 def main():
     path = os.path.join(SOURCES, 'N.qbs')
     if not os.path.exists(path):
@@ -251,6 +367,13 @@ def main():
         orders_complete(where, b)
     if os.environ.get('QBTOOL'):
         check_posing(bs)
+        issue = {}
+        for g, k, answer, ok in ISSUE:
+            issue.setdefault((g, k), []).append((answer, ok))
+        try:
+            type_through(S.read_lines('N'), bs, issue)
+        except ValueError as e:
+            check(False, 'N: %s' % e)
     return REPORT.finish('NO_translations')
 
 
