@@ -122,14 +122,14 @@ TEST(MeaningLetterKey, ReadsEntriesAndMakesMissingNoPhrases) {
   EXPECT_EQ(k[0].No, "Eve doesn't read");
   EXPECT_EQ(k[1].Letter, 'L');
   EXPECT_EQ(k[1].Yes, "Leo reads");
-  EXPECT_EQ(k[1].No, "Leo doesn't read");
-  EXPECT_EQ(k[2].No, "isn't a whale");
+  EXPECT_EQ(k[1].No, "Leo doesn\x92t read");
+  EXPECT_EQ(k[2].No, "isn\x92t a whale");
   EXPECT_EQ(k[3].No, "isn't one");
-  EXPECT_EQ(k[4].No, "doesn't love");
+  EXPECT_EQ(k[4].No, "doesn\x92t love");
   EXPECT_EQ(k[5].Letter, 'a');
   EXPECT_EQ(k[5].Yes, "Ann");
-  EXPECT_EQ(k[6].No, "the bus isn't late");
-  EXPECT_EQ(k[7].No, "you don't knit");
+  EXPECT_EQ(k[6].No, "the bus isn\x92t late");
+  EXPECT_EQ(k[7].No, "you don\x92t knit");
 }
 
 // ---- what counts as a formula
@@ -248,21 +248,21 @@ const std::vector<DiffersCase>& DiffersCases() {
   static const std::vector<DiffersCase> cases = {
       {Logic::Propositional, "~(E#L)", "(E|L)", "E=Eve reads/Eve doesn't read;L=Leo reads/Leo doesn't read",
        true, {"Eve reads and Leo reads"}},
-      {Logic::Propositional, "(A>B)", "(B>A)", "A=Al sings;B=Bo sings", true, {"Al sings", "Bo doesn't sing"}},
+      {Logic::Propositional, "(A>B)", "(B>A)", "A=Al sings;B=Bo sings", true, {"Al sings", "Bo doesn\x92t sing"}},
       {Logic::Propositional, "(E&L)", "E", "E=Eve reads", true, {"Eve reads", "L is false"}},
       {Logic::Propositional, "~(E&L)", "(~E&~L)", "", false, {}},
       // Set H.
       {Logic::Quantificational, "(x)(Wx>Mx)", "(x)(Mx>Wx)", "W=is a whale;M=is a mammal", true,
-       {"there is just one thing, a: a is a whale but isn't a mammal"}},
+       {"there is just one thing, a: a is a whale but isn\x92t a mammal"}},
       {Logic::Quantificational, "(!x)(Kx&(y)(Ky>y=x))", "(!x)Kx", "K=is a king", true,
        {"there are two things, a and b", "a is a king", "b is a king"}},
       {Logic::Quantificational, "(!x)(!y)((Cx&Cy)&~x=y)", "(!x)(!y)(Cx&Cy)", "C=is a cat", true,
        {"there is just one thing, a: a is a cat"}},
       {Logic::Quantificational, "(x)(!y)Lxy", "(!y)(x)Lxy", "L=loves", false, {"there are two things", "loves"}},
       {Logic::Quantificational, "(x)(Lfx>x=f)", "(x)(x=f>Lfx)", "f=Fay;L=loves", false,
-       {"there is just one thing, Fay: Fay doesn't love Fay"}},
+       {"there is just one thing, Fay: Fay doesn\x92t love Fay"}},
       {Logic::Quantificational, "Kg", "Gk", "g=Gina;K=is a goalkeeper", false, {"Gina is a goalkeeper"}},
-      {Logic::Quantificational, "l=w", "~l=w", "l=Lou;w=Dr. Wu", true, {"Lou isn't Dr. Wu"}},
+      {Logic::Quantificational, "l=w", "~l=w", "l=Lou;w=Dr. Wu", true, {"Lou isn\x92t Dr. Wu"}},
       {Logic::Quantificational, "(Tts&(x)(Ttx>x=s))", "(Tst&(x)(Txt>x=s))", "t=Tia;s=Sid;T=trusts", false,
        {"there are two things, Tia and Sid: Tia trusts Sid"}},
       // Set J.
@@ -274,7 +274,7 @@ const std::vector<DiffersCase>& DiffersCases() {
       {Logic::Deontic, "O(K_>L_)", "(OK_>OL_)", "K=you knit;L=you leave", true, {"ideal world"}},
       // Set N: believing A and B is not believing each.
       {Logic::Belief, "u:(A&B)", "(u:A&u:B)", "A=the alarm works;B=the bus is late", false,
-       {"you believe that the alarm works and the bus is late but don't believe that the bus is late"}},
+       {"you believe that the alarm works and the bus is late but don\x92t believe that the bus is late"}},
       {Logic::Modal, "(<K|<~K)", "(<K&<~K)", "K=Kim sings", false, {"in every possible world"}},
       {Logic::Belief, "~(u_:A&u_:~A)", "(~u_:A&~u_:~A)", "", false, {"in your belief world"}},
       {Logic::Belief, "Ou_:T", "u:T", "T=the test is hard", true, {"in your belief world of the ideal world"}},

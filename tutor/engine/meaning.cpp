@@ -1023,8 +1023,8 @@ static std::string PredicatePhrase(const Writer& w, const FactInfo& f, bool yes)
   }
   std::string letter(1, f.Letter);
   if (f.Imperative) letter += '_';
-  if (f.Args.size() == 1) return (yes ? "is " : "isn't ") + letter;
-  return (yes ? "bears " : "doesn't bear ") + letter + " to " + objects;
+  if (f.Args.size() == 1) return (yes ? "is " : "isn\x92t ") + letter;
+  return (yes ? "bears " : "doesn\x92t bear ") + letter + " to " + objects;
 }
 
 // A statement letter as a sentence: "Eve reads", "E is true".
@@ -1071,7 +1071,7 @@ static std::string ContentWords(const Writer& w, const Tree& t, int node) {
 // A belief atom as a phrase of its believer: "believe that the bus is late".
 static std::string BeliefPhrase(const Writer& w, const FactInfo& f, bool yes) {
   bool you = IsYou(w.Name[f.Args[0]]);
-  std::string verb = yes ? (you ? "believe" : "believes") : (you ? "don't believe" : "doesn't believe");
+  std::string verb = yes ? (you ? "believe" : "believes") : (you ? "don\x92t believe" : "doesn\x92t believe");
   std::string words = ContentWords(w, w.P.T[f.Tree], f.Node);
   if (!words.empty()) return verb + " that " + words;
   std::string content = f.Shown;
@@ -1206,7 +1206,7 @@ static std::string DescribeCase(const LetterKey& key, const Problem& p, const Sh
       const LetterMeaning* mb = FindLetter(key, pair.second);
       std::string na = ma && !ma->Yes.empty() ? ma->Yes : std::string(1, pair.first);
       std::string nb = mb && !mb->Yes.empty() ? mb->Yes : std::string(1, pair.second);
-      parts.push_back(na + (a == b ? " is " : " isn't ") + nb);
+      parts.push_back(na + (a == b ? " is " : " isn\x92t ") + nb);
     }
   }
   // The worlds: the actual world, the other possible worlds, and the ideal and belief worlds
@@ -1563,10 +1563,10 @@ static void Shrink(const Problem& p, Found& f, Clock::time_point deadline) {
 // doesn't read", "loves" -> "doesn't love"; otherwise "not " in front.
 static std::string MakeNo(const std::string& yes) {
   static const char* const pairs[][2] = {
-      {"is", "isn't"},       {"are", "aren't"},     {"was", "wasn't"},       {"were", "weren't"},
-      {"can", "can't"},      {"will", "won't"},     {"could", "couldn't"},   {"would", "wouldn't"},
-      {"should", "shouldn't"}, {"must", "mustn't"}, {"does", "doesn't"},     {"did", "didn't"},
-      {"has", "hasn't"},     {"have", "haven't"},   {"am", "am not"}};
+      {"is", "isn\x92t"},       {"are", "aren\x92t"},     {"was", "wasn\x92t"},       {"were", "weren\x92t"},
+      {"can", "can\x92t"},      {"will", "won\x92t"},     {"could", "couldn\x92t"},   {"would", "wouldn\x92t"},
+      {"should", "shouldn\x92t"}, {"must", "mustn\x92t"}, {"does", "doesn\x92t"},     {"did", "didn\x92t"},
+      {"has", "hasn\x92t"},     {"have", "haven\x92t"},   {"am", "am not"}};
   std::vector<std::string> words;
   size_t i = 0;
   while (i < yes.size()) {
@@ -1602,15 +1602,15 @@ static std::string MakeNo(const std::string& yes) {
   if (words.size() >= 2)
     for (const char* who : persons)
       if (words[0] == who) {
-        words[1] = "don't " + words[1];
+        words[1] = "don\x92t " + words[1];
         return join();
       }
   if (!words.empty() && isVerb(words[0]) && !(words[0][0] >= 'A' && words[0][0] <= 'Z')) {
-    words[0] = "doesn't " + stem(words[0]);
+    words[0] = "doesn\x92t " + stem(words[0]);
     return join();
   }
   if (words.size() >= 2 && isVerb(words[1])) {
-    words[1] = "doesn't " + stem(words[1]);
+    words[1] = "doesn\x92t " + stem(words[1]);
     return join();
   }
   return "not " + yes;
