@@ -265,6 +265,8 @@ const std::vector<DiffersCase>& DiffersCases() {
       {Logic::Quantificational, "l=w", "~l=w", "l=Lou;w=Dr. Wu", true, {"Lou isn\x92t Dr. Wu"}},
       {Logic::Quantificational, "(Tts&(x)(Ttx>x=s))", "(Tst&(x)(Txt>x=s))", "t=Tia;s=Sid;T=trusts", false,
        {"there are two things, Tia and Sid: Tia trusts Sid"}},
+      {Logic::Quantificational, "(M>(!x)Lx)", "((!x)Lx>M)", "M=the meeting waits/the meeting won\x92t wait;L=is late",
+       true, {"the meeting waits, and there is just one thing, a: a isn\x92t late"}},
       // Set J.
       {Logic::Modal, "[F", "<F", "F=Fay laughs/Fay doesn't laugh", true,
        {"in the actual world Fay laughs", "in the other possible world Fay doesn't laugh"}},

@@ -1237,12 +1237,20 @@ static std::string DescribeCase(const LetterKey& key, const Problem& p, const Sh
   std::string text = intro;
   std::string facts;
   if (!(p.Features & (kUsesModal | kUsesDeontic | kUsesBelief)) && (p.Features & kUsesQuantifier)) {
-    // One world with individuals: the brief form "...: a is a whale; b is a mammal".
+    // One world with individuals: the brief form "...: a is a whale; b is a mammal". The
+    // sentences of statement letters (which WorldClauses puts first) are about no thing, so
+    // they go before the things: "the meeting won't wait, and there is just one thing, a: ...".
     std::vector<std::string> clauses = WorldClauses(w, g, values, 0);
-    for (size_t i = 0; i < clauses.size(); ++i) facts += (i ? "; " : "") + clauses[i];
+    size_t statements = 0;
+    for (const FactInfo& f : g.Facts)
+      if (f.World == 0 && !f.Belief && f.Args.empty() && values[f.Var] >= 0) ++statements;
+    statements = std::min(statements, clauses.size());
+    std::string first;
+    for (size_t i = 0; i < statements; ++i) first += (i ? " and " : "") + clauses[i];
+    for (size_t i = statements; i < clauses.size(); ++i) facts += (facts.empty() ? "" : "; ") + clauses[i];
     for (const std::string& part : parts) facts += (facts.empty() ? "" : "; ") + part;
     if (!facts.empty()) text += ": " + facts;
-    return text;
+    return first.empty() ? text : first + ", and " + text;
   }
   for (const std::string& part : parts) worldTexts.insert(worldTexts.begin(), part);
   for (size_t i = 0; i < worldTexts.size(); ++i) facts += (i ? "; " : "") + worldTexts[i];
