@@ -406,6 +406,11 @@ void FilterWorkBox(bool enter) {
       if (!AnswerBoxShown) {
         SetFocus(MainWindow);
       } else if (valid) {
+        // Enter again on the same calculation, whose value is the answer now, hands it in.
+        if (out == text && WindowTextBytes(AnswerBox) == value) {
+          SubmitAnswerBox();
+          return;
+        }
         // The value goes into the answer; the focus stays in the calculator, so that the
         // next calculation typed goes there too (Tab or a click on the answer leaves it).
         // The calculation is selected: typing starts a new one, an arrow key goes on with it.
