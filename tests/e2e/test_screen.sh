@@ -99,13 +99,14 @@ tutor_start QuibbetPeek.exe P
 # Poses problems until one shows the calculator beside an open answer box.
 calculator_problem() {
   local n
-  for n in $(seq 1 12); do
+  for n in $(seq 1 4); do
     e2e_key space
-    if wait_state 10 && wait_visible $WORKBOX 1; then return 0; fi
+    if wait_not_state 0 && [ "$PEEK_STATE" = 10 ] && wait_visible $WORKBOX 1; then return 0; fi
     finish_problem || return 1
   done
   return 1
 }
+choose 0 "&P - "   # percent problems: worked out with the calculator
 e2e_check "set P: a problem with the calculator" calculator_problem
 click_child $WORKBOX
 e2e_check "set P: a click puts the focus into the calculator" focus_is $WORKBOX

@@ -154,7 +154,9 @@ TEST_F(LineLayout, StyleBytesChooseFonts) {
 
 TEST_F(LineLayout, ATwoWordHeadingInLargeLettersReadsInOrder) {
   // The completion heading: each character marked large, the blank too, centred.
-  auto ops = Lay("\xB5W\xBCh\xBCa\xBCt\xBC \xBCt\xBCa\xBCl\xBC" "e\xBCn\xBCt\xBC!\xBC");
+  std::string heading = "\xB5";
+  for (char c : std::string("What talent!")) heading += std::string(1, c) + "\xBC";
+  auto ops = Lay(heading);
   std::string read;
   for (size_t i = 0; i < ops.size(); ++i) {
     read += ops[i].Bytes;
