@@ -45,6 +45,13 @@ void ResetSourceDropDown() {
 
 void AddDriveListHints() { AddDriveHints(Item(IDC_DRIVES)); }
 
+void DropDriveListHints() {
+  HWND list = Item(IDC_DRIVES);
+  auto entries = DriveEntries();
+  for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i)
+    if (IsHint(entries[i])) SendMessageW(list, LB_DELETESTRING, i, 0);
+}
+
 void OnDeviceChange(WPARAM wParam, LPARAM lParam) {
   char letter = 0;
   bool arrival = false;

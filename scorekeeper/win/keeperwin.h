@@ -86,6 +86,8 @@ void ShowHelp();
 
 // ---------------------------------------------------------------- flash drives (drives.cpp)
 void AddDriveListHints();
+// Removes the "insert a flash drive" hint lines (once scores were recorded from elsewhere).
+void DropDriveListHints();
 // WM_DEVICECHANGE: a volume arrived or is being removed.
 void OnDeviceChange(WPARAM wParam, LPARAM lParam);
 // Timer: drop entries whose drive no longer exists.

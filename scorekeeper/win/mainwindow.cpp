@@ -263,6 +263,9 @@ static void Record(int command) {
     SetInfo(info);
     BusyDisplay(false);
   }
+  // Scores came in (from a folder, a drive or a search): the hint asking for a flash drive has
+  // served its turn and would only say that something is still missing.
+  if (ScoreLinesRead > 0) DropDriveListHints();
   std::string info = InfoLine;
   SelectFirstStudent();
   SetInfo(info);
@@ -442,6 +445,10 @@ static void OnCommand(int id, int code) {
       if (code == LBN_DBLCLK && TakeSelectedDrive()) PostMessageW(MainWindow, WM_COMMAND, CMD_RECORD, 0);
       break;
     case IDC_SOURCE:
+      // Coming into the folder box selects the whole path, so that what the teacher types
+      // replaces it instead of mixing with it (posted: a click places the caret first).
+      if (code == CBN_SETFOCUS)
+        PostMessageW(Item(IDC_SOURCE), CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
       if (code == CBN_SETFOCUS || code == CBN_EDITUPDATE) FocusBox = IDC_SOURCE;
       if (code == CBN_KILLFOCUS) FocusBox = 0;
       if (code == CBN_CLOSEUP) PostMessageW(MainWindow, WM_COMMAND, CMD_VIEWFILE, 0);

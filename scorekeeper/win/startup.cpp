@@ -58,8 +58,10 @@ void ReadLocationAndSettings() {
   CreateDirectoryW(Wide(DataFolder).c_str(), nullptr);
   StartKeeperServices();
   CloudSync = GetSetting("Syncing", "0") == "1";
-  // A first start takes the settings and collections a Tallybet elsewhere left in the cloud.
-  if (GetSetting("Version", "?") == "?") CloudSync = true;
+  // A first start takes the settings and collections a Tallybet elsewhere left in the cloud,
+  // when there is a cloud folder to take them from; without one the teacher, who never asked
+  // for cloud sync, hears nothing about it.
+  if (GetSetting("Version", "?") == "?") CloudSync = DesktopDropboxExists();
   KeeperCloudSync();
   SetSetting("Version", QB_RELEASE_STAMP);
   SetSetting("Program", ProgramPath);

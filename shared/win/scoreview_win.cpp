@@ -92,7 +92,14 @@ void CopyToDesktop() {
 
 void Explain(HWND dialog, const std::wstring& selection) {
   std::string caption = ExplainExercise(Narrow(selection), View.Student->Codes, View.Student->Titles);
-  if (!caption.empty()) SetWindowTextW(dialog, Wide(caption).c_str());
+  if (caption.empty()) return;
+  SetWindowTextW(dialog, Wide(caption).c_str());
+  // The explanation shows where the student clicked too, not only in the title bar.
+  std::string code = Narrow(selection);
+  size_t b = code.find_first_not_of(" \t\r\n");
+  size_t e = code.find_last_not_of(" \t\r\n");
+  code = b == std::string::npos ? std::string() : code.substr(b, e - b + 1);
+  SetDlgItemTextW(dialog, IDC_VIEW_EXPLAIN, Wide(code + ":  " + caption).c_str());
 }
 
 LRESULT CALLBACK ScoreEditProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {

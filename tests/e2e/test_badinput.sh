@@ -132,17 +132,18 @@ if [ ! -f "$DRIVER" ] || [ "$SRC" -nt "$DRIVER" ]; then
 fi
 drv() { e2e_timeout 60 wine "$DRIVER" "$@" 2>>"$E2E_LOG" | tr -d '\r'; return "${PIPESTATUS[0]}"; }
 COLL=$APP/QB/Data.qbo
-# A first start turns cloud sync on once; without a desktop Dropbox folder (none here: it is
-# removed, as earlier tests may leave one) the cloud notice shows before the window opens.
+# A first start takes what a Tallybet elsewhere left in the cloud folder; without a desktop
+# Dropbox folder (none here: it is removed, as earlier tests may leave one) the teacher, who
+# never turned cloud sync on, gets no message about it: the window opens with no box before it.
 DESK="$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/Desktop"
 [ -L "$DESK" ] && rm -f "$DESK"
 mkdir -p "$DESK"
 rm -rf "$DESK/Dropbox"
 e2e_start "$APP" Tallybet.exe
 TPID=$E2E_LAST_PID
-e2e_check "Tallybet's first-start cloud notice answered" \
-  bash -c 'grep -qF "cloud sync off" <<<"$1"' _ "$(drv startbox 30 1)"
 e2e_check "Tallybet starts" drv wait
+e2e_check "no cloud notice at a first start without a Dropbox folder" e2e_driver gone '#32770' 1000
+e2e_check "first start leaves cloud sync off" test "$(e2e_ini_value "$APP/QB/Tallybet.ini" Syncing)" != 1
 sleep 1
 # Record the student's file first, so that the collection has scores to lose.
 drv settext 202 "$(winpath "$APP/QB")"

@@ -133,7 +133,7 @@ MENU_GRAY=$(menu_brightness)
 crop_shot action_continue $(e2e_driver childrect $CLASS 1 | awk '{print $1-4, $2-4, $3-$1+8, $4-$2+8}')
 
 e2e_check "Score.qb written" test -f "$QBDIR/Score.qb"
-e2e_check "Temp.tmp left in the data folder, empty" test -f "$QBDIR/Temp.tmp" -a ! -s "$QBDIR/Temp.tmp"
+e2e_check "the write probe left no Temp.tmp in the data folder" test ! -e "$QBDIR/Temp.tmp"
 e2e_expect_eq "one record line" "$(tr -cd '\n' <"$QBDIR/Score.qb" | wc -c)" "1"
 e2e_check "the record ends in CR LF" bash -c '[ "$(tail -c 2 "$1" | od -An -c | tr -d " ")" = "\\r\\n" ]' _ "$QBDIR/Score.qb"
 CHECK=$("$QBTOOL" score check "$QBDIR/Score.qb")
@@ -144,7 +144,7 @@ e2e_check "qbtool accepts the record (ok, GREEN ANNA CEM9)" \
 e2e_key space
 e2e_check "continue: the next-problem button is back" wait_button "$NEXT"
 MENU_BACK=$(menu_brightness)
-e2e_check "the menus are grayed on the completion screen ($MENU_GRAY) and back after it ($MENU_BACK)" \
+e2e_check "File and Options are grayed on the completion screen ($MENU_GRAY) and back after it ($MENU_BACK)" \
   awk -v g="$MENU_GRAY" -v b="$MENU_BACK" 'BEGIN { exit !(g > b + 0.005) }'
 e2e_expect_eq "points start again at 0" "$(e2e_driver caption $CLASS)" "$TITLE_C 0"
 no_side_box() { [ "$(e2e_driver visible $CLASS 0 2>/dev/null)" != 1 ]; }
@@ -199,7 +199,8 @@ else
   e2e_check "the data folder can be made read-only (chmod or chattr)" false
 fi
 
-# 2b. The folder is locked but Temp.tmp is there: the probe succeeds, the append cannot.
+# 2b. The folder is locked but Temp.tmp is there: the probe succeeds (and cannot remove the
+# file in the locked folder), the append cannot.
 : >"$QBDIR/Temp.tmp"
 if lock "$QBDIR"; then
   e2e_check "locked folder with Temp.tmp: four more right answers" complete_again
@@ -219,7 +220,7 @@ if lock "$QBDIR/Score.qb"; then
   e2e_check "next-problem button" wait_button "$NEXT"
   unlock "$QBDIR/Score.qb"
   e2e_check "Score.qb unchanged byte for byte" cmp -s "$QBDIR/Score.qb" "$E2E_DIR/points_score_saved"
-  e2e_expect_eq "no stray files" "$(ls -A "$QBDIR" | tr '\n' ' ')" "QB.ini Score.qb Temp.tmp "
+  e2e_expect_eq "no stray files (the probe removed the Temp.tmp of before)" "$(ls -A "$QBDIR" | tr '\n' ' ')" "QB.ini Score.qb "
 else
   e2e_check "Score.qb can be made read-only (chmod or chattr)" false
 fi

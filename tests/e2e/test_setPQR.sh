@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets P, Q and R under Wine, as a new student would answer:
 #   - P (PP): the calculator box under the problem is clicked, the sum typed into it (its help
-#     lines and its value show on the page), ENTER puts the value into the answer, and ENTER
-#     again hands it in; the whole percent the calculator rounds is judged right;
-#   - R: the fallacy is clicked in the grid of 18 codes, the code lands in the answer box, and
-#     ENTER hands it in; it is judged right;
+#     lines and its value show on the page), ENTER puts the value into the answer while the
+#     calculator keeps the focus, and ENTER again hands it in; the whole percent the calculator
+#     rounds is judged right;
+#   - R: the fallacy clicked in the grid of 18 codes is the answer; it is judged right;
 #   - Q: the verdict's letter is pressed and judged right.
 # The right answer is read from QuibbetPeek (tests/e2e/peek). Shots: build/e2e/shots/setPQR_*.png.
 source "$(dirname "$0")/lib/harness.sh"
@@ -58,7 +58,7 @@ e2e_driver command $CLASS 901 >/dev/null   # GETANS
 e2e_check "P: GETANS ends the first problem" wait_state 0
 
 # Second problem, reached by TAB: ENTER in the calculator puts its value into the answer box,
-# ENTER there hands it in.
+# ENTER again (the calculator keeps the focus) hands it in.
 pose tab
 e2e_key Return
 for _ in $(seq 1 25); do peek && [ "$PEEK_BOX" = "$PERCENT" ] && break; sleep 0.2; done
@@ -84,12 +84,8 @@ read -r COLW LINEH LEFT TOP _ <<<"${PEEK_MARKS[*]}"
 LINE=$((16 + INDEX % 6))
 COLUMN=$((29 * (INDEX / 6) + 2))
 click_at $((LEFT + COLW * COLUMN + COLW / 2)) $((TOP + LINEH * (LINE - 1) + LINEH / 2))
-sleep 0.8
-peek
-e2e_expect_eq "R: the click puts the code into the answer box" "$PEEK_BOX" "$CODE"
+e2e_check "R: the click answers: the pick is judged and the problem ends" wait_state 0
 e2e_screenshot setPQR_R_clicked >/dev/null
-e2e_key Return
-e2e_check "R: the pick is judged and the problem ends" wait_state 0
 PAGE=$(capture)
 e2e_check "R: the clicked fallacy is judged right" test "$(caption_points)" -gt 0
 e2e_screenshot setPQR_R_judged >/dev/null

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Tallybet as a new teacher uses it: the first start's cloud notice, record a folder (with a
+# Tallybet as a new teacher uses it: a first start with no cloud notice, record a folder (with a
 # tampered line), view students and one student's scores, select exercises, preview a report,
 # the level dialog, a flash drive with Autorecord, a pasted e-mail score block, erasing a
 # student, the about box, the update check and cloud sync, single instance, exit.
@@ -50,15 +50,33 @@ export QB_UPDATE_SITE="http://127.0.0.1:$PORT/qb"
 
 e2e_start "$APP" Tallybet.exe
 MAIN_PID=$E2E_LAST_PID
-# A first start turns cloud sync on for one synchronisation; without a desktop Dropbox folder
-# that gives the cloud notice once, before the window opens.
-FIRST=$(drv startbox 30 1)
-e2e_check "first start: the cloud notice" grep -qF "So I'm turning cloud sync off." <<<"$FIRST"
+# A first start takes what a Tallybet elsewhere left in the cloud folder; without a desktop
+# Dropbox folder the teacher, who never asked for cloud sync, is not told about it.
 e2e_check "main window appears" drv wait
+e2e_check "first start: no message box about cloud sync" e2e_driver gone '#32770' 1000
+# The Tools menu: every item has its own access letter.
+MNEMONICS=$(e2e_driver resmenu "$(winpath "$APP/Tallybet.exe")" MNU | /usr/bin/python3 -c '
+import sys, collections
+seen = collections.defaultdict(list)
+for line in sys.stdin:
+    f = line.rstrip("\r\n").split("|")
+    if len(f) < 4 or "&" not in f[3]: continue
+    menu = f[0].rsplit(".", 1)[0] if "." in f[0] else "bar"
+    seen[(menu, f[3][f[3].index("&") + 1].lower())].append(f[3])
+print(" ".join("/".join(v) for v in seen.values() if len(v) > 1))')
+e2e_expect_eq "Tallybet menus: no access letter used twice in one menu" "$MNEMONICS" ""
 e2e_expect_eq "caption at rest" "$(drv text 0)" " Tallybet (Quibbet's Score Processor)"
 e2e_expect_eq "start-up info line" "$(drv text 190)" "If you are new to Tallybet, click F1 to read the help file"
 e2e_expect_eq "flash-drive hints" "$(drv list 173 | head -1)" "  Please insert a flash drive!"
 e2e_screenshot tallybet_start >/dev/null
+# The score folder box: a click into it and a folder typed replace the default path whole.
+e2e_expect_eq "default score folder" "$(drv text 202)" 'E:\QB'
+read -r X Y < <(e2e_driver childcenter Quibbet32score 202)
+e2e_timeout 20 xdotool mousemove --sync "$X" "$Y" click 1
+sleep 0.5
+e2e_timeout 20 xdotool type --delay 40 'Z:\class'
+e2e_check "a folder typed into the box replaces the default path" wait_for 'Z:\class' 5 drv text 202
+e2e_expect_eq "no letter of the default path kept" "$(drv text 202)" 'Z:\class'
 
 # 1. Record a folder: four signed lines and one tampered line.
 CLASS=$E2E_DIR/tallybet/class1
@@ -81,6 +99,7 @@ e2e_timeout 30 import -window root "$E2E_SHOTS/tallybet_faked.png" || e2e_screen
 drv answer 1
 e2e_check "message closed" wait_for "I processed 5 scores." 10 drv text 190
 e2e_expect_eq "students listed" "$(drv list 171 | tr '\n' '|')" "Green Anna|McDonald Ron|O'Brien Mary|"
+e2e_expect_eq "the flash-drive hint is gone once a folder's scores are recorded" "$(drv list 173)" ""
 e2e_check "collection readable after recording" readable
 e2e_expect_eq "collection content" "$(shown | tail -3 | tr '\n' '|')" \
   "Green Anna AEM=7 BC=9|McDonald Ron AEM=5|O'Brien Mary R=8|"

@@ -199,6 +199,16 @@ TEST_F(CycleTest, InfoGivesTheBoxesBack) {
   }
 }
 
+// The side box follows the exercise kind that the script sets as the problem starts, also on
+// the first problem after a change of exercise (the kind before asked for the box).
+TEST_F(CycleTest, SideBoxFollowsTheKindSetAsTheProblemStarts) {
+  Load("k:oI\nq:\n*P C:m7\nt:Pick\nc:`12\nc:^12\nA:k\nq:\nj:P\n", 'B');
+  qb::Script.IntVar['m'] = 1;  // the exercise before used the box
+  qb::NextProblem();
+  EXPECT_EQ(qb::Cycle.WaitingState, qb::kWaitOneKey);
+  EXPECT_FALSE(qb::Headless.WorkBoxShown);
+}
+
 TEST_F(CycleTest, ProblemChoiceWithoutRepetition) {
   qb::FillRecentProblems();
   qb::Script.IntVar['x'] = 10;

@@ -152,6 +152,20 @@ TEST_F(LineLayout, StyleBytesChooseFonts) {
   EXPECT_EQ(ops[2].X, 101 + 10 + 12);
 }
 
+TEST_F(LineLayout, ATwoWordHeadingInLargeLettersReadsInOrder) {
+  // The completion heading: each character marked large, the blank too, centred.
+  std::string heading = "\xB5";
+  for (char c : std::string("What talent!")) heading += std::string(1, c) + "\xBC";
+  auto ops = Lay(heading);
+  std::string read;
+  for (size_t i = 0; i < ops.size(); ++i) {
+    read += ops[i].Bytes;
+    if (i > 0) EXPECT_GT(ops[i].X, ops[i - 1].X) << "op " << i << " [" << ops[i].Bytes << "]";
+  }
+  EXPECT_EQ(read, "What talent!");
+  EXPECT_EQ(ops[0].X, 100 + (12 * 72 - 12 * 20) / 2);
+}
+
 TEST_F(LineLayout, GridMarksSnapToColumns) {
   // 0xAA snaps to the grid column of its cell: cells 1-3 are blanks, the mark is cell 4.
   auto ops = Lay("Wide text\xAA" "p");

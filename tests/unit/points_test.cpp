@@ -237,8 +237,7 @@ TEST_F(PointsTest, ProbeRetriesShowTheThreeMessagesThenWrite) {
   EXPECT_EQ(Headless.Messages[2], "Check to see if your flash drive is all right.");
   EXPECT_EQ(HeadlessPoints.Beeps, 3);
   EXPECT_EQ(ReadAll(dir / "Score.qb"), "ABCDE GREEN ANNA AEM5\r\n");
-  EXPECT_TRUE(fs::exists(dir / "Temp.tmp"));
-  EXPECT_EQ(fs::file_size(dir / "Temp.tmp"), 0u);
+  EXPECT_FALSE(fs::exists(dir / "Temp.tmp")) << "the write probe was left in the data folder";
 }
 
 TEST_F(PointsTest, FourFailedProbesLeaveTheFileAlone) {

@@ -64,8 +64,10 @@ TEST_F(TitleTest, CaptionTexts) {
        " Quibbet Set A (EM) - Score (level 5) = 40"},
       {"level 0 shows no points", 'A', "aEH.Easier.Harder", "bMT.M.T", "0", 40, 0, 5,
        " Quibbet Set A (EM) - Scoring is OFF"},
-      {"low points show as -99", 'B', "aCDEFHIS.C.D", "", "9", -150, 0, 5,
-       " Quibbet Set B (C) - Score (level 9) = -99"},
+      {"points below 0 during a problem show as 0", 'B', "aCDEFHIS.C.D", "", "9", -18, 0, 5,
+       " Quibbet Set B (C) - Score (level 9) = 0"},
+      {"far below 0 too", 'B', "aCDEFHIS.C.D", "", "9", -150, 0, 5,
+       " Quibbet Set B (C) - Score (level 9) = 0"},
       {"three characters at most", 'B', "aCDEFHIS.C.D", "", "9", 1234, 0, 5,
        " Quibbet Set B (C) - Score (level 9) = 123"},
       {"no settings rows", 'Q', "", "", "7", 20, 0, 5, " Quibbet Set Q - Score (level 7) = 20"},
@@ -124,6 +126,19 @@ TEST_F(TitleTest, ActionButtonCaptions) {
   ShowActionButton("0");
   std::vector<std::string> expected = {kNextProblemCaption, "", "0"};
   EXPECT_EQ(HeadlessPoints.ActionButtonCalls, expected);
+}
+
+TEST_F(TitleTest, ActionButtonHidesTheKeysUnderIt) {
+  // A typed answer waits, keys showing; a continue button comes over the keyboard.
+  TitleLine.OnscreenKeyboardOn = true;
+  Cycle.WaitingState = kWaitTyped;
+  Script.StrVar['@'] = "pq";
+  RefreshKeyboard();
+  ASSERT_NE(HeadlessPoints.KeyMask.find('1'), std::string::npos);
+  ShowActionButton(kContinueCaption);
+  EXPECT_EQ(HeadlessPoints.KeyMask.find('1'), std::string::npos) << "keys still shown under the button";
+  ShowActionButton("0");
+  EXPECT_EQ(HeadlessPoints.KeyMask[62 - KeyIndex("P")], '1') << "keys not back after the button";
 }
 
 TEST_F(TitleTest, KeyTableHasSixtyThreeKeysInSevenRows) {

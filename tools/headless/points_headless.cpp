@@ -27,7 +27,9 @@ int ShellProbeCreate(const std::string& path) {
     if (errno == ENOENT || errno == ENODEV || errno == ENXIO) return 152;
     return errno ? errno : -1;
   }
-  return std::fclose(f) == 0 ? 0 : -1;
+  if (std::fclose(f) != 0) return -1;
+  std::remove(path.c_str());
+  return 0;
 }
 
 void ShellBeep() { ++HeadlessPoints.Beeps; }

@@ -87,7 +87,9 @@ void RunScript() {
   // Long steps pump messages: a button or key arriving meanwhile must not start a second run
   // inside this one (nor inside INFO or the completion screen).
   if (!Script.SetLoaded || Cycle.WaitingState >= kWaitRunning) return;
-  if (Cycle.WaitingState == kWaitNoProblem) {
+  const bool problemStarts = Cycle.WaitingState == kWaitNoProblem;
+  const int32_t kindBefore = Script.IntVar['m'];
+  if (problemStarts) {
     Page.Highlight = RedSpan{};
     PlaceWorkBoxForProblem();
   }
@@ -96,6 +98,9 @@ void RunScript() {
   Cycle.ScriptStalled = false;
   if (Cycle.InputMode == 30) StarredLineFeedback();
   RunLines();
+  // The script names the exercise kind as a problem starts: after a change of exercise the
+  // side box was placed by the kind of the exercise before, and is placed again.
+  if (problemStarts && Script.IntVar['m'] != kindBefore) PlaceWorkBoxForProblem();
   ShellShowAnswerBox(Cycle.AnswerBoxRequested);
   if (Points.PointsChanged) UpdateTitleLine();
   if (Cycle.WaitingState == kWaitNoProblem) {

@@ -67,8 +67,9 @@ void ShellNewRandomColors();
 // The data folder (ends in a backslash) and whether it is on a flash drive.
 std::string ShellDataFolder();
 bool ShellDataOnFlashDrive();
-// Create (or truncate) an empty file and close it: 0 done, 150 the medium is write-protected,
-// 152 the drive is not ready (or gone), any other value another failure.
+// Test that a file can be written there: create it, close it and remove it again, so that
+// nothing is left behind. 0 done, 150 the medium is write-protected, 152 the drive is not
+// ready (or gone), any other value another failure.
 int ShellProbeCreate(const std::string& path);
 // The system's warning beep.
 void ShellBeep();

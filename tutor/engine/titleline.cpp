@@ -40,7 +40,10 @@ std::string ComposeTitleText() {
     text += "  Keys: shift pauses & 1-9 control speed: ";
     text += static_cast<char>('0' + std::clamp(Demo.DemoSpeed, 1, 9));
   } else if (Script.StrVar['s'] != "0") {
-    int32_t points = std::max<int32_t>(Script.IntVar['s'], -99);
+    // Points below 0 during a problem become 0 when it ends ("k:l"), and the student is told
+    // that an exercise begins at 0: the caption never shows less, so a wrong try does not
+    // show as a debt that a right try then seems to repay.
+    int32_t points = std::max<int32_t>(Script.IntVar['s'], 0);
     std::string shown = std::to_string(points);
     if (shown.size() > 3) shown = shown.substr(0, 3);
     text += " - Score (level " + Script.StrVar['s'] + ") = " + shown;
@@ -92,15 +95,20 @@ void RefreshToolButtons() { ShellSetToolButtons(ToolButtonsShown(Cycle.ToolLette
 // ------------------------------------------------------------------ action button
 
 void ShowActionButton(const std::string& caption) {
+  // The button stands over the onscreen keyboard: its keys hide while it shows and come back
+  // when it goes.
   if (caption == "0") {
-    if (TitleLine.ActionButtonShown) ShellShowActionButton("0");
+    const bool was = TitleLine.ActionButtonShown;
+    if (was) ShellShowActionButton("0");
     TitleLine.ActionButtonShown = false;
     TitleLine.ActionButtonCaption.clear();
+    if (was) RefreshKeyboard();
     return;
   }
   if (caption.size() > 1) {
     TitleLine.ActionButtonShown = true;
     TitleLine.ActionButtonCaption = caption;
+    RefreshKeyboard();
     ShellShowActionButton(caption);
     return;
   }

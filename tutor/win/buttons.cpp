@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "resources/tutor/resource.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/paintcalc.h"
 #include "tutor/engine/shell.h"
@@ -17,6 +18,10 @@ namespace qb {
 HWND ActionButton = nullptr;
 
 namespace {
+
+// Places of the Tools and Help menus on the menu bar (File, Options, Tools, Help).
+constexpr int kToolsMenuPosition = 2;
+constexpr int kHelpMenuPosition = 3;
 
 bool HaveWindow() { return MainWindow && MainWindow != GetDesktopWindow() && IsWindow(MainWindow); }
 
@@ -132,9 +137,21 @@ void ShellWaitForContinue() {
     ShowActionButton("0");
     return;
   }
+  // While the engine waits here, whatever would change the exercise or run the engine is
+  // grayed: the File and Options menus, the picture buttons, and in the Tools menu the update
+  // and the demo. Viewing, e-mailing and copying scores stay open (the completion page sends
+  // the student to them), and so does the Help menu.
   HMENU bar = GetMenu(MainWindow);
   const int items = bar ? GetMenuItemCount(bar) : 0;
-  for (int i = 0; i < items; ++i) EnableMenuItem(bar, i, MF_BYPOSITION | MF_GRAYED);
+  for (int i = 0; i < items; ++i)
+    if (i != kToolsMenuPosition && i != kHelpMenuPosition) EnableMenuItem(bar, i, MF_BYPOSITION | MF_GRAYED);
+  HMENU tools = bar ? GetSubMenu(bar, kToolsMenuPosition) : nullptr;
+  UINT engineItems[2] = {CMD_UPDATE, CMD_DEMO};
+  UINT wasGrayed[2] = {0, 0};
+  for (int k = 0; tools && k < 2; ++k) {
+    wasGrayed[k] = GetMenuState(tools, engineItems[k], MF_BYCOMMAND) & MF_GRAYED;
+    EnableMenuItem(tools, engineItems[k], MF_BYCOMMAND | MF_GRAYED);
+  }
   DrawMenuBar(MainWindow);
   // The button's click (command 1) or the space bar removes it.
   MSG msg;
@@ -146,6 +163,9 @@ void ShellWaitForContinue() {
     bar = GetMenu(MainWindow);
     for (int i = 0; bar && i < GetMenuItemCount(bar); ++i)
       EnableMenuItem(bar, i, MF_BYPOSITION | MF_ENABLED);
+    tools = bar ? GetSubMenu(bar, kToolsMenuPosition) : nullptr;
+    for (int k = 0; tools && k < 2; ++k)
+      if (!wasGrayed[k]) EnableMenuItem(tools, engineItems[k], MF_BYCOMMAND | MF_ENABLED);
     DrawMenuBar(MainWindow);
   }
   if (TitleLine.ActionButtonShown) ShowActionButton("0");
@@ -165,6 +185,7 @@ int ShellProbeCreate(const std::string& path) {
   SetErrorMode(old);
   if (file != INVALID_HANDLE_VALUE) {
     CloseHandle(file);
+    DeleteFileW(Wide(path).c_str());  // only a probe: the data folder keeps no empty file
     return 0;
   }
   switch (error) {

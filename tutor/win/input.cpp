@@ -32,6 +32,10 @@ bool WaitPointerOn = false;
 namespace {
 
 bool PromptEverShown = false;
+// Where the pointer stood when the page last changed under it. Windows reports a "move" there
+// when the page changes (new buttons, a repaint) without the pointer moving; that must not
+// pick the choice that happens to lie under it on the new page.
+POINT StillPointer = {-1, -1};
 std::string SavedBottomLines[5];  // lines 20..23 replaced by the set P help
 bool BottomLinesSaved = false;
 
@@ -86,12 +90,19 @@ int VennRegionUnderPointer(int x, int y) {
 }
 
 void RunAfterAnswer() {
+  NotePointerStill();
   if (AnswerBoxShown) HideAnswerBox();
   RunScript();
   RedrawTitle();
 }
 
 }  // namespace
+
+void NotePointerStill() {
+  POINT p;
+  if (!MainWindow || !GetCursorPos(&p) || !ScreenToClient(MainWindow, &p)) return;
+  StillPointer = p;
+}
 
 void ApplyPointer() {
   if (WaitPointerOn) {
@@ -136,8 +147,10 @@ void HighlightChoice() {
 
 void ReapplyHighlight(HDC dc) {
   if (IsEmptyRect(HighlightRect)) return;
-  if (Cycle.WaitingState != kWaitOneKey || Cycle.ShownIndex < 1) {
+  // A highlight left from an earlier question (a new one starts with no choice) is dropped.
+  if (Cycle.WaitingState != kWaitOneKey || Cycle.ShownIndex < 1 || Cycle.ChoiceIndex != Cycle.ShownIndex) {
     HighlightRect = {0, 0, 0, 0};
+    Cycle.ShownIndex = 0;
     return;
   }
   InvertRect(dc, &HighlightRect);
@@ -164,6 +177,7 @@ void OnCharacter(unsigned char c) {
       GetCursorPos(&LastPointerPos);
       ScreenToClient(MainWindow, &LastPointerPos);
     }
+    NotePointerStill();
     bool given = OneKeyAnswer(c);
     if (!given) {
       if (Cycle.ChoiceIndex != before) HighlightChoice();
@@ -188,6 +202,7 @@ void OnCharacter(unsigned char c) {
   if (Paint.ColorScheme == 10 && Cycle.ToolLetters.find('R') != std::string::npos) ShellNewRandomColors();
   if (Cycle.WaitingState == kWaitNoProblem) ShowActionButton("0");
   if (answered) {
+    NotePointerStill();
     NextProblem();
     RedrawTitle();
   }
@@ -211,6 +226,8 @@ void OnMouseMove(int x, int y) {
   if (Cycle.RunMode != 0) return;  // demo or finishing
   int oldKind = PointerKind;
   if (PointerKind != 3) PointerKind = 0;
+  const bool still = x == StillPointer.x && y == StillPointer.y;
+  if (!still) StillPointer = {-1, -1};
   if (Cycle.WaitingState == kWaitNoProblem && Script.SetLoaded && !PromptEverShown && !TitleLine.ActionButtonShown) {
     PromptEverShown = true;
     ShowActionButton("Click button or hit spacebar for next problem");
@@ -219,7 +236,9 @@ void OnMouseMove(int x, int y) {
   if (VennRegionUnderPointer(x, y) > 0) {
     PointerKind = 4;  // a region to click
   } else if (Script.SetLoaded && Cycle.WaitingState > 0 && FocusInMainOrBoxes()) {
-    if (Cycle.WaitingState == kWaitOneKey) {
+    if (still) {
+      // The page changed under a pointer that did not move: nothing is picked yet.
+    } else if (Cycle.WaitingState == kWaitOneKey) {
       UpdateChoiceUnderPointer(x, y);
     } else if (TakenLine < 1 && Cycle.InputMode == 13) {
       int old = Cycle.ChoiceIndex;
@@ -289,16 +308,21 @@ void OnLeftButtonUp(int x, int y) {
   else if (Cycle.InputMode == 13) answer = FallacyCode(Cycle.ChoiceIndex);
   else if (Cycle.ChoiceIndex <= OptionCount()) answer = std::string(1, Script.StrVar['`'][Cycle.ChoiceIndex - 1]);
   if (Cycle.InputMode == 13) {
+    // A click on a fallacy answers with its code, as typing the code and Enter would.
     SetWindowTextBytes(AnswerBox, answer);
     if (AnswerBoxShown) {
       SetFocus(AnswerBox);
       SendMessageW(AnswerBox, EM_SETSEL, 0x7FFF, 0x7FFF);
+      Cycle.ChoiceIndex = 0;
+      HighlightChoice();
+      SubmitAnswerBox();
     }
     return;
   }
   if (Cycle.WaitingState != kWaitOneKey) return;
   int layout = Cycle.InputMode;
   if (AnswerBoxShown) HideAnswerBox();
+  NotePointerStill();
   SubmitKeyAnswer(answer);  // runs the script
   if (layout != 12) {
     Cycle.ChoiceIndex = 0;
@@ -337,6 +361,7 @@ void SubmitAnswerBox() {
   size_t a = answer.find_first_not_of(' ');
   if (a == std::string::npos) return;  // empty: nothing happens
   if (Cycle.RunMode != 1) SetFocus(MainWindow);
+  NotePointerStill();
   // The engine stores the answer, hides the box, writes the answer and runs the script.
   SubmitAnswer(typed);
   UpdateWindow(MainWindow);
@@ -369,6 +394,7 @@ void FilterWorkBox(bool enter) {
   SendMessageW(WorkBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   int caret = static_cast<int>(end);
   std::string out;
+  bool selectAll = false;
   if (Script.CurrentSet == 'P') {
     out = FilterCalculatorText(text, caret);
     bool valid = false;
@@ -379,12 +405,18 @@ void FilterWorkBox(bool enter) {
     if (enter) {
       if (!AnswerBoxShown) {
         SetFocus(MainWindow);
-      } else {
-        if (valid) {
-          SetWindowTextBytes(AnswerBox, value);
-          SendMessageW(AnswerBox, EM_SETSEL, 0x7FFF, 0x7FFF);
+      } else if (valid) {
+        // Enter again on the same calculation, whose value is the answer now, hands it in.
+        if (out == text && WindowTextBytes(AnswerBox) == value) {
+          SubmitAnswerBox();
+          return;
         }
-        SetFocus(AnswerBox);
+        // The value goes into the answer; the focus stays in the calculator, so that the
+        // next calculation typed goes there too (Tab or a click on the answer leaves it).
+        // The calculation is selected: typing starts a new one, an arrow key goes on with it.
+        SetWindowTextBytes(AnswerBox, value);
+        SendMessageW(AnswerBox, EM_SETSEL, 0x7FFF, 0x7FFF);
+        selectAll = true;
       }
     }
   } else {
@@ -394,6 +426,7 @@ void FilterWorkBox(bool enter) {
     SetWindowTextBytes(WorkBox, out);
     SendMessageW(WorkBox, EM_SETSEL, caret, caret);
   }
+  if (selectAll) SendMessageW(WorkBox, EM_SETSEL, 0, -1);
 }
 
 void PlaceAnswerBox() {

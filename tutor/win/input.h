@@ -24,6 +24,9 @@ void FilterWorkBox(bool enter);
 void PlaceAnswerBox();
 void HideAnswerBox();
 void HighlightChoice();
+// Notes where the pointer stands as the page changes under it: until it moves, no listed
+// answer under it is highlighted.
+void NotePointerStill();
 // Inverts the highlighted listed answer again after a repaint wiped it.
 void ReapplyHighlight(HDC dc);
 // The side scratch box: created on demand, placed by set.

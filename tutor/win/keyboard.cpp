@@ -7,6 +7,7 @@
 #include "tutor/engine/shell.h"
 #include "tutor/engine/titleline.h"
 #include "tutor/win/appstate.h"
+#include "tutor/win/input.h"
 #include "shared/win/wintext.h"
 
 namespace qb {
@@ -107,6 +108,17 @@ void Inject(WORD vk, wchar_t ch) {
   SendInput(1, &in, sizeof(INPUT));
 }
 
+// Where a key press goes: the side box while the student works in it, the answer box while it
+// is open, and otherwise the page (one-key answers, the next problem). An edit box that is
+// hidden never gets it: typing would vanish there and the focus would stay out of reach of
+// the physical keyboard too.
+HWND KeyTarget() {
+  if (TitleLine.FocusInWorkBox && LastEditBox == WorkBox && WorkBox && IsWindowVisible(WorkBox))
+    return WorkBox;
+  if (AnswerBoxShown && AnswerBox && IsWindowVisible(AnswerBox)) return AnswerBox;
+  return MainWindow;
+}
+
 }  // namespace
 
 void PlaceKeyboard() {
@@ -182,8 +194,7 @@ bool IsKeyboardKey(HWND window) {
 bool OnKeyboardCommand(int command) {
   if (command < kKeyIdBase || command > 3000) return false;
   const int code = command - kKeyIdBase;
-  HWND target = LastEditBox && IsWindow(LastEditBox) ? LastEditBox : MainWindow;
-  SetFocus(target);
+  SetFocus(KeyTarget());
   if (code == 10) {
     TitleLine.CapsOn = !TitleLine.CapsOn;
     Relabel();

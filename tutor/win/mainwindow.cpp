@@ -241,6 +241,7 @@ void OnActionButton() {
   if (Cycle.WaitingState != kWaitNoProblem) return;
   if (WorkBox) SetWindowTextW(WorkBox, L"");
   if (Paint.ColorScheme == 10) ShellNewRandomColors();
+  NotePointerStill();  // the button goes and the new page lies under the pointer
   NextProblem();
   UpdateTitleLine();
 }

@@ -150,7 +150,8 @@ int Usage() {
   Out("usage: qbdriver wait|gone|count|caption|waitcaption|text|visible|command|post|send|close|"
       "menuselect|rect|move|state|show|focus|settext|children|childrect|childrects|click|checked|"
       "combo|comboselect|comboitems|menutext|menustate|childcenter|list|pid|editstyle CLASS [ARGS]");
-  Out("       qbdriver resmenu|resaccel PROGRAM.EXE");
+  Out("       qbdriver resmenu PROGRAM.EXE [MENU]   (default menu QB)");
+  Out("       qbdriver resaccel PROGRAM.EXE");
   Out("       qbdriver resdialog PROGRAM.EXE NAME [MS]");
   Out("       qbdriver record FILE [ARGS...]   (append ARGS as one line to FILE: a stand-in handler)");
   Out("       qbdriver charpos CLASS ID TEXT   (screen point of TEXT's first character in edit ID)");
@@ -196,11 +197,12 @@ int wmain(int argc, wchar_t** argv) {
     }
   }
   if (cmd == "resmenu" || cmd == "resaccel") {
-    // Reads the menu or accelerator table "QB" straight from a program file's resources.
+    // Reads the menu (named by the third argument, default "QB") or the accelerator table "QB"
+    // straight from a program file's resources.
     HMODULE m = LoadLibraryExW(cls.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (!m) return Out("cannot load"), 1;
     if (cmd == "resmenu") {
-      HMENU menu = LoadMenuW(m, L"QB");
+      HMENU menu = LoadMenuW(m, FromUtf8(arg(2, "QB")).c_str());
       if (!menu) return Out("no menu"), 1;
       DumpMenu(menu, "");
     } else {

@@ -23,7 +23,8 @@
 #                                  answer right from the next-problem wait (see below)
 #   score_records                  number of records in Score.qb (nothing when there is none)
 #   check_new_record WHAT CODE BEFORE [NAME]
-#                                  one more record, for CODE (with level), qbtool accepts all
+#                                  one more record, for CODE (with level), qbtool accepts all,
+#                                  and no write probe (Temp.tmp) left beside it
 #   leave_completion               from the completion screen back to the next-problem wait
 
 CLASS=${CLASS:-Quibbet32rmx}
@@ -286,6 +287,7 @@ check_new_record() {
   e2e_check "$what: one more record, for $code, which qbtool accepts" \
     bash -c '[ "$3" = $(( ${4:-0} + 1 )) ] && [[ "$(tail -1 <<<"$1")" == ok$'"'"'\t'"'"'*" $5 $2" ]] && ! grep -qv "^ok" <<<"$1"' \
     _ "$check" "$code" "$after" "$before" "$name"
+  e2e_check "$what: the write probe left no Temp.tmp in the data folder" test ! -e "$QBDIR/Temp.tmp"
 }
 
 # Keys before the continue button are dropped, so the space bar is pressed until the peek
