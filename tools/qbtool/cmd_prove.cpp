@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "tests/support/proof_oracle.h"
+#include "shared/core/charset.h"
 #include "tools/qbtool/qbtool.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/page.h"
@@ -37,6 +38,29 @@ std::string ReadDriver() {
     if (!text.empty()) return text;
   }
   return "";
+}
+
+// Well-formed UTF-8 holding some character beyond ASCII (a single symbol byte of our alphabet,
+// such as 0xE0, is not).
+bool IsUtf8Text(const std::string& text) {
+  bool wide = false;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) return false;
+    for (int k = 1; k <= extra; ++k)
+      if ((static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0xC0) != 0x80) return false;
+    wide = wide || extra > 0;
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return wide;
+}
+
+// A problem in any notation: typed keys ("\\" for not identical), the symbols in UTF-8, or the
+// alphabet's own bytes; the result is the internal form, not-identical written as a negation.
+std::string ProblemToInternal(const std::string& problem) {
+  std::string text = IsUtf8Text(problem) ? qb::Utf8ToBytes(problem) : problem;
+  return qb::NotIdenticalAsNegation(qb::StripSpaces(qb::TypedToSymbols(text)));
 }
 
 bool ParseCount(const std::string& text, long long low, long long high, long long& value) {
@@ -74,7 +98,7 @@ int CmdProve(const std::vector<std::string>& args) {
   for (unsigned char c : problem)
     if (c < 0x20) return qbtool::Fail("PROBLEM holds a control character");
   // Every formula must be well formed: a proof of a garbled text would teach nothing.
-  const std::string internal = qb::StripSpaces(qb::TypedToSymbols(problem));
+  const std::string internal = ProblemToInternal(problem);
   size_t from = 0;
   int formulas = 0;
   while (from < internal.size()) {
@@ -91,7 +115,7 @@ int CmdProve(const std::vector<std::string>& args) {
   const std::string driver = ReadDriver();
   if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_SETS_DIR)");
 
-  qb::ProofRun run = qb::ProveArgument(qb::TypedToSymbols(problem), set, driver, static_cast<int>(number));
+  qb::ProofRun run = qb::ProveArgument(internal, set, driver, static_cast<int>(number));
   for (int line = 1; line <= qb::kPageLines; ++line) {
     std::string s = qb::Page.ScreenLines[line];
     size_t end = s.find_last_not_of(' ');

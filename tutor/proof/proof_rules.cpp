@@ -303,7 +303,18 @@ void RuleDropUniversalOld(int t) {
   }
   for (char c : Proof.LiveLetters) {
     std::string inst = Instantiate(B, x[0], c);
-    if (HaveLine(inst, t)) continue;
+    if (HaveLine(inst, t) || Offered(Proof.WorldPrefix[t] + inst)) continue;
+    SetHint("Can you drop the " + LQ + "(" + x + ")" + RQ + " in " + N(t) + " using an old letter?", t, -1);
+    StepFrom(t, inst, false);
+  }
+}
+
+void RuleDropUniversalClosing(int t) {
+  const std::string x = LeftPart(t), B = RightPart(t);
+  if (x.size() != 1) return;
+  for (char c : Proof.LiveLetters) {
+    std::string inst = Instantiate(B, x[0], c);
+    if (HaveLine(inst, t) || !HaveLine(Contradictory(inst), t) || Offered(Proof.WorldPrefix[t] + inst)) continue;
     SetHint("Can you drop the " + LQ + "(" + x + ")" + RQ + " in " + N(t) + " using an old letter?", t, -1);
     StepFrom(t, inst, false);
   }
@@ -421,10 +432,20 @@ void RuleDropWeak(int t) {
   }
 }
 
+// Some live line of this world holds an imperative outside every modal and deontic operator.
+static bool HasOutsideScopeInWorld(const std::string& world) {
+  for (int k = 1; k <= Proof.LastLine; ++k)
+    if (Proof.Live[k] && Proof.WorldPrefix[k] == world && HasOutsideScope(Proof.Wff[k], true, true)) return true;
+  return false;
+}
+
 // Targets of a strong drop: first lines of worlds from page line `from` on.
 static int FirstTargetLine() { return Proof.ConclusionLine == 1 ? 2 : 1; }
 
-void RuleDropBox(int t) {
+// In belief logic a box goes first into the belief and plain worlds; the drops into the actual
+// world and into deontic worlds come after them (late), but they are there: a refutation must
+// make every boxed line true in every world it shows.
+void RuleDropBox(int t, bool late) {
   const std::string B = RightPart(t), n = N(t);
   bool modalized = true;  // no live actual-world line has an unmodalized letter
   for (int k = 1; k <= Proof.LastLine; ++k)
@@ -433,6 +454,11 @@ void RuleDropBox(int t) {
   for (int j = FirstTargetLine(); j <= Proof.LastLine; ++j) {
     if (!Proof.FirstOfWorld[j]) continue;
     const std::string& target = Proof.WorldPrefix[j];
+    const bool lateTarget = Script.CurrentSet == 'O' && (target.empty() || target.back() == 'D');
+    if (lateTarget != late) {
+      tried = true;
+      continue;
+    }
     if (target.empty() && modalized) {
       if (!HaveIn(B, "")) {
         TrapBegin(B);
@@ -447,9 +473,8 @@ void RuleDropBox(int t) {
     }
     tried = true;
     if (HaveIn(B, target)) continue;
-    bool poor = (target.find('D') != std::string::npos &&
-                 (B.find('R') != std::string::npos || B.find('O') != std::string::npos)) ||
-                (Script.CurrentSet == 'O' && (target.empty() || target.back() == 'D'));
+    bool poor = target.find('D') != std::string::npos &&
+                (B.find('R') != std::string::npos || B.find('O') != std::string::npos);
     if (poor) {
       TrapBegin(target + B);
       Line("t:Dropping " + LQ + BOX + RQ + " from " + n + " here won" + AP + "t help:  " + LQ + "$\\" + RQ);
@@ -466,7 +491,7 @@ void RuleDropBox(int t) {
     }
     Line("j:!!");
   }
-  if (!tried) {
+  if (!tried && !late) {
     TrapBegin("W" + B);
     Line("g:Bad strategy with " + n + ":  " + LQ + "$\\" + RQ);
     Line("t:");
@@ -479,17 +504,66 @@ void RuleDropBox(int t) {
   }
 }
 
+// A live line that has, or may come to have, a deontic world of its own: an R, or an O behind a
+// negation (it turns into an R), anywhere in a live line.
+static bool DeonticWorldAhead() {
+  for (int k = 1; k <= Proof.LastLine; ++k) {
+    if (!Proof.Live[k]) continue;
+    if (Proof.WorldPrefix[k].find('D') != std::string::npos) return true;
+    const std::string& f = Proof.Wff[k];
+    for (size_t i = 0; i + 1 < f.size(); ++i) {
+      const char c = f[i], c1 = f[i + 1];
+      if (!(IsCapital(c1) || c1 == '(' || c1 == NOT || c1 == BOX || c1 == DIA)) continue;
+      const bool negated = i > 0 && f[i - 1] == NOT;
+      if ((c == 'R' && !negated) || (c == 'O' && negated)) return true;
+    }
+  }
+  return false;
+}
+
+// A descriptive letter (a capital with no underscore after its terms) outside every modal and
+// deontic operator of f.
+static bool HasDescriptiveLetter(const std::string& f) {
+  const int n = static_cast<int>(f.size());
+  for (int i = 0; i < n;) {
+    const char c = f[i], c1 = i + 1 < n ? f[i + 1] : '\0';
+    if (c == BOX || c == DIA ||
+        ((c == 'O' || c == 'R') && (IsCapital(c1) || c1 == '(' || c1 == NOT || c1 == BOX || c1 == DIA))) {
+      i = std::max(i + 1, SubformulaEnd(f, i + 1));
+      continue;
+    }
+    if (IsCapital(c)) {
+      int k = i + 1;
+      while (k < n && IsSmall(f[k])) ++k;
+      if (k >= n || f[k] != '_') return true;
+      i = k;
+      continue;
+    }
+    ++i;
+  }
+  return false;
+}
+
+// Dropping the ought of line t into the actual world, which holds no imperatives, can lead to a
+// contradiction only through a descriptive part of its content or by meeting another ought's.
+static bool OughtIntoActualHelps(int t) {
+  if (HasDescriptiveLetter(RightPart(t))) return true;
+  for (int k = 1; k <= Proof.LastLine; ++k)
+    if (k != t && Proof.Usable[k] && Proof.Kind[k] == 'o' && Proof.WorldPrefix[k] == Proof.WorldPrefix[t]) return true;
+  return false;
+}
+
+bool OughtIntoActualFallback(int t) {
+  if (HasOutsideScopeInWorld(Proof.WorldPrefix[t])) return true;
+  return OughtIntoActualHelps(t);
+}
+
 void RuleDropOught(int t) {
   const std::string B = RightPart(t), n = N(t), own = Proof.WorldPrefix[t];
-  bool imperatives = false;
-  for (int k = 1; k <= Proof.LastLine; ++k)
-    if (Proof.Live[k] && Proof.WorldPrefix[k] == own && HasOutsideScope(Proof.Wff[k], true, true)) imperatives = true;
-  // With no deontic world yet, the strategy itself drops an actual-world ought into the actual
-  // world (a fallback of the strategy); typed earlier, that step is accepted, not called bad.
-  bool anyDeontic = false;
-  for (int k = 1; k <= Proof.LastLine; ++k)
-    if (Proof.Live[k] && Proof.WorldPrefix[k].find('D') != std::string::npos) anyDeontic = true;
-  const bool intoActual = !imperatives && own.empty() && !anyDeontic;
+  const bool imperatives = HasOutsideScopeInWorld(own);
+  // With no deontic world now or to come, the strategy itself drops an actual-world ought into
+  // the actual world when that can help (a fallback); typed earlier, that step is accepted.
+  const bool intoActual = !imperatives && own.empty() && OughtIntoActualHelps(t) && !DeonticWorldAhead();
   if (!intoActual && !imperatives && !HaveIn(B, own)) {
     TrapBegin(own + B);
     Line("g:Bad strategy with " + n + ":  " + LQ + "$\\" + RQ);

@@ -42,6 +42,8 @@ std::string Quote(const std::string& s);
 // Some live line holds exactly this formula in this world.
 bool HaveIn(const std::string& formula, const std::string& world);
 bool AnyOffer();
+// This answer is already among the request's accepted answers.
+bool Offered(const std::string& answer);
 
 // ---------------------------------------------------------------- hints
 // Emphasis marks on the first occurrence of text on a page line.
@@ -81,11 +83,15 @@ void AssumeTraps(int t);
 void RuleAssume(int t, bool& hinted);
 void RuleDropExistential(int t);
 void RuleDropUniversalOld(int t);
+// Instances with old letters whose contradictory is live (they close the block next step).
+void RuleDropUniversalClosing(int t);
 void RuleDropUniversalNew(int t);
 // Drop diamond (kind p), drop R (r), B- (B) and B+ into a new belief world (b, fallback).
 void RuleDropWeak(int t);
-void RuleDropBox(int t);
+void RuleDropBox(int t, bool late);
 void RuleDropOught(int t);
+// The fallback drop of the actual-world ought of line t into the actual world can help.
+bool OughtIntoActualFallback(int t);
 void RuleKant(int t, bool needConflict);
 void RuleBeliefPlus(int t);
 void RuleIndicativeTransfer(int t);

@@ -141,6 +141,10 @@ static void Strategy() {
   // Negated self-identities
   for (int t = 1; t <= Proof.LastLine; ++t)
     if (Proof.Live[t] && Proof.Kind[t] == 'I') RuleNegatedSelfIdentity(t);
+  // A universal instance that contradicts a live line closes the block at once: it comes before
+  // the main pass, above all before another existential drop, which may go on for ever.
+  for (int t = 1; t <= Proof.LastLine; ++t)
+    if (Proof.Usable[t] && Proof.Kind[t] == 'u') RuleDropUniversalClosing(t);
   // Main pass
   for (int t = 1; t <= Proof.LastLine; ++t) {
     if (!Proof.Usable[t]) continue;
@@ -165,11 +169,13 @@ static void Strategy() {
     switch (Proof.Kind[t]) {
       case 'u': RuleDropUniversalOld(t); break;
       case 'b': RuleBeliefPlus(t); break;
-      case 'n': RuleDropBox(t); break;
+      case 'n': RuleDropBox(t, false); break;
       case 'o': RuleDropOught(t); break;
       default: break;
     }
   }
+  for (int t = 1; t <= Proof.LastLine; ++t)
+    if (Proof.Usable[t] && Proof.Kind[t] == 'n') RuleDropBox(t, true);
   // Indicative transfer
   for (int t = 1; t <= Proof.LastLine; ++t)
     if (Proof.Live[t]) RuleIndicativeTransfer(t);
@@ -210,7 +216,8 @@ static void Strategy() {
       if (!Proof.Usable[t]) continue;
       if (Proof.Kind[t] == 'u' && Proof.LiveLetters.empty()) RuleDropUniversalNew(t);
       if (Proof.Kind[t] == 'n' && !anyPrefix) DropIntoActual(t, RightPart(t));
-      if (Proof.Kind[t] == 'o' && !anyDeontic && Proof.WorldPrefix[t].empty()) DropIntoActual(t, RightPart(t));
+      if (Proof.Kind[t] == 'o' && !anyDeontic && Proof.WorldPrefix[t].empty() && OughtIntoActualFallback(t))
+        DropIntoActual(t, RightPart(t));
     }
   }
   // Kant's law for every ought whose possibility is missing: after the direct steps above, but
