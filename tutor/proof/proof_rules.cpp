@@ -309,6 +309,129 @@ void RuleDropUniversalOld(int t) {
   }
 }
 
+// ---- ranking the instances of universals
+// A three-valued reading of a formula's truth-functional skeleton against the live lines of a
+// world: a part that is not built with the squiggle and the two-place connectives is true when
+// it is a live line, false when its contradictory is, else unknown.
+namespace {
+enum Truth { kFalse = 0, kTrue = 1, kUnknown = 2 };
+
+// `fixed` (when not empty) is a part taken to have the value `fixedValue`.
+struct Reading {
+  const std::string& World;
+  std::vector<std::string> Unknown;
+  std::string Fixed;
+  Truth FixedValue = kUnknown;
+};
+
+Truth ReadPart(const std::string& s, size_t& i, Reading& r) {
+  if (i >= s.size()) return kUnknown;
+  if (s[i] == NOT) {
+    const size_t from = i;
+    Truth v = ReadPart(s, ++i, r);
+    // A negated part may stand on the page as it is (a negated quantifier, say).
+    if (v == kUnknown) {
+      const std::string part = s.substr(from, i - from);
+      if (HaveIn(part, r.World)) return kTrue;
+      if (HaveIn(Contradictory(part), r.World)) return kFalse;
+    }
+    return v == kUnknown ? kUnknown : (v == kTrue ? kFalse : kTrue);
+  }
+  const char c1 = i + 1 < s.size() ? s[i + 1] : '\0';
+  if (s[i] == '(' && !IsVariable(c1) && c1 != SOME) {
+    ++i;
+    Truth a = ReadPart(s, i, r);
+    if (i >= s.size()) return kUnknown;
+    const char op = s[i++];
+    Truth b = ReadPart(s, i, r);
+    if (i < s.size() && s[i] == ')') ++i;
+    if (op == IF) a = a == kUnknown ? kUnknown : (a == kTrue ? kFalse : kTrue);
+    if (op == AND) return a == kFalse || b == kFalse ? kFalse : (a == kTrue && b == kTrue ? kTrue : kUnknown);
+    if (op == OR || op == IF) return a == kTrue || b == kTrue ? kTrue : (a == kFalse && b == kFalse ? kFalse : kUnknown);
+    if (a == kUnknown || b == kUnknown) return kUnknown;
+    return a == b ? kTrue : kFalse;
+  }
+  const size_t end = std::max(i + 1, static_cast<size_t>(SubformulaEnd(s, static_cast<int>(i))));
+  const std::string part = s.substr(i, end - i);
+  i = end;
+  if (part == r.Fixed) return r.FixedValue;
+  if (HaveIn(part, r.World)) return kTrue;
+  if (HaveIn(Contradictory(part), r.World)) return kFalse;
+  if (std::find(r.Unknown.begin(), r.Unknown.end(), part) == r.Unknown.end()) r.Unknown.push_back(part);
+  return kUnknown;
+}
+
+// How soon an instance can help, judged by the formulas it leads to once the universals at its
+// front are dropped with the live letters: 3 one of them contradicts the lines there, 2 one of
+// them, with the lines there, settles a part not yet on the page, 1 none is true already, 0 all are.
+int InstanceRank(const std::string& inst, const std::string& world) {
+  std::string matrix = inst;
+  std::string vars;
+  while (matrix.size() > 3 && matrix[0] == '(' && IsVariable(matrix[1]) && matrix[2] == ')') {
+    vars += matrix[1];
+    matrix = matrix.substr(3);
+  }
+  const std::string& letters = Proof.LiveLetters;
+  if (letters.empty()) return 1;
+  long combos = 1;
+  for (size_t k = 0; k < vars.size(); ++k) combos *= static_cast<long>(letters.size());
+  if (combos > 256) return 1;
+  int best = 0;
+  for (long n = 0; n < combos && best < 3; ++n) {
+    std::string m = matrix;
+    long rest = n;
+    for (char v : vars) {
+      m = Instantiate(m, v, letters[static_cast<size_t>(rest % static_cast<long>(letters.size()))]);
+      rest /= static_cast<long>(letters.size());
+    }
+    Reading r{world, {}, "", kUnknown};
+    size_t i = 0;
+    const Truth v = ReadPart(m, i, r);
+    int rank = v == kFalse ? 3 : v == kTrue ? 0 : 1;
+    if (v == kUnknown && r.Unknown.size() == 1) {
+      // One open part: the formula settles it when one of its values would make it false.
+      Truth with[2];
+      for (int k = 0; k < 2; ++k) {
+        Reading f{world, {}, r.Unknown[0], k ? kTrue : kFalse};
+        size_t j = 0;
+        with[k] = ReadPart(m, j, f);
+      }
+      rank = with[0] == kTrue && with[1] == kTrue ? 0 : 2;
+    }
+    best = std::max(best, rank);
+  }
+  return best;
+}
+}  // namespace
+
+// Every usable universal with every old letter, the instances that can help soonest first (a
+// stable order otherwise): a relation with several universals has many instances, and taking
+// them in page order runs a short proof off the page.
+void RuleDropUniversalsRanked() {
+  struct Candidate { int Line; std::string Instance; int Rank; };
+  std::vector<Candidate> list;
+  for (int t = 1; t <= Proof.LastLine; ++t) {
+    if (!Proof.Usable[t] || Proof.Kind[t] != 'u') continue;
+    const std::string x = LeftPart(t), B = RightPart(t);
+    if (x.size() != 1) continue;
+    if (Proof.LiveLetters.empty()) {
+      RuleDropUniversalOld(t);  // the trap for a universal dropped before any existential
+      continue;
+    }
+    for (char c : Proof.LiveLetters) {
+      std::string inst = Instantiate(B, x[0], c);
+      if (HaveLine(inst, t) || Offered(Proof.WorldPrefix[t] + inst)) continue;
+      list.push_back({t, inst, InstanceRank(inst, Proof.WorldPrefix[t])});
+    }
+  }
+  std::stable_sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) { return a.Rank > b.Rank; });
+  for (const Candidate& c : list) {
+    if (Offered(Proof.WorldPrefix[c.Line] + c.Instance)) continue;
+    SetHint("Can you drop the " + LQ + "(" + LeftPart(c.Line) + ")" + RQ + " in " + N(c.Line) + " using an old letter?", c.Line, -1);
+    StepFrom(c.Line, c.Instance, false);
+  }
+}
+
 void RuleDropUniversalClosing(int t) {
   const std::string x = LeftPart(t), B = RightPart(t);
   if (x.size() != 1) return;

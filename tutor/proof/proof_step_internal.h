@@ -83,6 +83,8 @@ void AssumeTraps(int t);
 void RuleAssume(int t, bool& hinted);
 void RuleDropExistential(int t);
 void RuleDropUniversalOld(int t);
+// Every usable universal with every old letter, the instances that help soonest first.
+void RuleDropUniversalsRanked();
 // Instances with old letters whose contradictory is live (they close the block next step).
 void RuleDropUniversalClosing(int t);
 void RuleDropUniversalNew(int t);

@@ -164,10 +164,14 @@ static void Strategy() {
   for (int t = 1; t <= Proof.LastLine; ++t)
     if (Proof.Usable[t] && (Proof.Kind[t] == 'q' || Proof.Kind[t] == 'Q')) RuleIRule(t);
   // Strong operators
+  bool universals = false;
   for (int t = 1; t <= Proof.LastLine; ++t) {
     if (!Proof.Usable[t]) continue;
     switch (Proof.Kind[t]) {
-      case 'u': RuleDropUniversalOld(t); break;
+      case 'u':
+        if (!universals) RuleDropUniversalsRanked();
+        universals = true;
+        break;
       case 'b': RuleBeliefPlus(t); break;
       case 'n': RuleDropBox(t, false); break;
       case 'o': RuleDropOught(t); break;
