@@ -73,8 +73,9 @@ TEST_F(ProofQuantifier, RenamedBodyIsNoInstanceOfAnExistential) {
   EXPECT_NE(FragmentText(TrapLabel("Fa")).find("already has an instance in 2"), std::string::npos);
 }
 
-// Identicals are switched into facts (atomic lines and identities), never into compounds,
-// quantified lines or the identity itself.
+// The strategy switches identicals into facts (atomic lines and identities), never into
+// compounds, quantified lines or the identity itself; a switch into a compound is still a
+// correct step, accepted when typed but never the model answer.
 TEST_F(ProofQuantifier, SwitchingIdenticalsGoesIntoFactsOnly) {
   qb::Script.CurrentSet = 'I';
   Problem("(x)(Fx>Gx).(Fa|Ha).a=b.~Lab.Gb");
@@ -83,7 +84,8 @@ TEST_F(ProofQuantifier, SwitchingIdenticalsGoesIntoFactsOnly) {
   EXPECT_TRUE(Offers("~Lbb"));
   EXPECT_TRUE(Offers("~Laa"));
   EXPECT_TRUE(Offers("~Ga"));
-  EXPECT_FALSE(Offers("(Fb|Hb)"));
+  EXPECT_TRUE(Offers("(Fb|Hb)"));
+  EXPECT_EQ(qb::Script.StrVar['P'].find(qb::DisplayForm(S("(Fb|Hb)"))), std::string::npos);
   EXPECT_FALSE(Offers("a=a"));
   EXPECT_FALSE(Offers("b=b"));
 }

@@ -491,6 +491,29 @@ TEST_F(ProofRules, ThePreparedWrongLineIsNeverAnAcceptedOne) {
   }
 }
 
+// Correct steps the strategy leaves out are accepted when typed; the hint, the model answer
+// and the demo student keep to the strategy.
+TEST_F(ProofRules, CorrectStepsTheStrategyLeavesOutAreAccepted) {
+  struct Case { char set; const char* problem; const char* asm_; const char* extra; };
+  const Case cases[] = {
+      {'I', "a=b.(Fa>Ga).(Fb>Gb)", "asm: ~(Fb>Gb)", "(Fb>Gb)"},  // identicals switched into a compound
+      {'M', "OA_.RB_.C", "asm: ~C", "<A"},                        // Kant's law before it is needed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    SetUp();
+    qb::Script.CurrentSet = c.set;
+    Problem(c.problem);
+    Line(qb::Script.IntVar['l'] + 1, c.asm_);
+    for (int draw = 0; draw < 8; ++draw) {
+      Step();
+      ASSERT_TRUE(Offers(c.extra)) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
+      EXPECT_EQ(qb::Script.StrVar['P'].find(qb::DisplayForm(S(c.extra))), std::string::npos);
+      EXPECT_NE(qb::ProofResult.PreparedRightAnswer, qb::DisplayForm(S(c.extra)));
+    }
+  }
+}
+
 // A refused line gets a reason about that line: the rule it looks like and what is missing.
 TEST_F(ProofRules, RefusedLinesGetTheirReason) {
   struct Case {
@@ -511,7 +534,7 @@ TEST_F(ProofRules, RefusedLinesGetTheirReason) {
       {'G', "~(A&B).A.(B>C).C", {"asm: ~C"}, "B", "aren" "\x92" "t both true"},
       {'G', "~(A>B).(A&~B)", {"asm: ~(A&~B)"}, "~A", "FALSE IF-THEN: it gives A and ~B"},
       {'G', "~(A&~B).A.B", {"asm: ~B"}, "~~B", "Write B, not ~~B"},
-      {'G', "(A>B).B.A", {"asm: ~A"}, "(B|C)", "follows from the lines so far, but not by one rule"},
+      {'G', "(A>B).B.A", {"asm: ~A"}, "(B|C)", "follows from the lines so far, but no rule gives it in one step"},
       {'G', "(A>B).B.A", {"asm: ~A"}, "C", "doesn" "\x92" "t follow"},
       {'G', "(A>B).A.B", {"asm: ~B"}, "asm:A", "Don" "\x92" "t assume yet"},
       {'G', "(A>B).A.B", {"asm: ~B"}, "REFUTE", "time to refute"},

@@ -1,10 +1,11 @@
-// qbtool prove [--set L] [--number W] PROBLEM: lay out PROBLEM (typed form; a final "." keeps
-// the order) with the proof driver as set L (G unless given) runs it, as problem number W (0
+// qbtool prove [--set L] [--number W] PROBLEM: lay out PROBLEM (typed form, the symbols in
+// UTF-8 or the alphabet's bytes; the not-identical sign becomes a negated identity; a final "."
+// keeps the order) with the proof driver as set L (G unless given) runs it, as problem number W (0
 // unless given: the number arms the endless-loop watch as the set's own run does, in set I above
 // 22 and in set K at 26), finish it the way DOPROB does, and print the page ("NN|text"), then
 // the travel data that galactic-travel exercises show ("tickets=" StrVar "k", "note=" StrVar
 // "K", "note-line=" IntVar "k"), "loop-watch=" the watch's last state (0 off, 1 armed, 2 and 3
-// warned), "result=" VALID, INVALID or STUCK and "steps=" the engine's step requests.
+// warned), "result=" VALID, INVALID, LOOP (the watch ended it without a verdict) or STUCK and "steps=" the engine's step requests.
 // qbtool prove-oracle [--count N] [--seed S] [--quantified]: random propositional arguments
 // checked against their truth tables (or monadic quantificational ones against every small
 // model); prints the counts.

@@ -320,7 +320,12 @@ void ExplainDrop(int t, const std::string& world, const std::string& f, Reason& 
       const char w = kind == 'p' ? 'W' : 'D';
       const std::string op = kind == 'p' ? std::string(1, DIA) : "R";
       const std::string next = NewWorldFor(w, kind == 'p' ? std::string() : own);
-      if (world == own)
+      int there = 0;
+      for (int k = 1; k <= Proof.LastLine && !there; ++k)
+        if (Proof.Live[k] && Same(Proof.Wff[k], B) && (kind == 'p' || Proof.WorldPrefix[k].find('D') != std::string::npos)) there = k;
+      if (there)
+        r.Say("You can ignore step " + n + ": " + Q(B) + " is already in a world in " + N(there) + ".");
+      else if (world == own)
         r.Say(Q(Proof.Wff[t]) + " doesn" + AP + "t put " + Q(B) + " in this world: drop " + LQ + op + RQ + " in " + n +
               " into a NEW world (" + next + ").");
       else if (exists)
@@ -352,7 +357,10 @@ Reason Diagnose(const std::string& typed) {
   Reason r;
   std::string s = NotIdenticalAsNegation(CompactText(RemoveEmphasis(TypedToSymbols(typed))));
   if (UpperAscii(s) == "REFUTE") {
-    r.Say("It isn" + AP + "t time to refute: a rule still gives a new line here.");
+    if (AcceptedAnswer("END"))
+      r.Say("This proof can" + AP + "t go on here: type END to finish the problem.");
+    else
+      r.Say("It isn" + AP + "t time to refute: a rule still gives a new line here.");
     return r;
   }
   std::string lower;
@@ -426,6 +434,10 @@ Reason Diagnose(const std::string& typed) {
     if (r.Lines.size() == before && std::string("uepnorBb").find(k) != std::string::npos) ExplainDrop(t, world, f, r);
   }
   if (r.Lines.size() > before) return r;
+  if (AcceptedAnswer(world + Contradictory(f))) {
+    r.Say("Check the squiggle: the opposite of that line, " + Q(Contradictory(f)) + ", is what follows here.");
+    return r;
+  }
   if (!world.empty() && !WorldExists(world)) {
     r.Say("There is no world " + LQ + world + RQ + " yet: a new world comes only from dropping a " + LQ + DIA + RQ +
           ", an " + LQ + "R" + RQ + " or a belief into it.");
@@ -433,7 +445,7 @@ Reason Diagnose(const std::string& typed) {
   }
   const int follows = FollowsTruthFunctionally(f, world);
   if (follows == 1)
-    r.Say("That line follows from the lines so far, but not by one rule in one step: take it in smaller steps.");
+    r.Say("That line follows from the lines so far, but no rule gives it in one step: take smaller steps.");
   else if (follows == 0 && world.empty() && PlainPropositional())
     r.Say("That line doesn" + AP + "t follow from the lines so far: they can all be true while it is false.");
   else if (r.Lines.empty())

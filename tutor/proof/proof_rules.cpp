@@ -800,6 +800,39 @@ void RuleSwitchIdenticals(int t) {
   }
 }
 
+void AddCorrectExtras() {
+  const size_t from = Request.Accepted.size();
+  auto extra = [&](int t, int j, const std::string& result, const std::string& justification) {
+    const std::string answer = Proof.WorldPrefix[t] + result;
+    if (HaveLine(result, t) || Offered(answer)) return;
+    Step(answer, ProofNumber(t), j ? ProofNumber(j) : 0);
+    Line("t:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(result) + "   {" + justification + "}");
+    Line("j:!!");
+  };
+  for (int t = 1; t <= Proof.LastLine; ++t) {
+    if (!Proof.Usable[t]) continue;
+    if (Proof.Kind[t] == 'i') {
+      const std::string L = LeftPart(t), R = RightPart(t);
+      if (L.size() != 1 || R.size() != 1 || L == R) continue;
+      for (int round = 0; round < 2; ++round) {
+        const char a = round == 0 ? L[0] : R[0], b = round == 0 ? R[0] : L[0];
+        for (int j = 1; j <= Proof.LastLine; ++j) {
+          if (j == t || !Proof.Live[j] || Proof.WorldPrefix[j] != Proof.WorldPrefix[t] || SwitchTarget(j)) continue;
+          const std::string result = SwitchIdenticals(Proof.Wff[j], a, b);
+          if (result == Proof.Wff[j]) continue;
+          const int lo = std::min(ProofNumber(t), ProofNumber(j)), hi = std::max(ProofNumber(t), ProofNumber(j));
+          extra(t, j, result, "from " + IntToText(lo) + " and " + IntToText(hi));
+        }
+      }
+    }
+    if (Proof.Kind[t] == 'o') {
+      const std::string plain = RemoveUnderscores(RightPart(t));
+      extra(t, 0, DIA + plain, "from " + N(t) + " by Kant" + AP + "s law");
+    }
+  }
+  if (Request.Accepted.size() > from) Request.ExtraFrom = from;
+}
+
 // Strong drops into the actual world (fallbacks).
 void DropIntoActual(int t, const std::string& B) {
   if (HaveIn(B, "")) return;

@@ -28,6 +28,9 @@ struct RequestState {
   std::string ModelAnswer;
   int WritePos = 1;         // next byte of the fragment space to write
   bool RaaOffered = false;  // this request's first offer is the RAA
+  // Accepted answers from this index on are correct steps the strategy would not take (the
+  // demo student does not type them).
+  size_t ExtraFrom = SIZE_MAX;
 };
 extern RequestState Request;
 
@@ -98,6 +101,9 @@ void RuleKant(int t, bool needConflict);
 void RuleBeliefPlus(int t);
 void RuleIndicativeTransfer(int t);
 void RuleSwitchIdenticals(int t);
+// Correct steps the strategy leaves out (switching identicals into compound lines, Kant's law
+// before it is needed): accepted when typed, never the hint or the model answer.
+void AddCorrectExtras();
 // Strong drops into the actual world (fallbacks).
 void DropIntoActual(int t, const std::string& B);
 

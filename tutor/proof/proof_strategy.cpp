@@ -82,7 +82,8 @@ static void Closing() {
     if (static_cast<int>(ProofResult.TrapList.size() + item.size()) + (ProofResult.TrapList.empty() ? 0 : 1) > kTrapListMax) continue;
     AppendList(ProofResult.TrapList, item);
   }
-  const int n = static_cast<int>(Request.Accepted.size());
+  // The demo student types the strategy's steps, not the extras.
+  const int n = static_cast<int>(std::min(Request.Accepted.size(), Request.ExtraFrom));
   if (n > 0) {
     int r1 = static_cast<int>(DrawRandom() % n), r2 = static_cast<int>(DrawRandom() % n);
     ProofResult.PreparedRightAnswer = DisplayForm(Request.Accepted[static_cast<size_t>(r1)]);
@@ -234,6 +235,7 @@ static void Strategy() {
   // Endless-loop watch, refutation
   LoopWarning();
   if (!AnyOffer() || ProofResult.LoopWatch >= 2) OfferRefute();
+  if (Proof.LastLine < kProofLines) AddCorrectExtras();
 }
 
 }  // namespace proofdetail
@@ -262,6 +264,7 @@ void ProofStep() {
   Request.ModelSet = false;
   Request.ModelAnswer.clear();
   Request.RaaOffered = false;
+  Request.ExtraFrom = SIZE_MAX;
   ProofResult.AcceptedList.clear();
   ProofResult.TrapList.clear();
   SV('N').clear();
@@ -296,7 +299,7 @@ void ProofStep() {
       // Only the closing RAA may still go below the page's last proof line: nothing is read
       // back after it. Any other line there would be lost to the next reading.
       bool finalRaa = Request.RaaOffered && Proof.AssumptionDepth == 1;
-      bool refute = Request.Accepted.size() == 1 && Request.Accepted[0] == "REFUTE";
+      bool refute = std::min(Request.Accepted.size(), Request.ExtraFrom) == 1 && Request.Accepted[0] == "REFUTE";
       if (!finalRaa && !refute) OfferEnd("This proof is too long for the page.");
     }
   }
