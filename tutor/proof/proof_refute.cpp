@@ -167,7 +167,7 @@ static void EndWithoutVerdict(bool loop) {
     int row = 3;
     for (const char* t : text) {
       Line("d:" + IntToText(row++) + ",48");
-      Line("t:" + std::string(t));
+      Line("t:\xB5" + std::string(t));
     }
     Line("j:lp");
   } else {
@@ -176,7 +176,7 @@ static void EndWithoutVerdict(bool loop) {
     for (const std::string& t : {std::string("Nothing more follows by"), "the tutor" + AP + "s strategy, yet",
                                  std::string("the lines left do not"), std::string("refute the argument.")}) {
       Line("d:" + IntToText(row++) + ",48");
-      Line("t:" + t);
+      Line("t:\xB5" + t);
     }
     Line("k:l");
     Line("c:VSTUCK");
