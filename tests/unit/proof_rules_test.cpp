@@ -545,6 +545,7 @@ TEST_F(ProofRules, RefusedLinesGetTheirReason) {
       // Worlds: new for a possibility, old for a box or an ought
       {'K', "<A.[(A>B).<B", {"asm: ~<B", "; [~B"}, "A", "into a NEW world (W)"},
       {'K', "[A.<B.<(A&B)", {"asm: ~<(A&B)", "; [~(A&B)", "W ; B"}, "WWA", "OLD worlds only"},
+      {'K', "<A.[(A>B).<B", {"asm: ~<B", "; [~B", "W ; A"}, "~W~B", "The world comes first on the line"},
       {'M', "OA_.RB_.C", {"asm: ~C"}, "DA_", "OLD deontic worlds only"},
   };
   for (const Case& c : cases) {

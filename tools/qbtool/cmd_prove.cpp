@@ -16,11 +16,11 @@
 #include <sstream>
 
 #include "tests/support/proof_oracle.h"
-#include "shared/core/charset.h"
 #include "tools/qbtool/qbtool.h"
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/page.h"
 #include "tutor/engine/script.h"
+#include "tutor/engine/setcode.h"
 #include "tutor/proof/proof.h"
 
 namespace {
@@ -60,7 +60,8 @@ bool IsUtf8Text(const std::string& text) {
 // A problem in any notation: typed keys ("\\" for not identical), the symbols in UTF-8, or the
 // alphabet's own bytes; the result is the internal form, not-identical written as a negation.
 std::string ProblemToInternal(const std::string& problem) {
-  std::string text = IsUtf8Text(problem) ? qb::Utf8ToBytes(problem) : problem;
+  std::string text = problem;
+  if (IsUtf8Text(problem) && !qb::SourceLineToBytes(problem, text)) text = problem;
   return qb::NotIdenticalAsNegation(qb::StripSpaces(qb::TypedToSymbols(text)));
 }
 

@@ -242,7 +242,8 @@ void ExplainSquiggle(int t, const std::string& f, Reason& r) {
     case 'R': right = "O" + nB; family = "O or R: " + LQ + "O" + RQ + " and " + LQ + "R" + RQ; break;
     default: return;
   }
-  if (Same(f, right)) return;
+  // Once reversed, the line has done its work: what the typed line lacks lies elsewhere.
+  if (Same(f, right) || Have(right, Proof.WorldPrefix[t])) return;
   std::string body;
   const char op = LeadingOperator(f, body);
   const bool sameFamily = ((kind == 'U' || kind == 'E') && (op == 'u' || op == 'e')) ||
@@ -376,6 +377,12 @@ Reason Diagnose(const std::string& typed) {
     world = s.substr(0, static_cast<size_t>(len));
     f = s.substr(static_cast<size_t>(len));
     if (!f.empty() && f[0] == THEREFORE) f.erase(0, 1);
+  }
+  if (!f.empty() && f[0] == NOT && world.empty() && WorldPrefixLength(f.substr(1)) > 0 &&
+      IsWellFormed(f.substr(1 + static_cast<size_t>(WorldPrefixLength(f.substr(1)))))) {
+    const std::string w = f.substr(1, static_cast<size_t>(WorldPrefixLength(f.substr(1))));
+    r.Say("The world comes first on the line, then the formula: write " + LQ + w + RQ + " and then the formula, squiggle and all.");
+    return r;
   }
   if (f.empty() || !IsWellFormed(f)) {
     r.Say("That isn" + AP + "t a formula the tutor can read: check the letters, and that each of " + std::string(1, AND) +
