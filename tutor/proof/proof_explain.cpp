@@ -157,7 +157,6 @@ bool PlainPropositional() {
 // ------------------------------------------------------------ the rules a line may look like
 struct Reason {
   std::vector<std::string> Lines;
-  bool Found() const { return !Lines.empty(); }
   void Say(const std::string& s) { Lines.push_back(s); }
 };
 
@@ -234,12 +233,12 @@ void ExplainSquiggle(int t, const std::string& f, Reason& r) {
   const std::string x = LeftPart(t), B = RightPart(t), nB = Contradictory(B);
   std::string right, family;
   switch (kind) {
-    case 'U': right = std::string("(") + SOME + x + ")" + nB; family = "quantifier: " + LQ + "(x)" + RQ + " and " + LQ + "(" + SOME + "x)" + RQ; break;
-    case 'E': right = "(" + x + ")" + nB; family = "quantifier: " + LQ + "(x)" + RQ + " and " + LQ + "(" + SOME + "x)" + RQ; break;
-    case 'N': right = DIA + nB; family = "box or diamond: " + LQ + BOX + RQ + " and " + LQ + DIA + RQ; break;
-    case 'P': right = BOX + nB; family = "box or diamond: " + LQ + BOX + RQ + " and " + LQ + DIA + RQ; break;
-    case 'O': right = "R" + nB; family = "O or R: " + LQ + "O" + RQ + " and " + LQ + "R" + RQ; break;
-    case 'R': right = "O" + nB; family = "O or R: " + LQ + "O" + RQ + " and " + LQ + "R" + RQ; break;
+    case 'U': right = std::string("(") + SOME + x + ")" + nB; family = "a quantifier: " + LQ + "(x)" + RQ + " and " + LQ + "(" + SOME + "x)" + RQ; break;
+    case 'E': right = "(" + x + ")" + nB; family = "a quantifier: " + LQ + "(x)" + RQ + " and " + LQ + "(" + SOME + "x)" + RQ; break;
+    case 'N': right = DIA + nB; family = "a box or diamond: " + LQ + BOX + RQ + " and " + LQ + DIA + RQ; break;
+    case 'P': right = BOX + nB; family = "a box or diamond: " + LQ + BOX + RQ + " and " + LQ + DIA + RQ; break;
+    case 'O': right = "R" + nB; family = "an O or R: " + LQ + "O" + RQ + " and " + LQ + "R" + RQ; break;
+    case 'R': right = "O" + nB; family = "an O or R: " + LQ + "O" + RQ + " and " + LQ + "R" + RQ; break;
     default: return;
   }
   // Once reversed, the line has done its work: what the typed line lacks lies elsewhere.
@@ -257,7 +256,7 @@ void ExplainSquiggle(int t, const std::string& f, Reason& r) {
     dropped = true;
   }
   if (sameFamily && (Same(body, B) || Same(body, nB) || Key(body).find(Key(B)) != std::string::npos)) {
-    r.Say("Moving the squiggle across a " + family + " swap: " + Q(Proof.Wff[t]) + " (" + N(t) + ") gives " + Q(right) + ".");
+    r.Say("Moving the squiggle across " + family + " swap: " + Q(Proof.Wff[t]) + " (" + N(t) + ") gives " + Q(right) + ".");
   } else if (dropped) {
     r.Say("An operator behind a squiggle can" + AP + "t be dropped: first reverse the squiggle in " + N(t) + ", which gives " + Q(right) + ".");
   }
