@@ -418,6 +418,14 @@ TEST_F(ProofRules, ARefutationIsShownOnlyWhenItsBoxRefutes) {
   EXPECT_EQ(refute.find("Invalid"), std::string::npos) << refute;
   EXPECT_EQ(refute.find("premises true"), std::string::npos);
   EXPECT_NE(refute.find("c:VSTUCK"), std::string::npos);
+  // Every line starred by hand: the box would list nothing at all, and is not shown either.
+  SetUp();
+  Problem("~(A&B).(C|D)");
+  Line(3, "asm: ~(C|D)", "*");
+  qb::PutText(1, 1, "*");
+  Step();
+  ASSERT_TRUE(Offers("REFUTE"));
+  EXPECT_EQ(FragmentText(StepLabel("REFUTE")).find("Invalid"), std::string::npos);
   // Without the star the same argument is refuted as usual.
   SetUp();
   Problem("(A&B).C");

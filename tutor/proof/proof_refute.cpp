@@ -196,7 +196,9 @@ static void Refutation() {
     EndWithoutVerdict(true);
     return;
   }
-  if (!worlds && !BoxRefutes(simple)) {
+  // An empty box shows nothing the student could check; a box without worlds must make the
+  // premises true and the conclusion false.
+  if (simple.empty() || (!worlds && !BoxRefutes(simple))) {
     EndWithoutVerdict(false);
     return;
   }
@@ -291,10 +293,6 @@ static void Refutation() {
         Line("t:" + cells[k][n]);
         ++row;
       }
-    }
-    if (cells.empty()) {
-      Line("d:" + IntToText(row++) + ",47");
-      Line("t:       \xD3" + blanks17 + "\xD3");
     }
     Line("d:" + IntToText(row) + ",47");
     Line("t:       \xDA" + bars17 + "\xDC");
