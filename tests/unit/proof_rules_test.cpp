@@ -555,6 +555,9 @@ TEST_F(ProofRules, RefusedLinesGetTheirReason) {
       {'K', "[A.<B.<(A&B)", {"asm: ~<(A&B)", "; [~(A&B)", "W ; B"}, "WWA", "OLD worlds only"},
       {'K', "<A.[(A>B).<B", {"asm: ~<B", "; [~B", "W ; A"}, "~W~B", "The world comes first on the line"},
       {'M', "OA_.RB_.C", {"asm: ~C"}, "DA_", "OLD deontic worlds only"},
+      {'M', "RA_.RB_.R(A_&B_)", {"asm: ~R(A_&B_)", "; O~(A_&B_)", "D ; A_"}, "DB_",
+       "World D is old; drop R in 2 into a NEW world (DD)"},
+      {'O', "u_:(A>B).u_:A.u_:B", {"asm: ~u_:B", "u ; ~B"}, "(A>B)", "OLD belief worlds of u only"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.problem) + " / " + c.typed);
