@@ -426,6 +426,18 @@ TEST_F(ProofRules, ARefutationIsShownOnlyWhenItsBoxRefutes) {
   Step();
   ASSERT_TRUE(Offers("REFUTE"));
   EXPECT_EQ(FragmentText(StepLabel("REFUTE")).find("Invalid"), std::string::npos);
+  // A refutation by its individuals alone lists their self-identities rather than nothing.
+  SetUp();
+  qb::Script.CurrentSet = 'I';
+  Problem("(!x)x=a.(!x)~x=a");
+  Line(3, "asm: ~(!x)~x=a");
+  Line(4, "; (x)x=a", "*");
+  Line(5, "; a=a");
+  Step();
+  ASSERT_TRUE(Offers("REFUTE")) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
+  refute = FragmentText(StepLabel("REFUTE"));
+  EXPECT_NE(refute.find("Invalid"), std::string::npos) << refute;
+  EXPECT_NE(refute.find("T:a=a\n"), std::string::npos) << refute;
   // Without the star the same argument is refuted as usual.
   SetUp();
   Problem("(A&B).C");

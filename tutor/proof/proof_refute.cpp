@@ -111,9 +111,10 @@ bool EvalAt(BoxModel& m, const std::string& s, size_t& i, int depth) {
 }
 }  // namespace
 
-// False only when the box, read as a little world, is known to leave a premise false or the
-// conclusion true. Boxes with worlds are not judged here.
-static bool BoxRefutes(const std::vector<int>& listed) {
+// 1 when the box, read as a little world, makes the premises true and the conclusion false, 0
+// when it leaves a premise false or the conclusion true, -1 when the little world cannot tell
+// (operators of modal, deontic or belief logic).
+static int BoxRefutes(const std::vector<int>& listed) {
   BoxModel m;
   std::string letters = Proof.LiveLetters.empty() ? std::string("a") : Proof.LiveLetters;
   for (char l : letters) m.Rep[static_cast<unsigned char>(l)] = l;
@@ -144,10 +145,10 @@ static bool BoxRefutes(const std::vector<int>& listed) {
   for (int j = 1; j <= Proof.ConclusionLine; ++j) {
     if (Proof.Wff[j].empty()) continue;
     const bool v = EvalWhole(m, Proof.Wff[j], 0);
-    if (m.Unknown) return true;
-    if (v != (j < Proof.ConclusionLine)) return false;
+    if (m.Unknown) return -1;
+    if (v != (j < Proof.ConclusionLine)) return 0;
   }
-  return true;
+  return 1;
 }
 
 // The strategy would go on for ever, or the lines it left do not refute the argument: the
@@ -173,10 +174,10 @@ static void EndWithoutVerdict(bool loop) {
   } else {
     Line("t:\xB5No verdict");
     int row = 3;
-    for (const std::string& t : {std::string("Nothing more follows by"), "the tutor" + AP + "s strategy, yet",
-                                 std::string("the lines left do not"), std::string("refute the argument.")}) {
+    for (const char* t : {"Nothing more follows by", "this strategy, yet the", "lines left do not refute",
+                          "the argument."}) {
       Line("d:" + IntToText(row++) + ",48");
-      Line("t:\xB5" + t);
+      Line("t:\xB5" + std::string(t));
     }
     Line("k:l");
     Line("c:VSTUCK");
@@ -196,9 +197,11 @@ static void Refutation() {
     EndWithoutVerdict(true);
     return;
   }
-  // An empty box shows nothing the student could check; a box without worlds must make the
-  // premises true and the conclusion false.
-  if (simple.empty() || (!worlds && !BoxRefutes(simple))) {
+  // A box without worlds must make the premises true and the conclusion false, and a box never
+  // stands empty: when only the individuals refute (a lone "a", say), their self-identities
+  // are listed; otherwise an empty box shows nothing the student could check.
+  const int refutes = worlds ? -1 : BoxRefutes(simple);
+  if (refutes == 0 || (simple.empty() && (refutes != 1 || Proof.LiveLetters.empty()))) {
     EndWithoutVerdict(false);
     return;
   }
@@ -259,6 +262,11 @@ static void Refutation() {
     };
     for (char c : Proof.LiveLetters) collect(c);
     collect(0);
+    if (simple.empty()) {
+      std::string text;
+      for (char c : Proof.LiveLetters) text += (text.empty() ? "" : ", ") + std::string(1, c) + "=" + c;
+      writeRow(text);
+    }
     Line("d:" + IntToText(row) + ",49");
     Line("T:\xDA" + std::string(22, '\xDD') + "\xDC");
     r = row + 1;
