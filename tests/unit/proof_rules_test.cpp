@@ -562,6 +562,7 @@ TEST_F(ProofRules, RefusedLinesGetTheirReason) {
       {'I', "~(!x)(Fx&Hx).(Fa>~Ha)", {"asm: ~(Fa>~Ha)"}, "(!x)~(Fx&Hx)", "swap"},
       {'I', "(x)(Fx>Gx).Fa.Ga", {"asm: ~Ga"}, "(Fb>Gb)", "Letter b is new"},
       {'I', "~(x)Fx.Fa", {"asm: ~Fa"}, "~Fb", "first reverse the squiggle in 1"},
+      {'I', "a=c.~b=c.~b=a", {"asm: b=a"}, "b\\a", "as a squiggle before the identity: ~b=a"},
       // Worlds: new for a possibility, old for a box or an ought
       {'K', "<A.[(A>B).<B", {"asm: ~<B", "; [~B"}, "A", "into a NEW world (W)"},
       {'K', "[A.<B.<(A&B)", {"asm: ~<(A&B)", "; [~(A&B)", "W ; B"}, "WWA", "OLD worlds only"},

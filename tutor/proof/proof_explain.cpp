@@ -355,7 +355,19 @@ void ExplainDrop(int t, const std::string& world, const std::string& f, Reason& 
 
 Reason Diagnose(const std::string& typed) {
   Reason r;
-  std::string s = NotIdenticalAsNegation(CompactText(RemoveEmphasis(TypedToSymbols(typed))));
+  const std::string raw = CompactText(RemoveEmphasis(TypedToSymbols(typed)));
+  std::string s = NotIdenticalAsNegation(raw);
+  if (s != raw) {
+    const int len = WorldPrefixLength(s);
+    if (AcceptedAnswer(s)) {
+      r.Say("Right, but write " + LQ + "not identical" + RQ + " as a squiggle before the identity: " + DisplayForm(s) + ".");
+      return r;
+    }
+    if (Have(s.substr(static_cast<size_t>(len)), s.substr(0, static_cast<size_t>(len)))) {
+      r.Say("You already have that line, written " + DisplayForm(s) + ".");
+      return r;
+    }
+  }
   if (UpperAscii(s) == "REFUTE") {
     if (AcceptedAnswer("END"))
       r.Say("This proof can" + AP + "t go on here: type END to finish the problem.");
