@@ -22,6 +22,9 @@ jy:p3
 b:x,x+3
 d:x,5
 g:Sorry, that isn’t a step I can accept:  “$9”
+b:
+t:
+k:?9
 k:Iq
 k:-$s*q
 j:x
@@ -57,5 +60,9 @@ q:
 j:nx
 *i k:l
 c:VINVALID
+q:
+j:nx
+*lp k:l
+c:VLOOP
 q:
 j:nx

@@ -92,8 +92,17 @@ EOF
 # prove as a set runs it: the problem number arms the endless-loop watch (set I above 22), and
 # the travel data of a modal proof follow the page.
 out=$("$QBTOOL" prove --set I --number 23 '(x)(!y)Lxy.(!y)(x)Lxy.' 2>&1)
-grep -q '^loop-watch=3$' <<<"$out" && grep -q '^result=INVALID$' <<<"$out"
+grep -q '^loop-watch=3$' <<<"$out" && grep -q '^result=LOOP$' <<<"$out"
 check "prove --number arms the endless-loop watch" $? "$out"
+# The not-identical sign in every notation: typed, in UTF-8 and as the alphabet's byte.
+for arg in 'a\b.Fa.~Fb.' 'a≠b.Fa.~Fb.' $'a\xE0b.Fa.~Fb.'; do
+  out=$("$QBTOOL" prove --set I "$arg" 2>&1)
+  grep -q '^result=INVALID$' <<<"$out"
+  check "prove takes the not-identical sign ($arg)" $? "$out"
+done
+out=$("$QBTOOL" prove --set I 'a\b.~b=a.' 2>&1)
+grep -q '^result=VALID$' <<<"$out"
+check "prove proves with a not-identical premise" $? "$out"
 out=$("$QBTOOL" prove --set K '[(A>B).<A.<B.' 2>&1)
 grep -q '^tickets=5\]actual world  \\xE1\\xE1\\xE2  world W\[$' <<<"$out" && grep -q '^note=To go from the actual world (5) to world W$' <<<"$out" \
   && grep -q '^note-line=8$' <<<"$out" && grep -q '^loop-watch=0$' <<<"$out"

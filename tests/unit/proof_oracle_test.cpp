@@ -98,6 +98,9 @@ TEST(ProofOracle, KnownArgumentsEndToEnd) {
       {'M', "O(A>B_).A.OB_.", "VALID"},              // indicative transfer
       {'O', "u_:A.~u_:~A.", "VALID"},
       {'O', "~u_:A.u_:~A.", "INVALID"},
+      // A box reaches the actual world and the deontic worlds of belief logic too.
+      {'O', "[B.[(A&u_:A).O(B#A).", "VALID"},
+      {'O', "[(~A>A).~u_:B.A.", "VALID"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problem);

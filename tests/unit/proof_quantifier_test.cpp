@@ -41,6 +41,10 @@ TEST_F(ProofQuantifier, VerdictsAndLengthOfProofsThatWentWrong) {
       {"a=b.b=c.Fc.Fa.", "VALID", 10},
       {"(!x)(Fx&x=a).Gb.Ga.", "INVALID", 12},
       {"Lab.Lbc.~a=c.", "INVALID", 10},
+      // The old letter into (x)~(!y)Lxy closes at once; dropping more existentials never ends.
+      {"(x)(!y)Lxy.(!x)(!y)Lxy.", "VALID", 6},
+      // Symmetric and transitive: the instances that use a and b to reach ~Laa come first.
+      {"(x)(y)(Lxy>Lyx).(x)(y)(z)((Lxy&Lyz)>Lxz).Lab.Laa.", "VALID", 14},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problem);
@@ -69,8 +73,9 @@ TEST_F(ProofQuantifier, RenamedBodyIsNoInstanceOfAnExistential) {
   EXPECT_NE(FragmentText(TrapLabel("Fa")).find("already has an instance in 2"), std::string::npos);
 }
 
-// Identicals are switched into facts (atomic lines and identities), never into compounds,
-// quantified lines or the identity itself.
+// The strategy switches identicals into facts (atomic lines and identities), never into
+// compounds, quantified lines or the identity itself; a switch into a compound is still a
+// correct step, accepted when typed but never the model answer.
 TEST_F(ProofQuantifier, SwitchingIdenticalsGoesIntoFactsOnly) {
   qb::Script.CurrentSet = 'I';
   Problem("(x)(Fx>Gx).(Fa|Ha).a=b.~Lab.Gb");
@@ -79,7 +84,8 @@ TEST_F(ProofQuantifier, SwitchingIdenticalsGoesIntoFactsOnly) {
   EXPECT_TRUE(Offers("~Lbb"));
   EXPECT_TRUE(Offers("~Laa"));
   EXPECT_TRUE(Offers("~Ga"));
-  EXPECT_FALSE(Offers("(Fb|Hb)"));
+  EXPECT_TRUE(Offers("(Fb|Hb)"));
+  EXPECT_EQ(qb::Script.StrVar['P'].find(qb::DisplayForm(S("(Fb|Hb)"))), std::string::npos);
   EXPECT_FALSE(Offers("a=a"));
   EXPECT_FALSE(Offers("b=b"));
 }
@@ -105,7 +111,14 @@ TEST_F(ProofQuantifier, LoopingRelationalArgumentEndsWithTheLoopWarning) {
   EXPECT_TRUE(Offers("REFUTE"));
   EXPECT_NE(qb::Page.ScreenLines[22].find("endless loop!"), std::string::npos);
   EXPECT_FALSE(qb::Script.ScoringGateOpen);
-  EXPECT_EQ(FragmentText(StepLabel("REFUTE")).find("Lab"), std::string::npos);
+  // The loop ends with its message: no box, no "Invalid", no truth marks, and no verdict.
+  const std::string refute = FragmentText(StepLabel("REFUTE"));
+  EXPECT_EQ(refute.find("Lab"), std::string::npos);
+  EXPECT_NE(refute.find("Endless loop"), std::string::npos);
+  EXPECT_EQ(refute.find("Invalid"), std::string::npos);
+  EXPECT_EQ(refute.find("premises true"), std::string::npos);
+  EXPECT_EQ(refute.find("=  1"), std::string::npos);
+  EXPECT_NE(refute.find("j:lp"), std::string::npos);
   EXPECT_EQ(qb::ProofResult.PreparedRightAnswer, "REFUTE");  // the demo student does as the warning says
   // The hint emphasised a premise; the refutation removes the marks before it places its own.
   EXPECT_NE(FragmentText(StepLabel("REFUTE")).find("s:\n"), std::string::npos);
@@ -126,8 +139,10 @@ TEST_F(ProofQuantifier, LoopingRelationalArgumentEndsWithTheLoopWarning) {
   EXPECT_EQ(qb::ProofResult.LoopWatch, 0);
   EXPECT_FALSE(Offers("REFUTE"));
   EXPECT_NE(qb::ProofResult.PreparedRightAnswer, "REFUTE");
+  // A valid argument under the watch is proved, never called invalid.
+  EXPECT_EQ(qb::ProveArgument(S("(x)(!y)Lxy.(!x)(!y)Lxy."), 'I', ReadDriver(), 241).Result, "VALID");
   // Proved headlessly: with the set's problem number the watch ends it, without it runs off.
-  EXPECT_EQ(qb::ProveArgument(S("(x)(!y)Lxy.(!x)Lxx."), 'I', ReadDriver(), 23).Result, "INVALID");
+  EXPECT_EQ(qb::ProveArgument(S("(x)(!y)Lxy.(!x)Lxx."), 'I', ReadDriver(), 23).Result, "LOOP");
   EXPECT_EQ(qb::ProveArgument(S("(x)(!y)Lxy.(!x)Lxx."), 'I', ReadDriver()).Result, "STUCK");
 }
 

@@ -1,5 +1,8 @@
 // Rules, traps, strategy order, fragments and limits of one step request.
+#include <algorithm>
+
 #include "tests/unit/proof_fixture.h"
+#include "tutor/engine/sets.h"
 #include "tutor/proof/proof_internal.h"
 
 namespace {
@@ -384,6 +387,97 @@ TEST_F(ProofRules, DroppingAnOughtIntoTheActualWorldIsNoBadStrategyWhenTheModelP
   EXPECT_TRUE(Offers("DA_"));
 }
 
+TEST_F(ProofRules, AnOughtGoesIntoTheActualWorldOnlyWhereItCanHelp) {
+  // The negated ought brings a deontic world; the actual world holds no imperatives, so A_
+  // there is useless: a bad-strategy trap, not a step.
+  qb::Script.CurrentSet = 'M';
+  Problem("O(A_>B_).OA_.OB_");
+  Line(4, "asm: ~OB_");
+  Step();
+  EXPECT_FALSE(Offers("A_")) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
+  EXPECT_NE(TrapLabel("A_"), "");
+  EXPECT_NE(FragmentText(TrapLabel("A_")).find("only if it contains imperatives"), std::string::npos);
+  // One ought of acts only, nothing to meet in the actual world: the model proof goes by
+  // Kant's law and never drops A_ or B_ there.
+  std::string page = ModelProofPage("O(A_&B_).<B");
+  EXPECT_EQ(page.rfind("VALID\n", 0), 0u) << qb::SymbolsToTyped(page);
+  EXPECT_EQ(page.find(S("; (A_ & B_)   {from 1}")), std::string::npos) << qb::SymbolsToTyped(page);
+  // A descriptive part can meet the actual world's facts: that drop stays.
+  page = ModelProofPage("O(A&B_).A");
+  EXPECT_EQ(page.rfind("VALID\n", 0), 0u) << qb::SymbolsToTyped(page);
+}
+
+TEST_F(ProofRules, ARefutationIsShownOnlyWhenItsBoxRefutes) {
+  // Premise 1 starred by hand: nothing breaks it down, and the box (~C) would leave it false.
+  Problem("(A&B).C");
+  Line(3, "asm: ~C");
+  qb::PutText(1, 1, "*");
+  Step();
+  ASSERT_TRUE(Offers("REFUTE"));
+  std::string refute = FragmentText(StepLabel("REFUTE"));
+  EXPECT_EQ(refute.find("Invalid"), std::string::npos) << refute;
+  EXPECT_EQ(refute.find("premises true"), std::string::npos);
+  EXPECT_NE(refute.find("c:VSTUCK"), std::string::npos);
+  // Every line starred by hand: the box would list nothing at all, and is not shown either.
+  SetUp();
+  Problem("~(A&B).(C|D)");
+  Line(3, "asm: ~(C|D)", "*");
+  qb::PutText(1, 1, "*");
+  Step();
+  ASSERT_TRUE(Offers("REFUTE"));
+  EXPECT_EQ(FragmentText(StepLabel("REFUTE")).find("Invalid"), std::string::npos);
+  // A refutation by its individuals alone lists their self-identities rather than nothing.
+  SetUp();
+  qb::Script.CurrentSet = 'I';
+  Problem("(!x)x=a.(!x)~x=a");
+  Line(3, "asm: ~(!x)~x=a");
+  Line(4, "; (x)x=a", "*");
+  Line(5, "; a=a");
+  Step();
+  ASSERT_TRUE(Offers("REFUTE")) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
+  refute = FragmentText(StepLabel("REFUTE"));
+  EXPECT_NE(refute.find("Invalid"), std::string::npos) << refute;
+  EXPECT_NE(refute.find("T:a=a\n"), std::string::npos) << refute;
+  // Without the star the same argument is refuted as usual.
+  SetUp();
+  Problem("(A&B).C");
+  Line(3, "asm: ~C");
+  Line(4, "; A", "");
+  Line(5, "; B", "");
+  qb::PutText(1, 1, "*");
+  Step();
+  refute = FragmentText(StepLabel("REFUTE"));
+  EXPECT_NE(refute.find("Invalid"), std::string::npos) << refute;
+  EXPECT_NE(refute.find("j:i"), std::string::npos);
+}
+
+TEST_F(ProofRules, WorldRowsWrapInsideTheBox) {
+  qb::Script.CurrentSet = 'K';
+  Problem("<(~A&(~B&(~C&(~E&~F)))).G");
+  Line(3, "asm: ~G");
+  Line(4, "W ; (~A&(~B&(~C&(~E&~F))))", "*");
+  Line(5, "W ; ~A");
+  Line(6, "W ; (~B&(~C&(~E&~F)))", "*");
+  Line(7, "W ; ~B");
+  Line(8, "W ; (~C&(~E&~F))", "*");
+  Line(9, "W ; ~C");
+  Line(10, "W ; (~E&~F)", "*");
+  Line(11, "W ; ~E");
+  Line(12, "W ; ~F");
+  qb::PutText(1, 1, "*");
+  Step();
+  ASSERT_TRUE(Offers("REFUTE")) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
+  std::vector<std::string> lines = Fragment(StepLabel("REFUTE"));
+  std::string formulas;
+  for (size_t k = 0; k + 1 < lines.size(); ++k) {
+    if (lines[k].size() < 4 || lines[k].compare(lines[k].size() - 3, 3, ",55") != 0) continue;
+    const std::string text = lines[k + 1].substr(2);
+    EXPECT_LE(text.size(), 17u) << qb::SymbolsToTyped(text);  // inside the walls
+    formulas += text + " ";
+  }
+  for (const char* f : {"~A", "~B", "~C", "~E", "~F"}) EXPECT_NE(formulas.find(S(f)), std::string::npos) << f;
+}
+
 TEST_F(ProofRules, ADirectDeonticStepComesBeforeTheKantFallback) {
   // "Ought A, therefore all right A": two drops into the actual world contradict at once.
   std::string page = ModelProofPage("OA_.RA_");
@@ -415,6 +509,107 @@ TEST_F(ProofRules, ThePreparedWrongLineIsNeverAnAcceptedOne) {
     for (const std::string& a : Accepted())
       EXPECT_NE(qb::RemoveUnderscores(a), wrong) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
   }
+}
+
+// Correct steps the strategy leaves out are accepted when typed; the hint, the model answer
+// and the demo student keep to the strategy.
+TEST_F(ProofRules, CorrectStepsTheStrategyLeavesOutAreAccepted) {
+  struct Case { char set; const char* problem; const char* asm_; const char* extra; };
+  const Case cases[] = {
+      {'I', "a=b.(Fa>Ga).(Fb>Gb)", "asm: ~(Fb>Gb)", "(Fb>Gb)"},  // identicals switched into a compound
+      {'M', "OA_.RB_.C", "asm: ~C", "<A"},                        // Kant's law before it is needed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    SetUp();
+    qb::Script.CurrentSet = c.set;
+    Problem(c.problem);
+    Line(qb::Script.IntVar['l'] + 1, c.asm_);
+    for (int draw = 0; draw < 8; ++draw) {
+      Step();
+      ASSERT_TRUE(Offers(c.extra)) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
+      EXPECT_EQ(qb::Script.StrVar['P'].find(qb::DisplayForm(S(c.extra))), std::string::npos);
+      EXPECT_NE(qb::ProofResult.PreparedRightAnswer, qb::DisplayForm(S(c.extra)));
+    }
+  }
+}
+
+// A refused line gets a reason about that line: the rule it looks like and what is missing.
+TEST_F(ProofRules, RefusedLinesGetTheirReason) {
+  struct Case {
+    char set;
+    const char* problem;
+    std::vector<const char*> lines;  // below the conclusion, in order
+    const char* typed;
+    const char* reason;              // a part of the reason given
+  };
+  const Case cases[] = {
+      // Starting
+      {'G', "(A>B).A.B", {}, "asm:B", "OPPOSITE of the conclusion, not the conclusion itself: asm: ~B"},
+      {'G', "(A>B).A.B", {}, "~B", "Begin with an assumption"},
+      {'G', "(A>B).A.~B", {}, "asm:~~B", "write the opposite of"},
+      // Inferring and simplifying
+      {'G', "(A>~B).~B", {"asm: B"}, "~B", "To get ~B from (A > ~B) (1) you need A; you don" "\x92" "t have A."},
+      {'G', "(A>B).~A.C", {"asm: ~C"}, "B", "you need A; you have ~A."},
+      {'G', "~(A&B).A.(B>C).C", {"asm: ~C"}, "B", "aren" "\x92" "t both true"},
+      {'G', "~(A>B).(A&~B)", {"asm: ~(A&~B)"}, "~A", "FALSE IF-THEN: it gives A and ~B"},
+      {'G', "~(A&~B).A.B", {"asm: ~B"}, "~~B", "Write B, not ~~B"},
+      {'G', "(A>B).B.A", {"asm: ~A"}, "(B|C)", "follows from the lines so far, but no rule gives it in one step"},
+      {'G', "(A>B).B.A", {"asm: ~A"}, "C", "doesn" "\x92" "t follow"},
+      {'G', "(A>B).A.B", {"asm: ~B"}, "asm:A", "Don" "\x92" "t assume yet"},
+      {'G', "(A>B).A.B", {"asm: ~B"}, "REFUTE", "time to refute"},
+      // Quantifiers: the squiggle across a quantifier, and old and new letters
+      {'I', "~(!x)(Fx&Hx).(Fa>~Ha)", {"asm: ~(Fa>~Ha)"}, "(!x)~(Fx&Hx)", "swap"},
+      {'I', "(x)(Fx>Gx).Fa.Ga", {"asm: ~Ga"}, "(Fb>Gb)", "Letter b is new"},
+      {'I', "~(x)Fx.Fa", {"asm: ~Fa"}, "~Fb", "first reverse the squiggle in 1"},
+      {'I', "a=c.~b=c.~b=a", {"asm: b=a"}, "b\\a", "as a squiggle before the identity: ~b=a"},
+      // Worlds: new for a possibility, old for a box or an ought
+      {'K', "<A.[(A>B).<B", {"asm: ~<B", "; [~B"}, "A", "into a NEW world (W)"},
+      {'K', "[A.<B.<(A&B)", {"asm: ~<(A&B)", "; [~(A&B)", "W ; B"}, "WWA", "OLD worlds only"},
+      {'K', "<A.[(A>B).<B", {"asm: ~<B", "; [~B", "W ; A"}, "~W~B", "The world comes first on the line"},
+      {'M', "OA_.RB_.C", {"asm: ~C"}, "DA_", "OLD deontic worlds only"},
+      {'M', "RA_.RB_.R(A_&B_)", {"asm: ~R(A_&B_)", "; O~(A_&B_)", "D ; A_"}, "DB_",
+       "World D is old; drop R in 2 into a NEW world (DD)"},
+      {'O', "u_:(A>B).u_:A.u_:B", {"asm: ~u_:B", "u ; ~B"}, "(A>B)", "OLD belief worlds of u only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.problem) + " / " + c.typed);
+    SetUp();
+    qb::Script.CurrentSet = c.set;
+    Problem(c.problem);
+    int page = qb::Script.IntVar['l'] + 1;
+    for (const char* l : c.lines) Line(page++, l);
+    Step();
+    // A refused line: neither accepted, nor a trap, nor a line already there.
+    ASSERT_FALSE(Offers(c.typed)) << qb::SymbolsToTyped(qb::ProofResult.AcceptedList);
+    ASSERT_EQ(TrapLabel(c.typed), "");
+    std::string reasons;
+    for (const std::string& r : qb::RefusalReasons(S(c.typed))) {
+      EXPECT_LE(r.size(), 66u);  // a line the page holds
+      reasons += r + " ";
+    }
+    reasons = qb::SymbolsToTyped(reasons);
+    reasons.erase(std::remove_if(reasons.begin(), reasons.end(), [](char ch) { return ch == '\x93' || ch == '\x94'; }), reasons.end());
+    EXPECT_NE(reasons.find(c.reason), std::string::npos) << reasons;
+  }
+}
+
+// The proof driver writes the reason under its refusal.
+TEST_F(ProofRules, TheDriverShowsTheReasonOfARefusedLine) {
+  std::string text;
+  for (int k = 0; k < qb::kPageLines; ++k) text += "\r\n";
+  text += "p:" + S("(A>B).A.B.") + "\r\n" + ReadDriver() + "*nx q:\r\nj:nx\r\n";
+  qb::LoadPlainSet('G', text);
+  ASSERT_EQ(qb::Cycle.WaitingState, qb::kWaitTyped);
+  const char target = qb::AnswerTarget();
+  ASSERT_NE(target, 0);
+  qb::Cycle.AnswerText = "asm: B";
+  qb::Script.StrVar[static_cast<unsigned char>(target)] = "asm: B";
+  qb::RunScript();
+  std::string page;
+  for (int k = 1; k <= qb::kPageLines; ++k) page += qb::Page.ScreenLines[k] + "\n";
+  EXPECT_NE(page.find("isn\x92t a step I can accept"), std::string::npos) << qb::SymbolsToTyped(page);
+  EXPECT_NE(page.find("OPPOSITE of the conclusion"), std::string::npos) << qb::SymbolsToTyped(page);
 }
 
 }  // namespace

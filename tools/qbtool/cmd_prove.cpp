@@ -1,10 +1,11 @@
-// qbtool prove [--set L] [--number W] PROBLEM: lay out PROBLEM (typed form; a final "." keeps
-// the order) with the proof driver as set L (G unless given) runs it, as problem number W (0
+// qbtool prove [--set L] [--number W] PROBLEM: lay out PROBLEM (typed form, the symbols in
+// UTF-8 or the alphabet's bytes; the not-identical sign becomes a negated identity; a final "."
+// keeps the order) with the proof driver as set L (G unless given) runs it, as problem number W (0
 // unless given: the number arms the endless-loop watch as the set's own run does, in set I above
 // 22 and in set K at 26), finish it the way DOPROB does, and print the page ("NN|text"), then
 // the travel data that galactic-travel exercises show ("tickets=" StrVar "k", "note=" StrVar
 // "K", "note-line=" IntVar "k"), "loop-watch=" the watch's last state (0 off, 1 armed, 2 and 3
-// warned), "result=" VALID, INVALID or STUCK and "steps=" the engine's step requests.
+// warned), "result=" VALID, INVALID, LOOP (the watch ended it without a verdict) or STUCK and "steps=" the engine's step requests.
 // qbtool prove-oracle [--count N] [--seed S] [--quantified]: random propositional arguments
 // checked against their truth tables (or monadic quantificational ones against every small
 // model); prints the counts.
@@ -19,6 +20,7 @@
 #include "tutor/engine/alphabet.h"
 #include "tutor/engine/page.h"
 #include "tutor/engine/script.h"
+#include "tutor/engine/setcode.h"
 #include "tutor/proof/proof.h"
 
 namespace {
@@ -37,6 +39,30 @@ std::string ReadDriver() {
     if (!text.empty()) return text;
   }
   return "";
+}
+
+// Well-formed UTF-8 holding some character beyond ASCII (a single symbol byte of our alphabet,
+// such as 0xE0, is not).
+bool IsUtf8Text(const std::string& text) {
+  bool wide = false;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) return false;
+    for (int k = 1; k <= extra; ++k)
+      if ((static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0xC0) != 0x80) return false;
+    wide = wide || extra > 0;
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return wide;
+}
+
+// A problem in any notation: typed keys ("\\" for not identical), the symbols in UTF-8, or the
+// alphabet's own bytes; the result is the internal form, not-identical written as a negation.
+std::string ProblemToInternal(const std::string& problem) {
+  std::string text = problem;
+  if (IsUtf8Text(problem) && !qb::SourceLineToBytes(problem, text)) text = problem;
+  return qb::NotIdenticalAsNegation(qb::StripSpaces(qb::TypedToSymbols(text)));
 }
 
 bool ParseCount(const std::string& text, long long low, long long high, long long& value) {
@@ -74,7 +100,7 @@ int CmdProve(const std::vector<std::string>& args) {
   for (unsigned char c : problem)
     if (c < 0x20) return qbtool::Fail("PROBLEM holds a control character");
   // Every formula must be well formed: a proof of a garbled text would teach nothing.
-  const std::string internal = qb::StripSpaces(qb::TypedToSymbols(problem));
+  const std::string internal = ProblemToInternal(problem);
   size_t from = 0;
   int formulas = 0;
   while (from < internal.size()) {
@@ -91,7 +117,7 @@ int CmdProve(const std::vector<std::string>& args) {
   const std::string driver = ReadDriver();
   if (driver.empty()) return qbtool::Fail("cannot read resources/sets/proof-driver.qbs (set QB_SETS_DIR)");
 
-  qb::ProofRun run = qb::ProveArgument(qb::TypedToSymbols(problem), set, driver, static_cast<int>(number));
+  qb::ProofRun run = qb::ProveArgument(internal, set, driver, static_cast<int>(number));
   for (int line = 1; line <= qb::kPageLines; ++line) {
     std::string s = qb::Page.ScreenLines[line];
     size_t end = s.find_last_not_of(' ');

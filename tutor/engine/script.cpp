@@ -416,6 +416,7 @@ void RunSubCommand(const std::string& arg) {
       }
       break;
     case 'R': PauseScript(); break;
+    case '?': if (IsStrVarName(c)) ExplainRefusedLine(static_cast<char>(c)); break;
     case 's': RefreshToolButtons(); break;
     case 'o':
       Cycle.ToolLetters = arg.substr(1);

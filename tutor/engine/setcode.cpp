@@ -49,6 +49,33 @@ int ByteOfCodePoint(char32_t cp) {
   return -1;
 }
 
+}  // namespace
+
+bool SourceLineToBytes(const std::string& utf8, std::string& bytes) {
+  bytes.clear();
+  for (size_t k = 0; k < utf8.size();) {
+    const unsigned char c = static_cast<unsigned char>(utf8[k]);
+    char32_t cp;
+    int extra;
+    if (c < 0x80) { cp = c; extra = 0; }
+    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
+    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
+    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
+    else return false;
+    for (int e = 1; e <= extra; ++e) {
+      if (k + e >= utf8.size() || (static_cast<unsigned char>(utf8[k + e]) & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[k + e]) & 0x3F);
+    }
+    k += 1 + static_cast<size_t>(extra);
+    const int b = ByteOfCodePoint(cp);
+    if (b <= 0) return false;
+    bytes += static_cast<char>(b);
+  }
+  return true;
+}
+
+namespace {
+
 bool SafeIncludeName(const std::string& name) {
   if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos) return false;
   size_t start = 0;

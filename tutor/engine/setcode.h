@@ -30,6 +30,9 @@ namespace qb {
 // and, for readability, these signs for their symbol bytes:
 //   ∼ C0  ∴ C1  ⋅ C2  ∨ C3  ⊃ C4  ≡ C5  ∃ C6  ◇ C7  □ C8  ≠ E0
 //   │ D3  ├ D4  ┬ D5  ┤ D6  ┌ D7  ┼ D8  ┐ D9  └ DA  ┴ DB  ┘ DC  ─ DD  ═ DE  ━ E1  ▶ E2  ◀ E3
+// One line in the spelling of set sources (UTF-8 with the signs above) to the alphabet's bytes;
+// false when it is not UTF-8 or holds a character without a byte.
+bool SourceLineToBytes(const std::string& utf8, std::string& bytes);
 // A line "@include NAME" is replaced by the lines of the source NAME (same folder or below).
 constexpr int kMaxSetTextBytes = 65535;  // label positions are 16-bit
 using ReadSourceFn = std::function<bool(const std::string& name, std::string& contents)>;

@@ -66,6 +66,12 @@ void SetUpProblem(const std::string& problem);
 // Script command "p": one step request (the interpreter runs SetUpProblem first when the
 // line has a problem text). Rebuilds the fragments, labels and lists of the previous request.
 void ProofStep();
+// Why a typed line that the last step request neither accepted nor trapped is refused: one or
+// two short lines naming the rule it looks like and what that rule lacks here.
+std::vector<std::string> RefusalReasons(const std::string& typed);
+// Script command "k:?" + variable: writes the reasons for the line held in that string
+// variable at the cursor, as "t:" lines.
+void ExplainRefusedLine(char answerVar);
 // Script command "s": remove the emphasis marks 0xBE from every screen line.
 void UnemphasizeLine();
 // Remove 0xBE from one page line and write it back at column 1.
@@ -91,6 +97,9 @@ std::string RightPart(int t);
 // The formula (internal form, no blanks) follows the notation: connectives, quantifiers,
 // modal, deontic and belief operators, identities, letters with their terms.
 bool IsWellFormed(const std::string& formula);
+// The not-identical sign (0xE0) between two terms written as the proof writes it: "a" 0xE0 "b"
+// becomes 0xC0 "a=b".
+std::string NotIdenticalAsNegation(const std::string& text);
 // Length of the world prefix at the front of a compact line text.
 int WorldPrefixLength(const std::string& s);
 
@@ -113,7 +122,7 @@ std::string CopyProofText();
 // ---------------------------------------------------------------- proving headlessly
 // Runs PROBLEM (internal form) with the proof driver text as set `set`, finishing it the way
 // DOPROB does (every step takes the model answer), as problem number `problemNumber` (IntVar
-// "w", which arms the endless-loop watch in some sets). Result "VALID", "INVALID" or "STUCK".
+// "w", which arms the endless-loop watch in some sets). Result "VALID", "INVALID", "LOOP" (the endless-loop watch ended it) or "STUCK".
 // The travel data of the run stay in StrVar "k" and "K" and IntVar "k".
 struct ProofRun {
   std::string Result;

@@ -49,6 +49,9 @@ bool HaveIn(const std::string& formula, const std::string& world) {
 }
 
 bool AnyOffer() { return !Request.Accepted.empty(); }
+bool Offered(const std::string& answer) {
+  return std::find(Request.Accepted.begin(), Request.Accepted.end(), answer) != Request.Accepted.end();
+}
 
 // ------------------------------------------------------------ hints
 void Emphasize(int line, const std::string& text) {

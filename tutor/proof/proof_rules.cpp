@@ -303,7 +303,141 @@ void RuleDropUniversalOld(int t) {
   }
   for (char c : Proof.LiveLetters) {
     std::string inst = Instantiate(B, x[0], c);
-    if (HaveLine(inst, t)) continue;
+    if (HaveLine(inst, t) || Offered(Proof.WorldPrefix[t] + inst)) continue;
+    SetHint("Can you drop the " + LQ + "(" + x + ")" + RQ + " in " + N(t) + " using an old letter?", t, -1);
+    StepFrom(t, inst, false);
+  }
+}
+
+// ---- ranking the instances of universals
+// A three-valued reading of a formula's truth-functional skeleton against the live lines of a
+// world: a part that is not built with the squiggle and the two-place connectives is true when
+// it is a live line, false when its contradictory is, else unknown.
+namespace {
+enum Truth { kFalse = 0, kTrue = 1, kUnknown = 2 };
+
+// `fixed` (when not empty) is a part taken to have the value `fixedValue`.
+struct Reading {
+  const std::string& World;
+  std::vector<std::string> Unknown;
+  std::string Fixed;
+  Truth FixedValue = kUnknown;
+};
+
+Truth ReadPart(const std::string& s, size_t& i, Reading& r) {
+  if (i >= s.size()) return kUnknown;
+  if (s[i] == NOT) {
+    const size_t from = i;
+    Truth v = ReadPart(s, ++i, r);
+    // A negated part may stand on the page as it is (a negated quantifier, say).
+    if (v == kUnknown) {
+      const std::string part = s.substr(from, i - from);
+      if (HaveIn(part, r.World)) return kTrue;
+      if (HaveIn(Contradictory(part), r.World)) return kFalse;
+    }
+    return v == kUnknown ? kUnknown : (v == kTrue ? kFalse : kTrue);
+  }
+  const char c1 = i + 1 < s.size() ? s[i + 1] : '\0';
+  if (s[i] == '(' && !IsVariable(c1) && c1 != SOME) {
+    ++i;
+    Truth a = ReadPart(s, i, r);
+    if (i >= s.size()) return kUnknown;
+    const char op = s[i++];
+    Truth b = ReadPart(s, i, r);
+    if (i < s.size() && s[i] == ')') ++i;
+    if (op == IF) a = a == kUnknown ? kUnknown : (a == kTrue ? kFalse : kTrue);
+    if (op == AND) return a == kFalse || b == kFalse ? kFalse : (a == kTrue && b == kTrue ? kTrue : kUnknown);
+    if (op == OR || op == IF) return a == kTrue || b == kTrue ? kTrue : (a == kFalse && b == kFalse ? kFalse : kUnknown);
+    if (a == kUnknown || b == kUnknown) return kUnknown;
+    return a == b ? kTrue : kFalse;
+  }
+  const size_t end = std::max(i + 1, static_cast<size_t>(SubformulaEnd(s, static_cast<int>(i))));
+  const std::string part = s.substr(i, end - i);
+  i = end;
+  if (part == r.Fixed) return r.FixedValue;
+  if (HaveIn(part, r.World)) return kTrue;
+  if (HaveIn(Contradictory(part), r.World)) return kFalse;
+  if (std::find(r.Unknown.begin(), r.Unknown.end(), part) == r.Unknown.end()) r.Unknown.push_back(part);
+  return kUnknown;
+}
+
+// How soon an instance can help, judged by the formulas it leads to once the universals at its
+// front are dropped with the live letters: 3 one of them contradicts the lines there, 2 one of
+// them, with the lines there, settles a part not yet on the page, 1 none is true already, 0 all are.
+int InstanceRank(const std::string& inst, const std::string& world) {
+  std::string matrix = inst;
+  std::string vars;
+  while (matrix.size() > 3 && matrix[0] == '(' && IsVariable(matrix[1]) && matrix[2] == ')') {
+    vars += matrix[1];
+    matrix = matrix.substr(3);
+  }
+  const std::string& letters = Proof.LiveLetters;
+  if (letters.empty()) return 1;
+  long combos = 1;
+  for (size_t k = 0; k < vars.size(); ++k) combos *= static_cast<long>(letters.size());
+  if (combos > 256) return 1;
+  int best = 0;
+  for (long n = 0; n < combos && best < 3; ++n) {
+    std::string m = matrix;
+    long rest = n;
+    for (char v : vars) {
+      m = Instantiate(m, v, letters[static_cast<size_t>(rest % static_cast<long>(letters.size()))]);
+      rest /= static_cast<long>(letters.size());
+    }
+    Reading r{world, {}, "", kUnknown};
+    size_t i = 0;
+    const Truth v = ReadPart(m, i, r);
+    int rank = v == kFalse ? 3 : v == kTrue ? 0 : 1;
+    if (v == kUnknown && r.Unknown.size() == 1) {
+      // One open part: the formula settles it when one of its values would make it false.
+      Truth with[2];
+      for (int k = 0; k < 2; ++k) {
+        Reading f{world, {}, r.Unknown[0], k ? kTrue : kFalse};
+        size_t j = 0;
+        with[k] = ReadPart(m, j, f);
+      }
+      rank = with[0] == kTrue && with[1] == kTrue ? 0 : 2;
+    }
+    best = std::max(best, rank);
+  }
+  return best;
+}
+}  // namespace
+
+// Every usable universal with every old letter, the instances that can help soonest first (a
+// stable order otherwise): a relation with several universals has many instances, and taking
+// them in page order runs a short proof off the page.
+void RuleDropUniversalsRanked() {
+  struct Candidate { int Line; std::string Instance; int Rank; };
+  std::vector<Candidate> list;
+  for (int t = 1; t <= Proof.LastLine; ++t) {
+    if (!Proof.Usable[t] || Proof.Kind[t] != 'u') continue;
+    const std::string x = LeftPart(t), B = RightPart(t);
+    if (x.size() != 1) continue;
+    if (Proof.LiveLetters.empty()) {
+      RuleDropUniversalOld(t);  // the trap for a universal dropped before any existential
+      continue;
+    }
+    for (char c : Proof.LiveLetters) {
+      std::string inst = Instantiate(B, x[0], c);
+      if (HaveLine(inst, t) || Offered(Proof.WorldPrefix[t] + inst)) continue;
+      list.push_back({t, inst, InstanceRank(inst, Proof.WorldPrefix[t])});
+    }
+  }
+  std::stable_sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) { return a.Rank > b.Rank; });
+  for (const Candidate& c : list) {
+    if (Offered(Proof.WorldPrefix[c.Line] + c.Instance)) continue;
+    SetHint("Can you drop the " + LQ + "(" + LeftPart(c.Line) + ")" + RQ + " in " + N(c.Line) + " using an old letter?", c.Line, -1);
+    StepFrom(c.Line, c.Instance, false);
+  }
+}
+
+void RuleDropUniversalClosing(int t) {
+  const std::string x = LeftPart(t), B = RightPart(t);
+  if (x.size() != 1) return;
+  for (char c : Proof.LiveLetters) {
+    std::string inst = Instantiate(B, x[0], c);
+    if (HaveLine(inst, t) || !HaveLine(Contradictory(inst), t) || Offered(Proof.WorldPrefix[t] + inst)) continue;
     SetHint("Can you drop the " + LQ + "(" + x + ")" + RQ + " in " + N(t) + " using an old letter?", t, -1);
     StepFrom(t, inst, false);
   }
@@ -421,10 +555,20 @@ void RuleDropWeak(int t) {
   }
 }
 
+// Some live line of this world holds an imperative outside every modal and deontic operator.
+static bool HasOutsideScopeInWorld(const std::string& world) {
+  for (int k = 1; k <= Proof.LastLine; ++k)
+    if (Proof.Live[k] && Proof.WorldPrefix[k] == world && HasOutsideScope(Proof.Wff[k], true, true)) return true;
+  return false;
+}
+
 // Targets of a strong drop: first lines of worlds from page line `from` on.
 static int FirstTargetLine() { return Proof.ConclusionLine == 1 ? 2 : 1; }
 
-void RuleDropBox(int t) {
+// In belief logic a box goes first into the belief and plain worlds; the drops into the actual
+// world and into deontic worlds come after them (late), but they are there: a refutation must
+// make every boxed line true in every world it shows.
+void RuleDropBox(int t, bool late) {
   const std::string B = RightPart(t), n = N(t);
   bool modalized = true;  // no live actual-world line has an unmodalized letter
   for (int k = 1; k <= Proof.LastLine; ++k)
@@ -433,6 +577,11 @@ void RuleDropBox(int t) {
   for (int j = FirstTargetLine(); j <= Proof.LastLine; ++j) {
     if (!Proof.FirstOfWorld[j]) continue;
     const std::string& target = Proof.WorldPrefix[j];
+    const bool lateTarget = Script.CurrentSet == 'O' && (target.empty() || target.back() == 'D');
+    if (lateTarget != late) {
+      tried = true;
+      continue;
+    }
     if (target.empty() && modalized) {
       if (!HaveIn(B, "")) {
         TrapBegin(B);
@@ -447,9 +596,8 @@ void RuleDropBox(int t) {
     }
     tried = true;
     if (HaveIn(B, target)) continue;
-    bool poor = (target.find('D') != std::string::npos &&
-                 (B.find('R') != std::string::npos || B.find('O') != std::string::npos)) ||
-                (Script.CurrentSet == 'O' && (target.empty() || target.back() == 'D'));
+    bool poor = target.find('D') != std::string::npos &&
+                (B.find('R') != std::string::npos || B.find('O') != std::string::npos);
     if (poor) {
       TrapBegin(target + B);
       Line("t:Dropping " + LQ + BOX + RQ + " from " + n + " here won" + AP + "t help:  " + LQ + "$\\" + RQ);
@@ -466,7 +614,7 @@ void RuleDropBox(int t) {
     }
     Line("j:!!");
   }
-  if (!tried) {
+  if (!tried && !late) {
     TrapBegin("W" + B);
     Line("g:Bad strategy with " + n + ":  " + LQ + "$\\" + RQ);
     Line("t:");
@@ -479,17 +627,66 @@ void RuleDropBox(int t) {
   }
 }
 
+// A live line that has, or may come to have, a deontic world of its own: an R, or an O behind a
+// negation (it turns into an R), anywhere in a live line.
+static bool DeonticWorldAhead() {
+  for (int k = 1; k <= Proof.LastLine; ++k) {
+    if (!Proof.Live[k]) continue;
+    if (Proof.WorldPrefix[k].find('D') != std::string::npos) return true;
+    const std::string& f = Proof.Wff[k];
+    for (size_t i = 0; i + 1 < f.size(); ++i) {
+      const char c = f[i], c1 = f[i + 1];
+      if (!(IsCapital(c1) || c1 == '(' || c1 == NOT || c1 == BOX || c1 == DIA)) continue;
+      const bool negated = i > 0 && f[i - 1] == NOT;
+      if ((c == 'R' && !negated) || (c == 'O' && negated)) return true;
+    }
+  }
+  return false;
+}
+
+// A descriptive letter (a capital with no underscore after its terms) outside every modal and
+// deontic operator of f.
+static bool HasDescriptiveLetter(const std::string& f) {
+  const int n = static_cast<int>(f.size());
+  for (int i = 0; i < n;) {
+    const char c = f[i], c1 = i + 1 < n ? f[i + 1] : '\0';
+    if (c == BOX || c == DIA ||
+        ((c == 'O' || c == 'R') && (IsCapital(c1) || c1 == '(' || c1 == NOT || c1 == BOX || c1 == DIA))) {
+      i = std::max(i + 1, SubformulaEnd(f, i + 1));
+      continue;
+    }
+    if (IsCapital(c)) {
+      int k = i + 1;
+      while (k < n && IsSmall(f[k])) ++k;
+      if (k >= n || f[k] != '_') return true;
+      i = k;
+      continue;
+    }
+    ++i;
+  }
+  return false;
+}
+
+// Dropping the ought of line t into the actual world, which holds no imperatives, can lead to a
+// contradiction only through a descriptive part of its content or by meeting another ought's.
+static bool OughtIntoActualHelps(int t) {
+  if (HasDescriptiveLetter(RightPart(t))) return true;
+  for (int k = 1; k <= Proof.LastLine; ++k)
+    if (k != t && Proof.Usable[k] && Proof.Kind[k] == 'o' && Proof.WorldPrefix[k] == Proof.WorldPrefix[t]) return true;
+  return false;
+}
+
+bool OughtIntoActualFallback(int t) {
+  if (HasOutsideScopeInWorld(Proof.WorldPrefix[t])) return true;
+  return OughtIntoActualHelps(t);
+}
+
 void RuleDropOught(int t) {
   const std::string B = RightPart(t), n = N(t), own = Proof.WorldPrefix[t];
-  bool imperatives = false;
-  for (int k = 1; k <= Proof.LastLine; ++k)
-    if (Proof.Live[k] && Proof.WorldPrefix[k] == own && HasOutsideScope(Proof.Wff[k], true, true)) imperatives = true;
-  // With no deontic world yet, the strategy itself drops an actual-world ought into the actual
-  // world (a fallback of the strategy); typed earlier, that step is accepted, not called bad.
-  bool anyDeontic = false;
-  for (int k = 1; k <= Proof.LastLine; ++k)
-    if (Proof.Live[k] && Proof.WorldPrefix[k].find('D') != std::string::npos) anyDeontic = true;
-  const bool intoActual = !imperatives && own.empty() && !anyDeontic;
+  const bool imperatives = HasOutsideScopeInWorld(own);
+  // With no deontic world now or to come, the strategy itself drops an actual-world ought into
+  // the actual world when that can help (a fallback); typed earlier, that step is accepted.
+  const bool intoActual = !imperatives && own.empty() && OughtIntoActualHelps(t) && !DeonticWorldAhead();
   if (!intoActual && !imperatives && !HaveIn(B, own)) {
     TrapBegin(own + B);
     Line("g:Bad strategy with " + n + ":  " + LQ + "$\\" + RQ);
@@ -601,6 +798,39 @@ void RuleSwitchIdenticals(int t) {
       Line("j:!!");
     }
   }
+}
+
+void AddCorrectExtras() {
+  const size_t from = Request.Accepted.size();
+  auto extra = [&](int t, int j, const std::string& result, const std::string& justification) {
+    const std::string answer = Proof.WorldPrefix[t] + result;
+    if (HaveLine(result, t) || Offered(answer)) return;
+    Step(answer, ProofNumber(t), j ? ProofNumber(j) : 0);
+    Line("t:" + Indent() + PrefixText(t) + "\xC1 " + DisplayForm(result) + "   {" + justification + "}");
+    Line("j:!!");
+  };
+  for (int t = 1; t <= Proof.LastLine; ++t) {
+    if (!Proof.Usable[t]) continue;
+    if (Proof.Kind[t] == 'i') {
+      const std::string L = LeftPart(t), R = RightPart(t);
+      if (L.size() != 1 || R.size() != 1 || L == R) continue;
+      for (int round = 0; round < 2; ++round) {
+        const char a = round == 0 ? L[0] : R[0], b = round == 0 ? R[0] : L[0];
+        for (int j = 1; j <= Proof.LastLine; ++j) {
+          if (j == t || !Proof.Live[j] || Proof.WorldPrefix[j] != Proof.WorldPrefix[t] || SwitchTarget(j)) continue;
+          const std::string result = SwitchIdenticals(Proof.Wff[j], a, b);
+          if (result == Proof.Wff[j]) continue;
+          const int lo = std::min(ProofNumber(t), ProofNumber(j)), hi = std::max(ProofNumber(t), ProofNumber(j));
+          extra(t, j, result, "from " + IntToText(lo) + " and " + IntToText(hi));
+        }
+      }
+    }
+    if (Proof.Kind[t] == 'o') {
+      const std::string plain = RemoveUnderscores(RightPart(t));
+      extra(t, 0, DIA + plain, "from " + N(t) + " by Kant" + AP + "s law");
+    }
+  }
+  if (Request.Accepted.size() > from) Request.ExtraFrom = from;
 }
 
 // Strong drops into the actual world (fallbacks).

@@ -41,7 +41,7 @@ ProofRun ProveArgument(const std::string& problem, char set, const std::string& 
   }
   Cycle.RunMode = 0;
   const std::string& verdict = Script.StrVar[static_cast<unsigned char>('V')];
-  run.Result = verdict == "VALID" || verdict == "INVALID" ? verdict : "STUCK";
+  run.Result = verdict == "VALID" || verdict == "INVALID" || verdict == "LOOP" ? verdict : "STUCK";
   run.Steps = static_cast<int>(ProofResult.ProofRequests - before);
   return run;
 }

@@ -19,7 +19,7 @@ using namespace proofdetail;
 constexpr int kMaxFormulas = 10;
 
 void SetUpProblem(const std::string& problem) {
-  std::string text = StripSpaces(problem);
+  std::string text = NotIdenticalAsNegation(StripSpaces(problem));
   bool keepOrder = !text.empty() && text.back() == '.';
   if (keepOrder) text.pop_back();
   std::vector<std::string> formulas;

@@ -28,6 +28,9 @@ struct RequestState {
   std::string ModelAnswer;
   int WritePos = 1;         // next byte of the fragment space to write
   bool RaaOffered = false;  // this request's first offer is the RAA
+  // Accepted answers from this index on are correct steps the strategy would not take (the
+  // demo student does not type them).
+  size_t ExtraFrom = SIZE_MAX;
 };
 extern RequestState Request;
 
@@ -42,6 +45,8 @@ std::string Quote(const std::string& s);
 // Some live line holds exactly this formula in this world.
 bool HaveIn(const std::string& formula, const std::string& world);
 bool AnyOffer();
+// This answer is already among the request's accepted answers.
+bool Offered(const std::string& answer);
 
 // ---------------------------------------------------------------- hints
 // Emphasis marks on the first occurrence of text on a page line.
@@ -81,15 +86,24 @@ void AssumeTraps(int t);
 void RuleAssume(int t, bool& hinted);
 void RuleDropExistential(int t);
 void RuleDropUniversalOld(int t);
+// Every usable universal with every old letter, the instances that help soonest first.
+void RuleDropUniversalsRanked();
+// Instances with old letters whose contradictory is live (they close the block next step).
+void RuleDropUniversalClosing(int t);
 void RuleDropUniversalNew(int t);
 // Drop diamond (kind p), drop R (r), B- (B) and B+ into a new belief world (b, fallback).
 void RuleDropWeak(int t);
-void RuleDropBox(int t);
+void RuleDropBox(int t, bool late);
 void RuleDropOught(int t);
+// The fallback drop of the actual-world ought of line t into the actual world can help.
+bool OughtIntoActualFallback(int t);
 void RuleKant(int t, bool needConflict);
 void RuleBeliefPlus(int t);
 void RuleIndicativeTransfer(int t);
 void RuleSwitchIdenticals(int t);
+// Correct steps the strategy leaves out (switching identicals into compound lines, Kant's law
+// before it is needed): accepted when typed, never the hint or the model answer.
+void AddCorrectExtras();
 // Strong drops into the actual world (fallbacks).
 void DropIntoActual(int t, const std::string& B);
 

@@ -82,7 +82,8 @@ static void Closing() {
     if (static_cast<int>(ProofResult.TrapList.size() + item.size()) + (ProofResult.TrapList.empty() ? 0 : 1) > kTrapListMax) continue;
     AppendList(ProofResult.TrapList, item);
   }
-  const int n = static_cast<int>(Request.Accepted.size());
+  // The demo student types the strategy's steps, not the extras.
+  const int n = static_cast<int>(std::min(Request.Accepted.size(), Request.ExtraFrom));
   if (n > 0) {
     int r1 = static_cast<int>(DrawRandom() % n), r2 = static_cast<int>(DrawRandom() % n);
     ProofResult.PreparedRightAnswer = DisplayForm(Request.Accepted[static_cast<size_t>(r1)]);
@@ -141,6 +142,10 @@ static void Strategy() {
   // Negated self-identities
   for (int t = 1; t <= Proof.LastLine; ++t)
     if (Proof.Live[t] && Proof.Kind[t] == 'I') RuleNegatedSelfIdentity(t);
+  // A universal instance that contradicts a live line closes the block at once: it comes before
+  // the main pass, above all before another existential drop, which may go on for ever.
+  for (int t = 1; t <= Proof.LastLine; ++t)
+    if (Proof.Usable[t] && Proof.Kind[t] == 'u') RuleDropUniversalClosing(t);
   // Main pass
   for (int t = 1; t <= Proof.LastLine; ++t) {
     if (!Proof.Usable[t]) continue;
@@ -160,16 +165,22 @@ static void Strategy() {
   for (int t = 1; t <= Proof.LastLine; ++t)
     if (Proof.Usable[t] && (Proof.Kind[t] == 'q' || Proof.Kind[t] == 'Q')) RuleIRule(t);
   // Strong operators
+  bool universals = false;
   for (int t = 1; t <= Proof.LastLine; ++t) {
     if (!Proof.Usable[t]) continue;
     switch (Proof.Kind[t]) {
-      case 'u': RuleDropUniversalOld(t); break;
+      case 'u':
+        if (!universals) RuleDropUniversalsRanked();
+        universals = true;
+        break;
       case 'b': RuleBeliefPlus(t); break;
-      case 'n': RuleDropBox(t); break;
+      case 'n': RuleDropBox(t, false); break;
       case 'o': RuleDropOught(t); break;
       default: break;
     }
   }
+  for (int t = 1; t <= Proof.LastLine; ++t)
+    if (Proof.Usable[t] && Proof.Kind[t] == 'n') RuleDropBox(t, true);
   // Indicative transfer
   for (int t = 1; t <= Proof.LastLine; ++t)
     if (Proof.Live[t]) RuleIndicativeTransfer(t);
@@ -210,7 +221,8 @@ static void Strategy() {
       if (!Proof.Usable[t]) continue;
       if (Proof.Kind[t] == 'u' && Proof.LiveLetters.empty()) RuleDropUniversalNew(t);
       if (Proof.Kind[t] == 'n' && !anyPrefix) DropIntoActual(t, RightPart(t));
-      if (Proof.Kind[t] == 'o' && !anyDeontic && Proof.WorldPrefix[t].empty()) DropIntoActual(t, RightPart(t));
+      if (Proof.Kind[t] == 'o' && !anyDeontic && Proof.WorldPrefix[t].empty() && OughtIntoActualFallback(t))
+        DropIntoActual(t, RightPart(t));
     }
   }
   // Kant's law for every ought whose possibility is missing: after the direct steps above, but
@@ -223,6 +235,7 @@ static void Strategy() {
   // Endless-loop watch, refutation
   LoopWarning();
   if (!AnyOffer() || ProofResult.LoopWatch >= 2) OfferRefute();
+  if (Proof.LastLine < kProofLines) AddCorrectExtras();
 }
 
 }  // namespace proofdetail
@@ -251,6 +264,7 @@ void ProofStep() {
   Request.ModelSet = false;
   Request.ModelAnswer.clear();
   Request.RaaOffered = false;
+  Request.ExtraFrom = SIZE_MAX;
   ProofResult.AcceptedList.clear();
   ProofResult.TrapList.clear();
   SV('N').clear();
@@ -285,7 +299,7 @@ void ProofStep() {
       // Only the closing RAA may still go below the page's last proof line: nothing is read
       // back after it. Any other line there would be lost to the next reading.
       bool finalRaa = Request.RaaOffered && Proof.AssumptionDepth == 1;
-      bool refute = Request.Accepted.size() == 1 && Request.Accepted[0] == "REFUTE";
+      bool refute = std::min(Request.Accepted.size(), Request.ExtraFrom) == 1 && Request.Accepted[0] == "REFUTE";
       if (!finalRaa && !refute) OfferEnd("This proof is too long for the page.");
     }
   }

@@ -28,6 +28,23 @@ std::string RemoveEmphasis(const std::string& text) {
   return out;
 }
 
+std::string NotIdenticalAsNegation(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i + 2 < text.size() && text[i + 1] == '\xE0' && IsSmall(text[i]) &&
+        IsSmall(text[i + 2])) {
+      out += NOT;
+      out += text[i];
+      out += '=';
+      out += text[i + 2];
+      i += 2;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 std::string CompactText(const std::string& text) {
   std::string out;
   out.reserve(text.size());

@@ -10,7 +10,8 @@ every proof line are checked for every proof set by proofs_semantic.py with test
   arguments are the same up to renaming of letters and order of premises.
 - The arguments that make the strategy loop (a line "C(p=N):v0" before them) are numbered
   above 22, where v = 0 switches the endless-loop watch on, are invalid, and end with REFUTE
-  under the watch; every other argument is proved or refuted without it.
+  and the loop message (no verdict, result LOOP) under the watch; every other argument is
+  proved or refuted without it.
 Prints one "FAIL ..." line per failure and "HI_proofs: N passed, N failed"; exit 1 on a failure.
 """
 import itertools
@@ -121,12 +122,14 @@ def main():
         if not QBTOOL:
             continue
         result, page = prove(arg, number if loops else None)
-        check(result == ('VALID' if valid else 'INVALID'), what + ': engine says ' + result)
         if loops:
-            # The watch ends the proof with an empty box: the student finds the little world.
-            listed = [page.get(r, '')[49:71].strip() for r in range(4, 20) if page.get(r, '')[48:49] == '\xd3']
-            check(listed and not any(listed), what + ': the loop watch did not end the proof (box lists %s)' % listed)
+            # The watch ends the proof with its message and no verdict: no box, no "Invalid".
+            check(result == 'LOOP', what + ': engine says ' + result)
+            shown = ' '.join(page.get(r, '')[47:] for r in range(1, 22))
+            check('Endless loop' in shown and 'Invalid' not in shown and '\xd3' not in shown,
+                  what + ': the loop watch did not end the proof with its message')
         else:
+            check(result == ('VALID' if valid else 'INVALID'), what + ': engine says ' + result)
             check(last_number(page) <= 14, what + ': model proof ends at line %d' % last_number(page))
     for group, n in sorted(groups.items()):
         check(n >= 30, 'set I group %s has %d arguments (30 needed)' % (group, n))

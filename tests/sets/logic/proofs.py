@@ -304,6 +304,12 @@ def check_verdict(proof, system='S5', bounds=md.DEFAULT):
         return ['the engine says INVALID, but the argument is valid in every model within the '
                 'bounds%s' % (' (the strategy looped: a countermodel may need more individuals or '
                               'worlds than the bounds allow)' if proof.endless_loop() else '')]
+    if proof.result == 'LOOP':
+        # The endless-loop watch ended the proof without a verdict: right only for an argument
+        # that some model refutes.
+        if model is None:
+            return ['the strategy loops on an argument that is valid in every model within the bounds']
+        return []
     if proof.result not in ('VALID', 'INVALID'):
         return ['the engine gives no verdict (%s)' % proof.result]
     return []
@@ -539,7 +545,7 @@ def check_lines(proof, system='S5', bounds=md.DEFAULT):
     """Failure texts for lines that do not follow (see the module text). Two tests per line:
     it follows from the lines it cites (a rule applied soundly), and it follows from the
     premises and every line live at that point (what the proof has established so far)."""
-    if proof.result not in ('VALID', 'INVALID'):
+    if proof.result not in ('VALID', 'INVALID', 'LOOP'):
         return []   # an unfinished proof: its verdict check says so
     failures = trees_ok(proof)
     if failures or proof.conclusion is None:
