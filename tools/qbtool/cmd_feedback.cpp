@@ -62,11 +62,13 @@
 // (or with --set L for one set) and read the diff: lines that go are fixes, lines that come are
 // new faults.
 // --show prints every answer given and the page after it ("answer ...", "NN|text").
-// Exit status: 0 when there are no findings (with --baseline: nothing new and nothing fixed),
-// 1 when there are (with a one-line message on stderr), 2 on bad usage or input.
+// Exit status: 0 when there are no findings (with --baseline: nothing new and nothing fixed;
+// with --write-baseline alone: the file is written), 1 when there are (with a one-line message
+// on stderr), 2 on bad usage or input.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -299,9 +301,38 @@ const VerdictPhrase kVerdicts[] = {
     {"wrong!", kNotRight},             {"isn't a step i can accept", kNotRight},
     {"no, the rule doesn't", kNotRight}, {"no, that one doesn't", kNotRight},
     {"no, something does follow", kNotRight}, {"\"none\" isn't right", kNotRight},
-    {"too high", kHigh},               {"favour it too much", kHigh},
-    {"too low", kLow},                 {"favour it too little", kLow},
+    {"not quite", kNotRight},          {"too high", kHigh},
+    {"favour it too much", kHigh},     {"too low", kLow},
+    {"favour it too little", kLow},
 };
+// Verdicts that open a line: "No." and "No, ..."; and the praise of the set's word list 6, read
+// when the exercise starts ("Touchdown!", "Logic whiz!").
+const char* const kVerdictStarts[] = {"no.", "no,"};
+std::vector<std::string> Praise;
+
+void ReadPraise() {
+  Praise.clear();
+  for (int i = 0; i < qb::WordListSize('6'); ++i) {
+    std::string p = Plain(qb::WordListEntry('6', i));
+    while (!p.empty() && p.back() == ' ') p.pop_back();
+    if (p.size() >= 3) Praise.push_back(p + "!");  // picked praise is written with a "!
+  }
+}
+
+// The verdicts a line says, as a bit set of 1 << Verdict.
+unsigned VerdictsOf(const std::string& line) {
+  std::string p = Plain(line);
+  size_t first = p.find_first_not_of(' ');
+  std::string start = first == std::string::npos ? std::string() : p.substr(first);
+  unsigned says = 0;
+  for (const VerdictPhrase& v : kVerdicts)
+    if (p.find(v.Text) != std::string::npos) says |= 1u << v.Says;
+  for (const char* v : kVerdictStarts)
+    if (start.compare(0, std::strlen(v), v) == 0) says |= 1u << kNotRight;
+  for (const std::string& praise : Praise)
+    if (start.compare(0, praise.size(), praise) == 0) says |= 1u << kRight;
+  return says;
+}
 
 // The lines of the page (shown form, trailing blanks cut) that the current reply wrote to.
 std::vector<std::pair<int, std::string>> ReplyLines() {
@@ -459,11 +490,12 @@ void CheckReply(int tryNumber, const std::string& answer, const std::string& sho
   for (const auto& [line, text] : ReplyLines()) {
     std::string slot = SlotIn(text);
     if (!slot.empty()) Report(tryNumber, "slot", shown, "line " + std::to_string(line) + " shows " + slot);
-    std::string p = Plain(text);
-    for (const VerdictPhrase& v : kVerdicts)
-      if (p.find(v.Text) != std::string::npos && !says[v.Says]) {
-        says[v.Says] = true;
-        sayings[v.Says] = "line " + std::to_string(line) + " \"" + v.Text + "\"";
+    unsigned verdicts = VerdictsOf(text);
+    for (int v = kRight; v <= kLow; ++v)
+      if ((verdicts >> v & 1u) && !says[v]) {
+        says[v] = true;
+        size_t from = text.find_first_not_of(' ');
+        sayings[v] = "line " + std::to_string(line) + " \"" + text.substr(from == std::string::npos ? 0 : from) + "\"";
       }
     std::string c = Contradiction(text, answer, key);
     if (!c.empty()) Report(tryNumber, "contradiction", shown, "line " + std::to_string(line) + " " + c);
@@ -502,10 +534,18 @@ struct Candidate {
 // The answers tried at a wait besides the right one.
 std::vector<Candidate> Candidates(const std::string& right, const std::string& wrong, bool secondTry) {
   std::vector<Candidate> out;
+  auto plain = [](const std::string& s) {
+    std::string t;
+    for (char c : s)
+      if (c != ' ') t += c;
+    return t;
+  };
+  // The first of equal answers stays: the equivalent forms come first, so that a mistake that
+  // happens to be one of them (two letters of a ⋅ swapped) is judged as what it is.
   auto add = [&](const std::string& answer, const std::string& kind, bool equivalent = false) {
-    if (answer.empty() || answer == right) return;
+    if (answer.empty() || plain(answer) == plain(right)) return;
     for (const Candidate& c : out)
-      if (c.Answer == answer && c.Diagram.empty()) return;
+      if (plain(c.Answer) == plain(answer) && c.Diagram.empty()) return;
     out.push_back(Candidate{answer, std::string(), equivalent, kind});
   };
   if (qbtool::DiagramWaits()) {
@@ -513,6 +553,10 @@ std::vector<Candidate> Candidates(const std::string& right, const std::string& w
       out.push_back(Candidate{right, qbtool::DiagramTarget(region), false, "diagram"});
     return out;
   }
+  bool proofStep = InAcceptedList(right);
+  bool formula = qbtool::ReadsAsFormula(right);
+  if (formula && !proofStep && !secondTry && qb::Cycle.WaitingState == qb::kWaitTyped)
+    for (const qbtool::Variant& v : qbtool::FormulaEquivalents(right)) add(v.Answer, v.Kind, true);
   if (!wrong.empty() && wrong[0] == '.') {
     for (char c : wrong.substr(1)) add(std::string(1, c), "prepared");
   } else {
@@ -528,12 +572,8 @@ std::vector<Candidate> Candidates(const std::string& right, const std::string& w
     for (int i = 1; i <= 18; ++i) add(qb::FallacyCode(i), "option");
     return out;
   }
-  bool proofStep = InAcceptedList(right);
-  if (qbtool::ReadsAsFormula(right)) {
-    for (const qbtool::Variant& v : qbtool::FormulaMistakes(right, R.O.Mistakes))
-      add(v.Answer, v.Kind);
-    if (!proofStep && !secondTry)
-      for (const qbtool::Variant& v : qbtool::FormulaEquivalents(right)) add(v.Answer, v.Kind, true);
+  if (formula) {
+    for (const qbtool::Variant& v : qbtool::FormulaMistakes(right, R.O.Mistakes)) add(v.Answer, v.Kind);
   } else {
     for (const qbtool::Variant& v : qbtool::NumberMistakes(right, R.O.Mistakes)) add(v.Answer, v.Kind);
     for (const qbtool::Variant& v : qbtool::SentenceMistakes(right, R.O.Mistakes)) add(v.Answer, v.Kind);
@@ -548,8 +588,9 @@ void ShowAnswer(const std::string& shown) {
 
 // Gives an answer from the current state and reads the reply. Returns true when it was refused
 // (a penalty, or the same question again with nothing awarded, the right answer still prepared).
+// `untypable` tells whether the answer box or the keys would not let the answer through.
 bool Answer(int tryNumber, const std::string& answer, const std::string& diagram, const std::string& right,
-            bool clearBox) {
+            bool clearBox, bool* untypable = nullptr) {
   ++R.Set.Answers;
   ++R.All.Answers;
   long cut = qb::Page.PageTextCut;
@@ -559,7 +600,8 @@ bool Answer(int tryNumber, const std::string& answer, const std::string& diagram
   Watch.Answer.clear();
   for (char c : Shown(answer))
     if (c != ' ') Watch.Answer += c;
-  qbtool::GiveAnswer(answer, clearBox, diagram);
+  qbtool::AnswerOutcome given = qbtool::GiveAnswer(answer, clearBox, diagram);
+  if (untypable) *untypable = given.Untypable;
   bool refused = qb::Points.PenaltiesAsked > penalties ||
                  (qb::Points.AwardsAsked == awards && qb::Cycle.WaitingState != qb::kWaitNoProblem &&
                   qb::Demo.DemoRightAnswer == right);
@@ -620,8 +662,10 @@ void PlayProblem(bool wrongFirst, unsigned seed) {
         std::vector<std::string> refusedEquivalents;
         for (const Candidate& c : candidates) {
           qb::SeedRandom(waitSeed);
-          bool refused = Answer(tryNumber, c.Answer, c.Diagram, right, true);
-          if (c.Equivalent && refused) refusedEquivalents.push_back(c.Answer + '\n' + c.Kind);
+          bool untypable = false;
+          bool refused = Answer(tryNumber, c.Answer, c.Diagram, right, true, &untypable);
+          // A form the answer box does not let through is not the student's to give.
+          if (c.Equivalent && refused && !untypable) refusedEquivalents.push_back(c.Answer + '\n' + c.Kind);
           Restore(before);
         }
         // An equivalent form counts as refused only where the right answer is accepted.
@@ -668,6 +712,7 @@ bool PlayExercise(char letter, const std::string& code, const std::string& text,
     return false;
   }
   R.Code = code;
+  ReadPraise();
   R.PlayedExercises.insert(std::string("set=") + letter + " exercise=" + qbtool::Escape(code));
   if (qb::Cycle.ScriptStalled || !qb::Script.SetLoaded) {
     R.Problem = "number=0";
@@ -876,7 +921,7 @@ int CmdFeedback(const std::vector<std::string>& args) {
                  (fixed == 1 ? "y" : "ies") + " to remove from " + qbtool::Escape(o.Baseline));
     return 1;
   }
-  if (!R.All.Findings) return 0;
+  if (!R.All.Findings || !o.WriteBaseline.empty()) return 0;
   qbtool::Fail(std::to_string(R.All.Findings) + " finding(s)");
   return 1;
 }

@@ -141,14 +141,14 @@ struct Parser {
 
   static bool Upper(char c) { return c >= 'A' && c <= 'Z'; }
   static bool Lower(char c) { return c >= 'a' && c <= 'z'; }
-  // Consumes operator tokens of `s` from `i`: "asm:" at the start, capitals (O, R, W, D), and a
+  // Consumes operator tokens of `s` from `i`: "asm:" at the start, O, R, W and D, and a
   // small letter followed by "_", ":" or a capital (belief and world prefixes: "u:", "u_:",
   // "uA"). Returns the position where they end.
   static size_t Operators(const std::string& s, size_t i, size_t stop) {
     if (i == 0 && s.compare(0, 4, "asm:") == 0) i = 4;
     while (i < stop) {
       char c = s[i], next = i + 1 < s.size() ? s[i + 1] : 0;
-      if (Upper(c)) {
+      if (c == 'O' || c == 'R' || c == 'W' || c == 'D') {  // ought, all right, world prefixes
         ++i;
       } else if (Lower(c) && (next == '_' || next == ':' || Upper(next) || i + 1 == s.size())) {
         ++i;
@@ -219,12 +219,6 @@ bool Parse(const std::string& item, Node& out) {
   return p.Ok && p.I == p.S.size();
 }
 
-bool HasCapital(const std::string& s) {
-  for (char c : s)
-    if (c >= 'A' && c <= 'Z') return true;
-  return false;
-}
-
 // Applies `f` to the first node (pre-order) for which it returns true; with `transparentOnly`
 // the search does not go inside an operator that is not transparent.
 bool RewriteFirst(Node& n, bool transparentOnly, const std::function<bool(Node&)>& f) {
@@ -243,7 +237,7 @@ bool ReadItems(const std::string& key, std::vector<Node>& nodes) {
     if (item.empty() || !Parse(item, n)) return false;
     nodes.push_back(std::move(n));
   }
-  return !nodes.empty() && HasCapital(key);
+  return !nodes.empty();
 }
 
 std::string Join(const std::vector<Node>& nodes) {
