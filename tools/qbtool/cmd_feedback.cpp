@@ -28,8 +28,10 @@
 // headless shell's page watchers): each cell of the page remembers which answer of the problem
 // wrote it (0 = the posing of the problem). A finding is one of these kinds:
 //   overwrite          a write during a reply put a different character on a cell that still
-//                      showed text an answer's reply had written (feedback written over
-//                      feedback, without the lines being cleared first);
+//                      showed text written since the problem was posed (feedback written over
+//                      feedback or over the problem, without the cells being blanked first);
+//                      a cell that shows the answer itself, as the engine or the script wrote
+//                      it there (a truth-table cell), may be corrected in place;
 //   cut                text was lost at the page edge (qb::Page.PageTextCut grew);
 //   slot               a "$c" slot, "#c" variable or an expression like "a*b" shows in the text
 //                      the reply (or the posing, answer=-) wrote;
@@ -160,7 +162,7 @@ void SyncLine(int line, int firstByte, int lastByte, bool check) {
   for (size_t i = 0; i < now.size(); ++i) {
     char o = was[i], n = now[i];
     if (o == n) continue;
-    if (check && Watch.Phase > 0 && line <= kLastReadLine && o != ' ' && n != ' ' && writer[i] > 0 && !echo[i])
+    if (check && Watch.Phase > 0 && line <= kLastReadLine && o != ' ' && n != ' ' && writer[i] >= 0 && !echo[i])
       Watch.Overwrites.push_back(Overwrite{line, static_cast<int>(i) + 1, o, n});
     writer[i] = n == ' ' ? -1 : Watch.Phase;
     echo[i] = 0;
