@@ -34,7 +34,8 @@
 //                      it there (a truth-table cell), may be corrected in place;
 //   cut                text was lost at the page edge (qb::Page.PageTextCut grew);
 //   slot               a "$c" slot, "#c" variable or an expression like "a*b" shows in the text
-//                      the reply (or the posing, answer=-) wrote;
+//                      the reply (or the posing, answer=-) wrote ("$8" and "$9" are taken for
+//                      money);
 //   two-verdicts       the lines the reply wrote say both right and not right, or both too high
 //                      and too low (the verdict phrases of the sets, kVerdicts below);
 //   contradiction      the reply says the answer "has no X" for a sign X it has, "has a X" for
@@ -359,11 +360,9 @@ std::string SlotIn(const std::string& s) {
   for (size_t i = 0; i + 1 < s.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(s[i]), d = static_cast<unsigned char>(s[i + 1]);
     unsigned char e = i + 2 < s.size() ? static_cast<unsigned char>(s[i + 2]) : ' ';
-    if (c == '$' && qb::IsStrVarName(d)) {
-      // "$8.50" or "$90" is money, not the slot "$8" or "$9".
-      if ((d == '8' || d == '9') && ((e >= '0' && e <= '9') || e == '.' || e == ',')) continue;
-      return s.substr(i, 2);
-    }
+    // "$9" or "$8.50" is money in the text (set P writes its dollar sign literally), not the slot
+    // "$9" or "$8": the digit slots are not looked for.
+    if (c == '$' && qb::IsStrVarName(d) && !(d >= '0' && d <= '9')) return s.substr(i, 2);
     if (c == '#' && qb::IsIntVarName(d) && !(d >= '0' && d <= '9')) return s.substr(i, 2);
     if (c == '*' && i >= 1 && std::isalpha(static_cast<unsigned char>(s[i - 1])) && std::isalpha(d) &&
         (i < 2 || !std::isalnum(static_cast<unsigned char>(s[i - 2]))) && !std::isalnum(e))
@@ -429,6 +428,7 @@ struct Run {
   Tally All, Set;
   char Letter = 0;
   std::string Code, Problem;  // exercise code, "number=W" or "draw=K"
+  std::string AnswerKind;     // what the answer being read is: "right", "prepared", "drop-not", ...
 };
 Run R;
 
@@ -463,8 +463,9 @@ void Report(int tryNumber, const std::string& kind, const std::string& answerSho
     ++R.Set.New;
     ++R.All.New;
   }
+  std::string what = R.AnswerKind.empty() ? detail : detail + " (answer: " + R.AnswerKind + ")";
   std::printf("finding %s%s\ndetail %s\n%s", R.O.Baseline.empty() ? "" : "new ", key.c_str(),
-              qbtool::Escape(detail).c_str(), PageText().c_str());
+              qbtool::Escape(what).c_str(), PageText().c_str());
 }
 
 // How an answer appears in a finding: its typed form.
@@ -591,8 +592,9 @@ void ShowAnswer(const std::string& shown) {
 // Gives an answer from the current state and reads the reply. Returns true when it was refused
 // (a penalty, or the same question again with nothing awarded, the right answer still prepared).
 // `untypable` tells whether the answer box or the keys would not let the answer through.
-bool Answer(int tryNumber, const std::string& answer, const std::string& diagram, const std::string& right,
-            bool clearBox, bool* untypable = nullptr) {
+bool Answer(int tryNumber, const std::string& kind, const std::string& answer, const std::string& diagram,
+            const std::string& right, bool clearBox, bool* untypable = nullptr) {
+  R.AnswerKind = kind;
   ++R.Set.Answers;
   ++R.All.Answers;
   long cut = qb::Page.PageTextCut;
@@ -625,6 +627,7 @@ void PlayProblem(bool wrongFirst, unsigned seed) {
   WatchNewProblem();
   qb::SeedRandom(seed);
   long cut = qb::Page.PageTextCut;
+  R.AnswerKind.clear();
   qb::NextProblem();
   if (!wrongFirst) {
     if (qb::Page.PageTextCut > cut) Report(1, "cut", "-", "text lost at the page edge while posing");
@@ -644,7 +647,7 @@ void PlayProblem(bool wrongFirst, unsigned seed) {
     if (right.empty() || qb::Cycle.InputMode == 30) {
       // Nothing prepared (play --every reports it), or the engine's own starred-line question.
       Watch.Phase = waits;
-      Answer(1, right, std::string(), right, true);
+      Answer(1, right.empty() ? "none prepared" : "right", right, std::string(), right, true);
       lastWrong = lastRefused = false;
       continue;
     }
@@ -665,7 +668,7 @@ void PlayProblem(bool wrongFirst, unsigned seed) {
         for (const Candidate& c : candidates) {
           qb::SeedRandom(waitSeed);
           bool untypable = false;
-          bool refused = Answer(tryNumber, c.Answer, c.Diagram, right, true, &untypable);
+          bool refused = Answer(tryNumber, c.Kind, c.Answer, c.Diagram, right, true, &untypable);
           // A form the answer box does not let through is not the student's to give.
           if (c.Equivalent && refused && !untypable) refusedEquivalents.push_back(c.Answer + '\n' + c.Kind);
           Restore(before);
@@ -673,7 +676,7 @@ void PlayProblem(bool wrongFirst, unsigned seed) {
         // An equivalent form counts as refused only where the right answer is accepted.
         if (!refusedEquivalents.empty()) {
           qb::SeedRandom(waitSeed);
-          bool rightRefused = Answer(tryNumber, right, qbtool::DiagramWaits() ? qbtool::DiagramTarget() : std::string(),
+          bool rightRefused = Answer(tryNumber, "right", right, qbtool::DiagramWaits() ? qbtool::DiagramTarget() : std::string(),
                                      right, clearBox);
           Restore(before);
           for (const std::string& e : refusedEquivalents) {
@@ -684,7 +687,7 @@ void PlayProblem(bool wrongFirst, unsigned seed) {
             qb::SeedRandom(waitSeed);
             --R.Set.Answers;
             --R.All.Answers;
-            Answer(tryNumber, answer, std::string(), right, true);
+            Answer(tryNumber, e.substr(nl + 1), answer, std::string(), right, true);
             Report(tryNumber, "equivalent-refused", AnswerShown(answer, std::string()),
                    e.substr(nl + 1) + " of the right answer " + qb::SymbolsToTyped(right) + " drew a penalty or the question again");
             Restore(before);
@@ -695,11 +698,12 @@ void PlayProblem(bool wrongFirst, unsigned seed) {
     qb::SeedRandom(waitSeed);
     std::string answer = giveWrong && !diagram ? wrongOne : right;
     std::string target = diagram ? qbtool::DiagramTarget(giveWrong ? static_cast<int>(seed % 7) : -1) : std::string();
-    bool refused = Answer(tryNumber, answer, target, right, clearBox);
+    bool refused = Answer(tryNumber, giveWrong ? "prepared" : "right", answer, target, right, clearBox);
     lastWrong = giveWrong;
     lastRefused = refused;
   }
   if (waits >= kMaxWaitsPerProblem || qb::Cycle.WaitingState != qb::kWaitNoProblem) {
+    R.AnswerKind.clear();
     if (!qb::Cycle.ScriptStalled) Report(1, "stalled", "-", "the problem did not end within 300 waits");
   }
 }
@@ -718,6 +722,7 @@ bool PlayExercise(char letter, const std::string& code, const std::string& text,
   R.PlayedExercises.insert(std::string("set=") + letter + " exercise=" + qbtool::Escape(code));
   if (qb::Cycle.ScriptStalled || !qb::Script.SetLoaded) {
     R.Problem = "number=0";
+    R.AnswerKind.clear();
     Report(1, "stalled", "-", "the set stalled before its first problem");
     return true;
   }
