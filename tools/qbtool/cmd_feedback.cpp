@@ -37,7 +37,8 @@
 //                      the reply (or the posing, answer=-) wrote ("$8" and "$9" are taken for
 //                      money);
 //   two-verdicts       the lines the reply wrote say both right and not right, or both too high
-//                      and too low (the verdict phrases of the sets, kVerdicts below);
+//                      and too low (the verdict phrases of the sets, kVerdicts below, and the
+//                      praise of the set's word list 6);
 //   contradiction      the reply says the answer "has no X" for a sign X it has, "has a X" for
 //                      one it lacks, "leaves out K" for a letter K it holds, or "too high" for
 //                      an answer below the key or "too low" for one above it;
@@ -47,9 +48,11 @@
 //   stalled            the reply did not come back to a wait (step limit or the script ran off).
 // Each finding is printed as
 //   finding set=L exercise=CODE number=W|draw=K try=1|2 kind=KIND answer=TEXT
-//   detail TEXT
+//   detail TEXT (answer: WHAT)
 //   NN|text           the page after the reply, its lines that are not blank
-// where TEXT is the answer in typed form ("diagram=0110X00" for a circle diagram), and the part
+// where WHAT says what the answer was: "right", "prepared", "option", "diagram", or the mistake
+// or equivalent form ("drop-not", "slip-by-one", "contrapositive", ...),
+// TEXT is the answer in typed form ("diagram=0110X00" for a circle diagram), and the part
 // after "finding " is the finding's key (a key is reported once per run). Bytes outside
 // printable ASCII are written as \xHH and a backslash as \\.
 // After each set: "set L exercises=N problems=N answers=N findings=N seconds=S" (CPU seconds);
@@ -58,13 +61,14 @@
 // --baseline FILE reads known findings, one key a line ("#" lines are comments). A finding in
 // it is printed as one line "known KEY"; one not in it as above with "finding new" for
 // "finding"; a key of the file for an exercise played in this run that no longer occurs as
-// "fixed KEY" (remove it from the file). The summary adds " new=N known=N fixed=N".
+// "fixed KEY" (remove it from the file). The set lines add " new=N known=N" before the
+// seconds, the summary " new=N known=N fixed=N".
 // --write-baseline FILE writes the keys of this run's findings to FILE, sorted, keeping its
 // lines for exercises not played in this run: regenerate the committed baseline with
 //   build/native/qbtool feedback --write-baseline tests/sets/feedback_known.txt
 // (or with --set L for one set) and read the diff: lines that go are fixes, lines that come are
 // new faults.
-// --show prints every answer given and the page after it ("answer ...", "NN|text").
+// --show prints every answer given and the page after it ("answer TEXT phase=K", "NN|text").
 // Exit status: 0 when there are no findings (with --baseline: nothing new and nothing fixed;
 // with --write-baseline alone: the file is written), 1 when there are (with a one-line message
 // on stderr), 2 on bad usage or input.
