@@ -89,6 +89,7 @@ c:kµ$K = $A $S;   $L = $B $S
 c(u=1):kµ$K = $A $S
 c(u=3):kµ$K = $A $S;   $L = $B $S;   $M = $C $S
 t:$k
+k:=$K=$A $S/$A $T;$L=$B $S/$B $T;$M=$C $S/$C $T
 j(f=1):T
 k:U
 d:11
@@ -131,8 +132,10 @@ a:9
 *U C:\3
 m:,
 jy:W
+C:\8
 m:$o
 jy:Y
+C:\3
 c:y($9)
 a:.y
 m:$o
@@ -157,10 +160,10 @@ j:U
 *V d:19
 b:19,21
 g:Still not right.
+T:~ The answer is  $a
 k:-$s
 d:20
 u:R
-t:The answer is  $a
 k:l
 q:
 j:P
@@ -180,6 +183,11 @@ jn:R9
 m(u=3):$M
 tn(u=3):That leaves out $M.
 jn(u=3):R9
+C:\8
+m:$o
+k:!
+jy:R9
+C:\0
 m:⊃
 Cy:i1
 Cn:i0
@@ -256,6 +264,7 @@ j:R9
 *R9 C:\3
 e:
 *Y C(v>0):k19
+C:\3
 d:k
 b:k,21
 v:6r

@@ -6,17 +6,17 @@
 µWork out probabilities, odds and expected values, decide on bets,
 µand weigh inductive arguments and Mill's methods.
  
-µType a probability as a fraction (3/8) or a whole percent (38);
-µtype odds like 3 to 5.  The box under the problem is a calculator --
+µType a probability as a fraction (3/8), a decimal (0.375) or a
+µpercent (37.5%);  dollars as 5/2 or 2.50;  odds like 3 to 5.
+µThe box under the problem is a calculator --
 µclick it (or hit TAB), type 3*4 or 100*3/8, and ENTER puts the
-µvalue into your answer.  It drops fractional remainders.
+µvalue into your answer.  It cuts off fractional remainders, so round
+µa percent yourself, or type the fraction.
  
 µINFO explains the rules;  GETANS shows the answer;  REPEAT gives
 µthe last problem again.
  
 µHit the spacebar or click the button below to begin.
- 
- 
  
  
  
@@ -136,7 +136,7 @@ C:va+b+c
 c:LYou divided by the other marbles only;  divide by all #v of them.
 c:MThe three colours aren't equally likely;  count marbles, not colours.
 c:KDivide the blue marbles by all the marbles in the bag.
-c:E#b of the #v marbles are blue, so the chance is #b/#v.
+c:EBlue marbles:  #b of the #v in the bag, so the chance is #b/#v.
 c:F
 t:A bag holds #a red, #b blue and #c green marbles.  You draw one
 t:without looking.  What is the probability that it is blue?
@@ -171,6 +171,21 @@ C:W1
 C:X52
 C:Y1
 C:Z#u
+C(r=4):i4
+C(r=4):m52
+c(r=4):OThat counts all four queens;  only the two black ones win.
+C(r=3):i13
+C(r=3):m52
+c(r=3):OThat's the hearts only;  the diamonds are red too.
+C(r=2):i4
+C(r=2):m52
+c(r=2):OThat's one kind of face card;  jacks, queens and kings all count.
+C(r=7):i4
+C(r=7):m52
+c(r=7):OThat's one of the two ranks;  sevens and eights both win.
+C(r=5):i16
+C(r=5):m52
+c(r=5):OThat counts four ranks;  only the 2s, 3s and 4s are below 5.
 c:LThere are #u such cards in the deck, not just one.
 c:MThat's 1 out of the #u such cards;  divide by all 52 cards instead.
 c:KCount the cards that qualify and divide by the 52 cards in the deck.
@@ -219,7 +234,7 @@ C:Z2
 c:LYou multiplied #a by 2;  multiply 1/2 by itself #a times instead.
 c:MYou added 1/2 #a times;  for “and” with independent tosses, multiply.
 c:KEach toss is heads with chance 1/2, and the tosses are independent.
-c:EAll #a heads:  1/2 multiplied by itself #a times is 1/#v.
+c:EHeads on all #a tosses:  1/2 multiplied by itself #a times is 1/#v.
 c:F
 t:You toss a fair coin #a times.  What is the probability that it
 t:lands heads every time?
@@ -237,7 +252,7 @@ C:Z36
 c:LThe 11 sums aren't equally likely;  count the 36 pairs of faces.
 c:MThere is more than one pair of faces for most sums;  count them all.
 c:KCount the pairs (first die, second die) that make #a, out of 36.
-c:E#u of the 36 equally likely pairs make #a:  the chance is #u/36.
+c:EPairs that make #a:  #u of the 36 equally likely pairs, so #u/36.
 c:F
 t:You roll two fair dice.  What is the probability that the two faces
 t:add up to #a?
@@ -298,8 +313,8 @@ C:Yb-a
 C:Za
 c:LOdds compare the chances for with the chances against, not with all.
 c:MThat puts the chances against first;  odds in favour put “for” first.
-c:KWith a probability of #a/#b, #a chances are for and #v against.
-c:E#a chances for and #v against:  the odds are #a to #v.
+c:KOut of #b equal chances:  #a for, and #v against.
+c:EFor:  #a;  against:  #v;  so the odds in favour are #a to #v.
 c:F
 t:A weather service gives a #a in #b chance (a probability of #a/#b)
 t:that the river floods this spring.  What are the odds in favour of
@@ -319,8 +334,8 @@ C:Yb
 C:Za+b
 c:LThat divides “for” by “against”;  divide “for” by the total #a + #b.
 c:MThat's the chance that it doesn't snow.
-c:KOdds of #a to #b mean #a chances for out of #a + #b in all.
-c:EOdds of #a to #b:  #a chances for out of #v in all, so #a/#v.
+c:KOdds of #a to #b:  #a for, out of #a + #b chances in all.
+c:EOdds of #a to #b:  #a for, out of #v chances in all, so #a/#v.
 c:F
 t:The odds that it snows on New Year's Day in Hillford are #a to #b.
 t:What is the probability that it snows there on New Year's Day?
@@ -337,7 +352,7 @@ C:Z6
 c:LThose are the odds in favour;  odds against put losing first.
 c:MOdds compare losing with winning, not with all 6 faces.
 c:KFaces below #a win;  count them, and the faces that lose.
-c:EWinning faces: #v;  losing faces: #u;  so the odds against are #u to #v.
+c:EWinning faces:  #v;  losing faces:  #u;  odds against:  #u to #v.
 c:F
 t:You roll one fair die.  What are the odds against rolling a number
 t:below #a?  (Type odds like “3 to 5”.)
@@ -377,8 +392,8 @@ c:MOdds compare the two chances with each other, not with the 100%.
 c:KA #a% chance of rain leaves #u% for no rain;  compare the two.
 c:ENo rain #u% against rain #a%:  the odds against rain are #u to #a.
 c:F
-t:The forecast gives a #a% chance of rain tomorrow.  What are the odds
-t:against rain?  (Type odds like “3 to 5”.)
+t:The forecast puts the chance of rain tomorrow at #a%.  What are the
+t:odds against rain?  (Type odds like “3 to 5”.)
 C:k3
 j:AN
 *TE Q({=0):a
@@ -394,8 +409,8 @@ C:Yb
 C:Za
 c:LThat's the chance of losing:  odds against put losing first.
 c:MA probability divides by all the chances:  #a + #b of them.
-c:KOdds of #a to #b against mean #b chances to win out of #a + #b.
-c:EOdds #a to #b against:  #b chances to win out of #v, so #b/#v.
+c:KOdds of #a to #b against:  #b to win, out of #a + #b chances.
+c:EOdds #a to #b against:  #b to win, out of #v chances, so #b/#v.
 c:F
 t:A bookmaker offers odds of #a to #b against the Rovers winning
 t:Saturday's match.  If those odds are fair, what is the probability
@@ -452,6 +467,8 @@ j:AN
 C({=0):rr%5+0
 R:Ar.king.face card.ace.seven.red card
 R:Br.the king of hearts.the 3 heart face cards.the ace of hearts.the seven of hearts.all 13 hearts
+R:Cr.a king.a face card.an ace.a seven.a red card
+R:Dr.kings.face cards.aces.sevens.red cards
 C:n(r=0)*4+(r=1)*12+(r=2)*4+(r=3)*4+(r=4)*26
 C:q(r=0)*1+(r=1)*3+(r=2)*1+(r=3)*1+(r=4)*13
 C:u13+n-q
@@ -462,11 +479,11 @@ C:Y13*n
 C:Z52*52
 c:LYou counted $B twice;  subtract the overlap once.
 c:MYou multiplied;  “or” adds (and subtracts what both count).
-c:KHearts plus $As, minus the cards that are both.
-c:E13 hearts + #n $As - #q counted twice = #u cards:  #u/52.
+c:KHearts plus $D, minus the cards that are both.
+c:E13 hearts + #n $D - #q counted twice = #u cards:  #u/52.
 c:F
 t:You draw one card from a full deck of 52.  What is the probability
-t:that it is a heart or a $A (or both)?
+t:that it is a heart or $C (or both)?
 C:k1
 j:AN
 *TI Q({=0):a
@@ -511,6 +528,9 @@ C:Ya
 C:Z100
 c:LYou added;  “both” needs the two chances multiplied.
 c:MThat's the bus alone;  both must be late.
+C:ib
+C:m100
+c:OThat's the train alone;  both must be late.
 c:KMultiply the two chances:  #a/100 times #b/100.
 c:E#a/100 times #b/100 = #u/10000.
 c:F
@@ -533,8 +553,11 @@ C:Wa+b
 C:X100
 C:Ya*b
 C:Z10000
-c:LAdding counts the days when both are late twice;  subtract a*b once.
+c:LAdding counts the days both are late twice;  take the overlap off once.
 c:MThat's both late;  “at least one” also counts one late alone.
+C:in*q
+C:m10000
+c:OThat's the chance that neither is late;  take it from 1.
 c:KAt least one late = 1 minus the chance that neither is late.
 c:ENeither late:  #n/100 times #q/100;  1 minus that is #u/10000.
 c:F
@@ -647,6 +670,10 @@ C:Ya+c
 C:Z1
 c:LAveraging the prizes ignores how likely each one is.
 c:MYou added the prizes;  weigh each one by its chance.
+C:ia
+C(c>a):ic
+C:m1
+c:OThat's the top prize alone;  weigh each prize by its chance.
 c:KMultiply each prize by its chance and add the results.
 c:Eœ$#a x #b% + œ$#c x #d% = œ$#u/100.
 c:F
@@ -667,6 +694,10 @@ C:Ya+b
 C:Z2
 c:LThe outcomes aren't equally likely;  one head comes twice as often.
 c:MYou averaged the prizes;  weigh each by its chance (1/4 and 2/4).
+C:ia
+C(b>a):ib
+C:m1
+c:OThat's the top prize alone;  weigh each prize by its chance.
 c:KTwo heads:  1/4;  exactly one head:  2/4;  none:  1/4.
 c:Eœ$#a x 1/4 + œ$#b x 2/4 = œ$#u/4.
 c:F
@@ -688,6 +719,10 @@ C:Ya+b
 C:Z1
 c:LAveraging the prizes ignores how many cards win each one.
 c:MYou added the prizes;  weigh each by its chance (4/52 and 12/52).
+C:ia
+C(b>a):ib
+C:m1
+c:OThat's the top prize alone;  weigh each prize by its chance.
 c:KAces:  4 of 52;  face cards:  12 of 52.
 c:Eœ$#a x 4/52 + œ$#b x 12/52 = œ$#u/52.
 c:F
@@ -735,11 +770,11 @@ C:aa*20
 C:ba*c*f/10
 C:ub
 C:va
-C:j100*b/a
+C:j(200*b+a)/(2*a)
 c:UY  yes, buy a ticket
 c:VN  no, don't buy one
 u:MO
-c:EA ticket is worth œ$#b/#a = $J on average, and it costs œ$#c.
+c:EA ticket is worth œ$#b/#a (about $J) on average;  it costs œ$#c.
 c(f>10):FWorth more than its price, so buying wins in the long run.
 c(f<10):FWorth less than its price, so buying loses in the long run.
 t:A raffle sells #a tickets at œ$#c each.  There is one prize of œ$#b.
@@ -759,11 +794,11 @@ C:cc*5
 C:a6*c*f/10
 C:ua
 C:v6
-C:j100*a/6
+C:j(200*a+6)/12
 c:UY  yes, play
 c:VN  no, don't play
 u:MO
-c:EA game is worth œ$#a x 1/6 = $J on average.
+c:EA game is worth œ$#a x 1/6 (about $J) on average.
 c(f>10):FIt costs œ$#c, less than that:  playing wins in the long run.
 c(f<10):FIt costs œ$#c, more than that:  playing loses in the long run.
 t:A game costs œ$#c to play.  A fair die is rolled;  if it shows a six
@@ -789,14 +824,15 @@ C(n>3):q16
 C:aq*c*f/10
 C:ua
 C:vq
-C:j100*a/q
+C:j(200*a+q)/(2*q)
 c:UY  yes, play
 c:VN  no, don't play
 u:MO
-c:EAll #n heads has chance 1/#q, so a game is worth œ$#a/#q = $J.
+c:EAll heads has chance 1/#q:  a game is worth œ$#a/#q (about $J).
 c(f>10):FThat's more than the œ$#c it costs:  playing wins in the long run.
 c(f<10):FThat's less than the œ$#c it costs:  playing loses in the long run.
-t:A street game costs œ$#c.  You toss #n fair coins;  if they all land
+t(n=2):A street game costs œ$#c.  You toss 2 fair coins;  if both land
+t(n>2):A street game costs œ$#c.  You toss #n fair coins;  if all #n land
 t:heads you get œ$#a, and otherwise nothing.  Going by expected value
 t:alone, should you play?
 j:K1
@@ -847,13 +883,13 @@ c(a*d>c*b):oB
 c:`AB
 c:UA  bet A
 c:VB  bet B
-C:j100*a/b
-C:n100*c/d
+C:j(200*a+b)/(2*b)
+C:n(200*c+d)/(2*d)
 u:MO
 c:I$J
 C:jn
 u:MO
-c:EOn average bet A is worth œ$#a/#b = $I, bet B œ$#c/#d = $J.
+c:EOn average bet A is worth about $I, bet B about $J.
 c:FThe one with the higher expected value wins more in the long run.
 t:Bet A pays œ$#a with probability 1/#b.  Bet B pays œ$#c with
 t:probability 1/#d.  Both cost the same.  Which has the higher
@@ -883,16 +919,24 @@ t:coin and get œ$#a on heads and nothing on tails.  Going by expected
 t:value alone, which should you choose?
 j:K1
 *AN u:GC
+C:gu
+C:hv
 C:oW
 C:pX
-u:CF
+C:}0
+u:CM
 C(j=1):W0
 C(j=1):X0
 C:oY
 C:pZ
-u:CF
+u:CM
 C(j=1):Y0
 C(j=1):Z0
+C:oi
+C:pm
+u:CM
+C(j=1):i0
+C(j=1):m0
 c:a#u/#v
 c(k=3):a#u to #v
 c:b#W/#X
@@ -901,56 +945,84 @@ c(k=3):b#W to #X
 C:qu+1
 c(X=0):b#q/#v
 c(k=3&X=0):b#q to #v
-c(k=1):TProbability (a fraction like 3/8, or a whole percent):
-c(k=2):TExpected value in dollars (a whole number or a fraction):
+c(k=1):TProbability (like 3/8, 0.375 or 37.5%):
+c(k=2):TExpected value in dollars (like 5/2 or 2.50):
 c(k=3):TOdds (like 3 to 5):
-C:r100
-C(k=2):r1
-C:n(2*r*u+v)/(2*v)
 C:q(2000*u+v)/(2*v)
 C:jq/10
 C:qq%10
+C:}(1000*u)%v
 c:H (#j.#q%)
-C:j100*u/v
+c(}>0):H (about #j.#q%)
+C:j(200*u+v)/(2*v)
 u:MO
-c(k=2):H (about $J)
+C:}(100*u)%v
+c(k=2):H ($J)
+c(k=2&}>0):H (about $J)
 c(k=3!v=1):H
 d:10
 t: 
 *AF d:11
 T:$T~
 *AW C:^14
-c:?
-c:@
-c:_0123456789/.%
-c(k=3):_0123456789 to:
+a:0000
+c:?TO
+c:@to
+c:_0123456789~/.%:œ$
 k:Z$a
 k:Y$b
 a:9
 C:\1
 m:,
 jy:W
-c:8$9
-C:\0
-m:%
-cy:8$[
-a:x8
 C:f2
-C:g0
-C:h1
-m:.
+C:\0
+m:œ$
+c:8$9
+cy:8$[$]
+a:x8
+c:Y
+m:%
 Cy:f4
-m:/
-Cy:f1
-Cy:g$[
-Cy:h$]
+cy:Y$]
+cy:8$[
+a:xY
+m:,
+Cn(f=4):f5
+a:x8
 m:to,:
-Cy:f3
-Cy:g$[
-Cy:h$]
-C(f=2):g$8
-C(g>999999!h>999999):f5
-j(f=4):AD
+Cy(f=2):f3
+cy(f=3):X$[
+cy(f=3):Y$]
+a:x8
+m:/
+Cy(f=2):f1
+cy(f=1):X$[
+cy(f=1):Y$]
+j(f=5):AU
+j(f=2!f=4):A1
+c:8$X
+u:DN
+C:og
+C:ph
+c:8$Y
+u:DN
+C(g=0):f5
+j(f=5):AU
+C:}o*h
+C:hp*g
+C:g}
+j:A2
+*A1 u:DN
+*A2 C(g>999999!h>999999):f5
+j(f=5):AU
+C(f=4):hh*100
+C(k=1&f=2&g>=h):hh*100
+C(k=1&f=2&g>=h):f4
+C:}0
+C(k=1&(f=2!f=4)&h>99):}1
+C(k=2&f=2&h>99):}1
+j(k=1&f=3!k=2&f>2!k=3&f=4):AX
 C:ou
 C:pv
 u:CM
@@ -961,11 +1033,8 @@ d:12
 g:No, $9 isn't right.
 C:z0
 d:13
-t(f=5):That number is too big to be the answer.
-C(f=5):z1
-t(z=0&k<3&f=3):That's written as odds;  write a fraction or a whole number.
-t(z=0&k=3&f<3):Odds are two numbers, “for” to “against”, like 3 to 5.
-C(k<3&f=3!k=3&f<3):z1
+t(k=1&g>h):A probability can't be more than 1 (100%).
+C(k=1&g>h):z1
 C:oW
 C:pX
 u:CM
@@ -976,26 +1045,99 @@ C:pZ
 u:CM
 t(z=0&j=1):$M
 C(j=1):z1
-j(z>0):AR
+C:oi
+C:pm
+u:CM
+t(z=0&j=1):$O
+C(j=1):z1
 C:j0
-C(f=1!f=3):jg*v-h*u
-C(f=2):j(g>n)-(g<r*u/v)
-t(k=1&(f=1&g>h!f=2&g>100)):A probability can't be more than 1 (100%).
-C(k=1&(f=1&g>h!f=2&g>100)):z1
-t(z=0&j>0&k<3):That's too high.
-t(z=0&j<0&k<3):That's too low.
-t(z=0&j>0&k=3):Those odds favour it too much.
-t(z=0&j<0&k=3):Those odds favour it too little.
+C(}=1):j(g=h*u/v)&(g*v<>h*u)
+t(z=0&j=1):That's cut off, not rounded;  the calculator cuts off, so round it.
+C(j=1):z1
+C:p0
+C(k=2&f=2&h<100!k=1&(f=2!f=4)&h<100):pv
+C:ou
+C:}1
+u:CM
+t(z=0&j=1&k=1):That's rounded too far;  give a whole percent at least, or a fraction.
+t(z=0&j=1&k=2):That's rounded too far;  give dollars and cents, or a fraction.
+C(j=1):z1
+C:}0
+C:p0
+C(k=1):ov-u
+C(k=1):pv
+u:CM
+t(z=0&j=1):That's the chance of the opposite of what is asked.
+C(j=1):z1
+C:p0
+C(k=1&u<v):ou
+C(k=1&u<v):pv-u
+u:CM
+t(z=0&j=1):That divides the chances for by those against;  divide by all of them.
+C(j=1):z1
+C:p0
+C(k=1&f=4):ou
+C(k=1&f=4):p100*v
+u:CM
+t(z=0&j=1):A % sign counts hundredths:  with it, that is 100 times too small.
+C(j=1):z1
+C:p0
+C(k=2):o100*u
+C(k=2):pv
+C(k=2&f=2&h=1):}1
+u:CM
+C:}0
+t(z=0&j=1):That's the amount in cents;  give it in dollars.
+C(j=1):z1
+C:p0
+C(k=3):ov
+C(k=3):pu
+u:CM
+t(z=0&j=1):Those odds are the wrong way round:  which side comes first here?
+C(j=1):z1
+C:p0
+C(k=3):ou
+C(k=3):pu+v
+u:CM
+t(z=0&j=1):That divides by all the chances, as a probability does;  odds set
+t(z=0&j=1):the chances on one side against those on the other.
+C(j=1):z1
+j(z>0):AR
+C:}(g*v>h*u)
+C:j(g*v<h*u)
+t(}=1&k<3):That's too high.
+t(j=1&k<3):That's too low.
+t(}=1&k=3):The first number is too big for the second.
+t(j=1&k=3):The first number is too small for the second.
 *AR t:$K
 j(t>1):V
 k:-2*$s
 d:15
 T:Try again:~
 j:AW
-*AD b:12,17
+*AX C:p0
+C(k=1):ou
+C(k=1):pv-u
+C:}0
+u:CM
+b:12,17
 d:12
-t:Please give a fraction (like 3/8) or a whole number, not a decimal:
-t:the calculator can work out 100*3/8 for you.
+t(k=1&j=1):Those are the right odds, but the question asks for a probability:
+t(k=1&j=1):the chances for out of all the chances.
+t(k=1&j<>1):That's written as odds;  a probability is a fraction like 3/8,
+t(k=1&j<>1):a decimal like 0.375 or a percent like 37.5%.
+t(k=2&f=3):That's written as odds;  give an amount in dollars, like 5/2 or 2.50.
+t(k=2&f=4):That's a percent;  give an amount in dollars, like 5/2 or 2.50.
+t(k=3):That's a percent, which is a probability;  odds are two numbers
+t(k=3):with “to” between them, like 3 to 5.
+d:15
+T:Your answer:~
+j:AW
+*AU b:12,17
+d:12
+t:I can't read “$9” as a number.  Type a fraction like 3/8, a decimal
+t:like 0.375 (at most three places), or a percent like 37.5%.
+t(k=3):Odds are two numbers with “to” between them, like 3 to 5.
 d:15
 T:Your answer:~
 j:AW
@@ -1016,7 +1158,7 @@ b:n,21
 d:n
 v:6r
 C:z0
-C(f<>2&h=v&g=u):z1
+C((f=1&k<3!f=3&k=3)&h=v&g=u):z1
 t(z=1):$r
 t(z=0):$r  That's $a$H.
 t:$E
@@ -1040,12 +1182,27 @@ C:_j%100
 c:Jœ$#].#_
 c(_<10):Jœ$#].0#_
 e:
-*CM C:j0
-C(f=1&k<3!f=3&k=3):j(h>0)&(g*p=h*o)
-C(f=2&k<3):j(g>=r*o/p)&(g<=(2*r*o+p)/(2*p))&(g>0!o=0)
-C(p=0):j0
+*DN C:\0
+a:x8
+C:h1
+m:.
+cy:x0$[
+cy:y1$]
+cn:x0$8
+cn:y1
+C:g$x
+C:}$y
+C(}>9):h10
+C(}>99):h100
+C(}>999):h1000
+C(}>9999!g>99999):f5
+C(f<5):gg*h+}-h
 e:
-*CF C:j(p>0)&(u*p=v*o)
+*CM C:j0
+C(p>0&}=1):j(2*h*o+p)/(2*p)
+C(p>0&}=1):j(j=g)&(g>0!o=0)
+C(p>0&j<>1):jg*p=h*o
+C(p=0):j0
 e:
 *GC C:gu
 C:hv
@@ -1194,7 +1351,7 @@ c(h=7):oW
 c(h=7):EA random choice is the best guard against a biased sample.
 c(h=7):Kstronger
 c(h=7):QDoes drawing lots make a biased sample more or less likely?
-t(h=8):   a second count a month earlier had found nearly the same share.
+t(h=8):   another team's count the same week had found nearly the same share.
 c(h=8):kS
 c(h=8):oW
 c(h=8):EA second, independent sample agreeing with the first adds support.
@@ -1212,12 +1369,12 @@ c(h=10):oS
 c(h=10):EThe easiest ones to reach may differ from the rest:  a biased sample.
 c(h=10):Kweaker
 c(h=10):QAre the easiest ones to reach sure to be typical of the rest?
-t(h=11):   a second count a month earlier had found a very different share.
+t(h=11):   another team's count the same week had found a very different share.
 c(h=11):kW
 c(h=11):oS
-c(h=11):EA clashing second sample suggests the share varies, so it is shakier.
+c(h=11):EA clashing second sample taken at the same time casts doubt on ours.
 c(h=11):Kweaker
-c(h=11):QIf another count found a very different share, how sure is “#p%”?
+c(h=11):QIf another team found a very different share, how sure is “#p%”?
 d:12
 t:   S  stronger
 t:   W  weaker
@@ -1285,128 +1442,128 @@ t(h=0):   A = had the ice cream
 t(h=0):   B = ate the chicken
 t(h=0):   C = drank the lemonade
 t(h=0):   D = ate the melon
-t(h=0):Guest 1:  -  B  C  D    got sick:  yes
+t(h=0):Guest 1:  A  B  C  D    got sick:  yes
 t(h=0):Guest 2:  A  -  C  D    got sick:  yes
-t(h=0):Guest 3:  A  B  -  D    got sick:  yes
+t(h=0):Guest 3:  -  B  -  D    got sick:  yes
 c(h=0):kD
 c(h=0):oA
 c(h=0):`ABCD
 c(h=0):^ABCDabcd
 C(h=0):g0
-c(h=0):AA is missing in guest 1, yet the effect happened there.
+c(h=0):AA is missing in guest 3, yet the effect happened there.
 c(h=0):BB is missing in guest 2, yet the effect happened there.
 c(h=0):CC is missing in guest 3, yet the effect happened there.
-t(h=1):   A = slept under six hours
-t(h=1):   B = drank red wine
-t(h=1):   C = sat in bright sun
-t(h=1):   D = skipped lunch
-t(h=1):Day 1:  -  B  C  D    had a headache:  yes
-t(h=1):Day 2:  A  -  C  D    had a headache:  yes
-t(h=1):Day 3:  A  B  C  -    had a headache:  yes
-c(h=1):kC
+t(h=1):   A = drove on the motorway
+t(h=1):   B = ran the air conditioning
+t(h=1):   C = used the cheap fuel
+t(h=1):   D = drove in the rain
+t(h=1):Trip 1:  A  -  C  D    the engine stalled:  yes
+t(h=1):Trip 2:  -  B  -  D    the engine stalled:  yes
+t(h=1):Trip 3:  A  B  C  D    the engine stalled:  yes
+c(h=1):kD
 c(h=1):oB
 c(h=1):`ABCD
 c(h=1):^ABCDabcd
 C(h=1):g0
-c(h=1):AA is missing in day 1, yet the effect happened there.
-c(h=1):BB is missing in day 2, yet the effect happened there.
-c(h=1):DD is missing in day 3, yet the effect happened there.
-t(h=2):   A = ate a late supper
-t(h=2):   B = ran in the evening
-t(h=2):   C = read a screen in bed
-t(h=2):   D = left the window open
-t(h=2):Night 1:  A  -  C  D    slept badly:  yes
-t(h=2):Night 2:  A  B  -  D    slept badly:  yes
-t(h=2):Night 3:  A  B  C  -    slept badly:  yes
+c(h=1):AA is missing in trip 2, yet the effect happened there.
+c(h=1):BB is missing in trip 1, yet the effect happened there.
+c(h=1):CC is missing in trip 2, yet the effect happened there.
+t(h=2):   A = used recycled paper
+t(h=2):   B = printed both sides
+t(h=2):   C = printed photos
+t(h=2):   D = printed over fifty pages
+t(h=2):Job 1:  A  B  C  D    the printer jammed:  yes
+t(h=2):Job 2:  A  B  C  -    the printer jammed:  yes
+t(h=2):Job 3:  A  B  -  D    the printer jammed:  yes
+t(h=2):Job 4:  A  -  C  D    the printer jammed:  yes
 c(h=2):kA
 c(h=2):oD
 c(h=2):`ABCD
 c(h=2):^ABCDabcd
 C(h=2):g0
-c(h=2):BB is missing in night 1, yet the effect happened there.
-c(h=2):CC is missing in night 2, yet the effect happened there.
-c(h=2):DD is missing in night 3, yet the effect happened there.
-t(h=3):   A = drank red wine
-t(h=3):   B = skipped lunch
-t(h=3):   C = slept under six hours
-t(h=3):   D = sat in bright sun
-t(h=3):Day 1:  A  -  C  D    had a headache:  yes
-t(h=3):Day 2:  A  B  -  D    had a headache:  yes
-t(h=3):Day 3:  A  B  C  -    had a headache:  yes
-c(h=3):kA
-c(h=3):oB
+c(h=2):BB is missing in job 4, yet the effect happened there.
+c(h=2):CC is missing in job 3, yet the effect happened there.
+c(h=2):DD is missing in job 2, yet the effect happened there.
+t(h=3):   A = the new soap was used
+t(h=3):   B = the cat was in
+t(h=3):   C = the rug was shaken
+t(h=3):   D = flowers were on the table
+t(h=3):Evening 1:  -  B  C  D    sneezed all evening:  yes
+t(h=3):Evening 2:  A  B  C  -    sneezed all evening:  yes
+t(h=3):Evening 3:  A  B  -  D    sneezed all evening:  yes
+c(h=3):kB
+c(h=3):oA
 c(h=3):`ABCD
 c(h=3):^ABCDabcd
 C(h=3):g0
-c(h=3):BB is missing in day 1, yet the effect happened there.
-c(h=3):CC is missing in day 2, yet the effect happened there.
-c(h=3):DD is missing in day 3, yet the effect happened there.
-t(h=4):   A = opened the oven early
-t(h=4):   B = added extra sugar
-t(h=4):   C = used the old baking powder
-t(h=4):   D = used cold eggs
-t(h=4):Bake 1:  A  -  C  D    the cake sank:  yes
-t(h=4):Bake 2:  A  B  -  D    the cake sank:  yes
-t(h=4):Bake 3:  A  B  C  -    the cake sank:  yes
-c(h=4):kA
-c(h=4):oC
+c(h=3):AA is missing in evening 1, yet the effect happened there.
+c(h=3):CC is missing in evening 3, yet the effect happened there.
+c(h=3):DD is missing in evening 2, yet the effect happened there.
+t(h=4):   A = left the window open
+t(h=4):   B = ran in the evening
+t(h=4):   C = drank coffee after six
+t(h=4):   D = read a screen in bed
+t(h=4):Night 1:  A  B  C  D    slept badly:  yes
+t(h=4):Night 2:  -  -  -  D    slept badly:  yes
+c(h=4):kD
+c(h=4):oB
 c(h=4):`ABCD
 c(h=4):^ABCDabcd
 C(h=4):g0
-c(h=4):BB is missing in bake 1, yet the effect happened there.
-c(h=4):CC is missing in bake 2, yet the effect happened there.
-c(h=4):DD is missing in bake 3, yet the effect happened there.
-t(h=5):   A = the cat was in
-t(h=5):   B = flowers were on the table
-t(h=5):   C = the window was open
-t(h=5):   D = the new soap was used
-t(h=5):Evening 1:  -  B  C  D    sneezed all evening:  yes
-t(h=5):Evening 2:  A  -  C  D    sneezed all evening:  yes
-t(h=5):Evening 3:  A  B  -  D    sneezed all evening:  yes
-c(h=5):kD
-c(h=5):oC
+c(h=4):AA is missing in night 2, yet the effect happened there.
+c(h=4):BB is missing in night 2, yet the effect happened there.
+c(h=4):CC is missing in night 2, yet the effect happened there.
+t(h=5):   A = flowers were on the table
+t(h=5):   B = the new soap was used
+t(h=5):   C = the cat was in
+t(h=5):   D = the window was open
+t(h=5):Evening 1:  A  B  C  D    sneezed all evening:  yes
+t(h=5):Evening 2:  A  -  -  -    sneezed all evening:  yes
+c(h=5):kA
+c(h=5):oD
 c(h=5):`ABCD
 c(h=5):^ABCDabcd
 C(h=5):g0
-c(h=5):AA is missing in evening 1, yet the effect happened there.
 c(h=5):BB is missing in evening 2, yet the effect happened there.
-c(h=5):CC is missing in evening 3, yet the effect happened there.
-t(h=6):   A = added salt early
-t(h=6):   B = the kitchen was cold
-t(h=6):   C = kneaded by machine
-t(h=6):   D = used whole-wheat flour
-t(h=6):Loaf 1:  -  B  C  D    the bread didn't rise:  yes
-t(h=6):Loaf 2:  A  B  -  D    the bread didn't rise:  yes
-t(h=6):Loaf 3:  A  B  C  -    the bread didn't rise:  yes
-c(h=6):kB
+c(h=5):CC is missing in evening 2, yet the effect happened there.
+c(h=5):DD is missing in evening 2, yet the effect happened there.
+t(h=6):   A = ate a late supper
+t(h=6):   B = read a screen in bed
+t(h=6):   C = ran in the evening
+t(h=6):   D = left the window open
+t(h=6):Night 1:  A  B  C  D    slept badly:  yes
+t(h=6):Night 2:  A  -  C  D    slept badly:  yes
+t(h=6):Night 3:  -  B  C  D    slept badly:  yes
+t(h=6):Night 4:  A  B  -  D    slept badly:  yes
+c(h=6):kD
 c(h=6):oA
 c(h=6):`ABCD
 c(h=6):^ABCDabcd
 C(h=6):g0
-c(h=6):AA is missing in loaf 1, yet the effect happened there.
-c(h=6):CC is missing in loaf 2, yet the effect happened there.
-c(h=6):DD is missing in loaf 3, yet the effect happened there.
-t(h=7):   A = stood by the heater
-t(h=7):   B = sat in the south window
-t(h=7):   C = was repotted
-t(h=7):   D = got the new fertiliser
-t(h=7):Week 1:  -  B  C  D    the plant wilted:  yes
-t(h=7):Week 2:  A  B  -  D    the plant wilted:  yes
-t(h=7):Week 3:  A  B  C  -    the plant wilted:  yes
-c(h=7):kB
+c(h=6):AA is missing in night 3, yet the effect happened there.
+c(h=6):BB is missing in night 2, yet the effect happened there.
+c(h=6):CC is missing in night 4, yet the effect happened there.
+t(h=7):   A = added salt early
+t(h=7):   B = kneaded by machine
+t(h=7):   C = used whole-wheat flour
+t(h=7):   D = used the old yeast
+t(h=7):Loaf 1:  A  B  C  D    the bread didn't rise:  yes
+t(h=7):Loaf 2:  A  -  C  -    the bread didn't rise:  yes
+t(h=7):Loaf 3:  A  B  -  D    the bread didn't rise:  yes
+c(h=7):kA
 c(h=7):oC
 c(h=7):`ABCD
 c(h=7):^ABCDabcd
 C(h=7):g0
-c(h=7):AA is missing in week 1, yet the effect happened there.
-c(h=7):CC is missing in week 2, yet the effect happened there.
-c(h=7):DD is missing in week 3, yet the effect happened there.
-t(h=8):   A = drove in the rain
-t(h=8):   B = towed the trailer
-t(h=8):   C = used the cheap fuel
-t(h=8):   D = drove on the motorway
-t(h=8):Trip 1:  A  -  C  D    the engine stalled:  yes
-t(h=8):Trip 2:  -  -  C  D    the engine stalled:  no
+c(h=7):BB is missing in loaf 2, yet the effect happened there.
+c(h=7):CC is missing in loaf 3, yet the effect happened there.
+c(h=7):DD is missing in loaf 2, yet the effect happened there.
+t(h=8):   A = ran in the evening
+t(h=8):   B = drank coffee after six
+t(h=8):   C = read a screen in bed
+t(h=8):   D = ate a late supper
+t(h=8):Night 1:  A  -  C  D    slept badly:  yes
+t(h=8):Night 2:  -  -  C  D    slept badly:  no
 c(h=8):kA
 c(h=8):oD
 c(h=8):`ABCD
@@ -1415,82 +1572,82 @@ C(h=8):g1
 c(h=8):BB is absent in both, so it can't make the difference.
 c(h=8):CC is present in both, so it can't make the difference.
 c(h=8):DD is present in both, so it can't make the difference.
-t(h=9):   A = was repotted
-t(h=9):   B = was watered once only
-t(h=9):   C = got the new fertiliser
-t(h=9):   D = sat in the south window
-t(h=9):Week 1:  A  B  C  D    the plant wilted:  yes
-t(h=9):Week 2:  -  B  C  D    the plant wilted:  no
+t(h=9):   A = used the side tray
+t(h=9):   B = used recycled paper
+t(h=9):   C = printed photos
+t(h=9):   D = printed both sides
+t(h=9):Job 1:  A  -  C  -    the printer jammed:  yes
+t(h=9):Job 2:  -  -  C  -    the printer jammed:  no
 c(h=9):kA
 c(h=9):oB
 c(h=9):`ABCD
 c(h=9):^ABCDabcd
 C(h=9):g1
-c(h=9):BB is present in both, so it can't make the difference.
+c(h=9):BB is absent in both, so it can't make the difference.
 c(h=9):CC is present in both, so it can't make the difference.
-c(h=9):DD is present in both, so it can't make the difference.
-t(h=10):   A = printed both sides
-t(h=10):   B = used the side tray
-t(h=10):   C = printed photos
-t(h=10):   D = printed over fifty pages
-t(h=10):Job 1:  A  B  C  D    the printer jammed:  yes
-t(h=10):Job 2:  A  B  C  -    the printer jammed:  no
-c(h=10):kD
+c(h=9):DD is absent in both, so it can't make the difference.
+t(h=10):   A = had the ice cream
+t(h=10):   B = drank the lemonade
+t(h=10):   C = ate the potato salad
+t(h=10):   D = ate the chicken
+t(h=10):Guest 1:  A  B  -  -    got sick:  no
+t(h=10):Guest 2:  A  B  C  -    got sick:  yes
+c(h=10):kC
 c(h=10):oB
 c(h=10):`ABCD
 c(h=10):^ABCDabcd
 C(h=10):g1
 c(h=10):AA is present in both, so it can't make the difference.
 c(h=10):BB is present in both, so it can't make the difference.
-c(h=10):CC is present in both, so it can't make the difference.
-t(h=11):   A = ate the chicken
-t(h=11):   B = ate the potato salad
-t(h=11):   C = ate the melon
-t(h=11):   D = drank the lemonade
-t(h=11):Guest 1:  A  B  C  -    got sick:  yes
-t(h=11):Guest 2:  -  B  C  -    got sick:  no
-c(h=11):kA
+c(h=10):DD is absent in both, so it can't make the difference.
+t(h=11):   A = read a screen in bed
+t(h=11):   B = ate a late supper
+t(h=11):   C = ran in the evening
+t(h=11):   D = left the window open
+t(h=11):Night 1:  -  B  -  D    slept badly:  yes
+t(h=11):Night 2:  -  -  -  D    slept badly:  no
+c(h=11):kB
 c(h=11):oD
 c(h=11):`ABCD
 c(h=11):^ABCDabcd
 C(h=11):g1
-c(h=11):BB is present in both, so it can't make the difference.
-c(h=11):CC is present in both, so it can't make the difference.
-c(h=11):DD is absent in both, so it can't make the difference.
-t(h=12):   A = towed the trailer
-t(h=12):   B = ran the air conditioning
-t(h=12):   C = used the cheap fuel
-t(h=12):   D = drove on the motorway
-t(h=12):Trip 1:  A  B  C  D    the engine stalled:  yes
-t(h=12):Trip 2:  A  -  C  D    the engine stalled:  no
+c(h=11):AA is absent in both, so it can't make the difference.
+c(h=11):CC is absent in both, so it can't make the difference.
+c(h=11):DD is present in both, so it can't make the difference.
+t(h=12):   A = was watered once only
+t(h=12):   B = was repotted
+t(h=12):   C = got the new fertiliser
+t(h=12):   D = sat in the south window
+t(h=12):Week 1:  A  -  -  D    the plant wilted:  no
+t(h=12):Week 2:  A  B  -  D    the plant wilted:  yes
 c(h=12):kB
 c(h=12):oA
 c(h=12):`ABCD
 c(h=12):^ABCDabcd
 C(h=12):g1
 c(h=12):AA is present in both, so it can't make the difference.
-c(h=12):CC is present in both, so it can't make the difference.
+c(h=12):CC is absent in both, so it can't make the difference.
 c(h=12):DD is present in both, so it can't make the difference.
-t(h=13):   A = played in the evening
-t(h=13):   B = played away
-t(h=13):   C = the captain was out
-t(h=13):   D = wore the new kit
-t(h=13):Match 1:  A  -  C  -    the team lost:  yes
-t(h=13):Match 2:  -  -  C  -    the team lost:  no
-c(h=13):kA
-c(h=13):oC
+t(h=13):   A = used the side tray
+t(h=13):   B = printed photos
+t(h=13):   C = printed over fifty pages
+t(h=13):   D = printed both sides
+t(h=13):Job 1:  A  B  -  -    the printer jammed:  no
+t(h=13):Job 2:  A  B  C  -    the printer jammed:  yes
+c(h=13):kC
+c(h=13):oB
 c(h=13):`ABCD
 c(h=13):^ABCDabcd
 C(h=13):g1
-c(h=13):BB is absent in both, so it can't make the difference.
-c(h=13):CC is present in both, so it can't make the difference.
+c(h=13):AA is present in both, so it can't make the difference.
+c(h=13):BB is present in both, so it can't make the difference.
 c(h=13):DD is absent in both, so it can't make the difference.
-t(h=14):   A = had the ice cream
-t(h=14):   B = drank the lemonade
-t(h=14):   C = ate the potato salad
-t(h=14):   D = ate the chicken
-t(h=14):Guest 1:  A  B  C  -    got sick:  yes
-t(h=14):Guest 2:  A  B  -  -    got sick:  no
+t(h=14):   A = was repotted
+t(h=14):   B = stood by the heater
+t(h=14):   C = was watered once only
+t(h=14):   D = sat in the south window
+t(h=14):Week 1:  A  B  -  -    the plant wilted:  no
+t(h=14):Week 2:  A  B  C  -    the plant wilted:  yes
 c(h=14):kC
 c(h=14):oD
 c(h=14):`ABCD
@@ -1499,372 +1656,377 @@ C(h=14):g1
 c(h=14):AA is present in both, so it can't make the difference.
 c(h=14):BB is present in both, so it can't make the difference.
 c(h=14):DD is absent in both, so it can't make the difference.
-t(h=15):   A = opened the oven early
-t(h=15):   B = used the old baking powder
-t(h=15):   C = added extra sugar
-t(h=15):   D = used the small tin
-t(h=15):Bake 1:  -  B  -  D    the cake sank:  yes
-t(h=15):Bake 2:  -  -  -  D    the cake sank:  no
-c(h=15):kB
+t(h=15):   A = printed over fifty pages
+t(h=15):   B = printed photos
+t(h=15):   C = used recycled paper
+t(h=15):   D = used the side tray
+t(h=15):Job 1:  A  B  C  -    the printer jammed:  no
+t(h=15):Job 2:  A  B  C  D    the printer jammed:  yes
+c(h=15):kD
 c(h=15):oA
 c(h=15):`ABCD
 c(h=15):^ABCDabcd
 C(h=15):g1
-c(h=15):AA is absent in both, so it can't make the difference.
-c(h=15):CC is absent in both, so it can't make the difference.
-c(h=15):DD is present in both, so it can't make the difference.
-t(h=16):   A = printed photos
-t(h=16):   B = printed over fifty pages
-t(h=16):   C = used the side tray
-t(h=16):   D = printed both sides
-t(h=16):Job 1:  A  -  C  D    the printer jammed:  yes
-t(h=16):Job 2:  A  B  -  D    the printer jammed:  yes
-t(h=16):Job 3:  A  -  C  -    the printer jammed:  no
-c(h=16):kD
-c(h=16):oB
+c(h=15):AA is present in both, so it can't make the difference.
+c(h=15):BB is present in both, so it can't make the difference.
+c(h=15):CC is present in both, so it can't make the difference.
+t(h=16):   A = wore the new kit
+t(h=16):   B = played away
+t(h=16):   C = played in the evening
+t(h=16):   D = the captain was out
+t(h=16):Match 1:  -  B  -  D    the team lost:  no
+t(h=16):Match 2:  -  -  C  -    the team lost:  no
+t(h=16):Match 3:  A  B  C  D    the team lost:  yes
+t(h=16):Match 4:  A  -  C  D    the team lost:  yes
+c(h=16):kA
+c(h=16):oC
 c(h=16):`ABCD
 c(h=16):^ABCDabcd
 C(h=16):g2
-c(h=16):AA is present in job 3, yet the effect didn't happen there.
-c(h=16):BB is missing in job 1, yet the effect happened there.
-c(h=16):CC is missing in job 2 (effect) and present in job 3 (none).
-t(h=17):   A = used the cheap fuel
-t(h=17):   B = towed the trailer
-t(h=17):   C = drove on the motorway
-t(h=17):   D = ran the air conditioning
-t(h=17):Trip 1:  -  B  C  D    the engine stalled:  yes
-t(h=17):Trip 2:  A  -  C  D    the engine stalled:  yes
-t(h=17):Trip 3:  -  B  -  D    the engine stalled:  no
-c(h=17):kC
-c(h=17):oD
+c(h=16):BB is missing in match 4, yet the effect happened there.
+c(h=16):CC is present in match 2, yet the effect didn't happen there.
+c(h=16):DD is present in match 1, yet the effect didn't happen there.
+t(h=17):   A = flowers were on the table
+t(h=17):   B = the window was open
+t(h=17):   C = the new soap was used
+t(h=17):   D = the rug was shaken
+t(h=17):Evening 1:  A  -  C  D    sneezed all evening:  yes
+t(h=17):Evening 2:  -  B  C  D    sneezed all evening:  yes
+t(h=17):Evening 3:  A  B  C  -    sneezed all evening:  no
+c(h=17):kD
+c(h=17):oC
 c(h=17):`ABCD
 c(h=17):^ABCDabcd
 C(h=17):g2
-c(h=17):AA is missing in trip 1, yet the effect happened there.
-c(h=17):BB is missing in trip 2 (effect) and present in trip 3 (none).
-c(h=17):DD is present in trip 3, yet the effect didn't happen there.
-t(h=18):   A = the window was open
-t(h=18):   B = flowers were on the table
-t(h=18):   C = the new soap was used
-t(h=18):   D = the cat was in
-t(h=18):Evening 1:  A  B  -  D    sneezed all evening:  yes
-t(h=18):Evening 2:  -  B  C  D    sneezed all evening:  yes
-t(h=18):Evening 3:  A  B  -  -    sneezed all evening:  no
-c(h=18):kD
-c(h=18):oA
+c(h=17):AA is missing in evening 2, yet the effect happened there.
+c(h=17):BB is missing in evening 1, yet the effect happened there.
+c(h=17):CC is present in evening 3, yet the effect didn't happen there.
+t(h=18):   A = played on grass
+t(h=18):   B = the captain was out
+t(h=18):   C = played in the evening
+t(h=18):   D = played away
+t(h=18):Match 1:  A  -  C  D    the team lost:  yes
+t(h=18):Match 2:  A  B  -  D    the team lost:  yes
+t(h=18):Match 3:  -  -  -  D    the team lost:  no
+c(h=18):kA
+c(h=18):oB
 c(h=18):`ABCD
 c(h=18):^ABCDabcd
 C(h=18):g2
-c(h=18):AA is missing in evening 2 (effect) and present in evening 3 (none).
-c(h=18):BB is present in evening 3, yet the effect didn't happen there.
-c(h=18):CC is missing in evening 1, yet the effect happened there.
-t(h=19):   A = was repotted
-t(h=19):   B = stood by the heater
+c(h=18):BB is missing in match 1, yet the effect happened there.
+c(h=18):CC is missing in match 2, yet the effect happened there.
+c(h=18):DD is present in match 3, yet the effect didn't happen there.
+t(h=19):   A = sat in the south window
+t(h=19):   B = was repotted
 t(h=19):   C = was watered once only
-t(h=19):   D = sat in the south window
-t(h=19):Week 1:  A  B  C  -    the plant wilted:  yes
-t(h=19):Week 2:  A  -  C  D    the plant wilted:  yes
-t(h=19):Week 3:  A  B  -  -    the plant wilted:  no
+t(h=19):   D = got the new fertiliser
+t(h=19):Week 1:  -  B  -  D    the plant wilted:  no
+t(h=19):Week 2:  -  B  C  -    the plant wilted:  yes
+t(h=19):Week 3:  A  B  C  -    the plant wilted:  yes
 c(h=19):kC
 c(h=19):oB
 c(h=19):`ABCD
 c(h=19):^ABCDabcd
 C(h=19):g2
-c(h=19):AA is present in week 3, yet the effect didn't happen there.
-c(h=19):BB is missing in week 2 (effect) and present in week 3 (none).
-c(h=19):DD is missing in week 1, yet the effect happened there.
-t(h=20):   A = the window was open
-t(h=20):   B = the rug was shaken
-t(h=20):   C = flowers were on the table
-t(h=20):   D = the new soap was used
-t(h=20):Evening 1:  A  -  C  D    sneezed all evening:  yes
-t(h=20):Evening 2:  A  B  C  -    sneezed all evening:  yes
-t(h=20):Evening 3:  -  -  C  D    sneezed all evening:  no
-c(h=20):kA
+c(h=19):AA is missing in week 2, yet the effect happened there.
+c(h=19):BB is present in week 1, yet the effect didn't happen there.
+c(h=19):DD is missing in week 2, yet the effect happened there.
+t(h=20):   A = drank red wine
+t(h=20):   B = skipped lunch
+t(h=20):   C = worked four hours at a screen
+t(h=20):   D = slept under six hours
+t(h=20):Day 1:  A  B  C  D    had a headache:  yes
+t(h=20):Day 2:  -  B  C  D    had a headache:  yes
+t(h=20):Day 3:  -  B  -  -    had a headache:  no
+t(h=20):Day 4:  -  -  -  D    had a headache:  no
+c(h=20):kC
 c(h=20):oD
 c(h=20):`ABCD
 c(h=20):^ABCDabcd
 C(h=20):g2
-c(h=20):BB is missing in evening 1, yet the effect happened there.
-c(h=20):CC is present in evening 3, yet the effect didn't happen there.
-c(h=20):DD is missing in evening 2 (effect) and present in evening 3 (none).
-t(h=21):   A = used recycled paper
-t(h=21):   B = printed both sides
-t(h=21):   C = used the side tray
-t(h=21):   D = printed photos
-t(h=21):Job 1:  A  B  C  -    the printer jammed:  yes
-t(h=21):Job 2:  A  B  -  D    the printer jammed:  yes
-t(h=21):Job 3:  A  -  C  -    the printer jammed:  no
-c(h=21):kB
+c(h=20):AA is missing in day 2, yet the effect happened there.
+c(h=20):BB is present in day 3, yet the effect didn't happen there.
+c(h=20):DD is present in day 4, yet the effect didn't happen there.
+t(h=21):   A = the rug was shaken
+t(h=21):   B = the new soap was used
+t(h=21):   C = the cat was in
+t(h=21):   D = the window was open
+t(h=21):Evening 1:  A  B  -  -    sneezed all evening:  no
+t(h=21):Evening 2:  A  -  C  D    sneezed all evening:  yes
+t(h=21):Evening 3:  -  B  -  -    sneezed all evening:  no
+t(h=21):Evening 4:  A  -  C  -    sneezed all evening:  yes
+c(h=21):kC
 c(h=21):oA
 c(h=21):`ABCD
 c(h=21):^ABCDabcd
 C(h=21):g2
-c(h=21):AA is present in job 3, yet the effect didn't happen there.
-c(h=21):CC is missing in job 2 (effect) and present in job 3 (none).
-c(h=21):DD is missing in job 1, yet the effect happened there.
-t(h=22):   A = sat in the south window
-t(h=22):   B = stood by the heater
-t(h=22):   C = was repotted
-t(h=22):   D = got the new fertiliser
-t(h=22):Week 1:  A  B  -  D    the plant wilted:  yes
-t(h=22):Week 2:  A  -  C  D    the plant wilted:  yes
-t(h=22):Week 3:  -  B  -  D    the plant wilted:  no
-c(h=22):kA
-c(h=22):oC
+c(h=21):AA is present in evening 1, yet the effect didn't happen there.
+c(h=21):BB is missing in evening 2, yet the effect happened there.
+c(h=21):DD is missing in evening 4, yet the effect happened there.
+t(h=22):   A = printed over fifty pages
+t(h=22):   B = used recycled paper
+t(h=22):   C = used the side tray
+t(h=22):   D = printed both sides
+t(h=22):Job 1:  -  B  -  -    the printer jammed:  no
+t(h=22):Job 2:  A  B  C  D    the printer jammed:  yes
+t(h=22):Job 3:  -  B  -  D    the printer jammed:  no
+t(h=22):Job 4:  -  -  C  D    the printer jammed:  yes
+c(h=22):kC
+c(h=22):oB
 c(h=22):`ABCD
 c(h=22):^ABCDabcd
 C(h=22):g2
-c(h=22):BB is missing in week 2 (effect) and present in week 3 (none).
-c(h=22):CC is missing in week 1, yet the effect happened there.
-c(h=22):DD is present in week 3, yet the effect didn't happen there.
-t(h=23):   A = played on grass
-t(h=23):   B = the captain was out
-t(h=23):   C = wore the new kit
-t(h=23):   D = played away
-t(h=23):Match 1:  A  -  C  D    the team lost:  yes
-t(h=23):Match 2:  A  B  C  -    the team lost:  yes
-t(h=23):Match 3:  A  -  -  D    the team lost:  no
+c(h=22):AA is missing in job 4, yet the effect happened there.
+c(h=22):BB is missing in job 4, yet the effect happened there.
+c(h=22):DD is present in job 3, yet the effect didn't happen there.
+t(h=23):   A = the new soap was used
+t(h=23):   B = flowers were on the table
+t(h=23):   C = the rug was shaken
+t(h=23):   D = the cat was in
+t(h=23):Evening 1:  A  B  -  D    sneezed all evening:  no
+t(h=23):Evening 2:  A  B  -  -    sneezed all evening:  no
+t(h=23):Evening 3:  -  B  C  D    sneezed all evening:  yes
+t(h=23):Evening 4:  A  -  C  D    sneezed all evening:  yes
 c(h=23):kC
 c(h=23):oD
 c(h=23):`ABCD
 c(h=23):^ABCDabcd
 C(h=23):g2
-c(h=23):AA is present in match 3, yet the effect didn't happen there.
-c(h=23):BB is missing in match 1, yet the effect happened there.
-c(h=23):DD is missing in match 2 (effect) and present in match 3 (none).
-t(h=24):   A = used the small tin
-t(h=24):   B = opened the oven early
-t(h=24):   C = used cold eggs
-t(h=24):   D = used the old baking powder
-t(h=24):How much of each, and of the effect (the cake sank):
-t(h=24):Bake 1:  A medium  B low     C medium  D medium  effect:  low
-t(h=24):Bake 2:  A low     B medium  C medium  D low     effect:  medium
-t(h=24):Bake 3:  A high    B high    C medium  D high    effect:  high
-c(h=24):kB
+c(h=23):AA is missing in evening 3, yet the effect happened there.
+c(h=23):BB is missing in evening 4, yet the effect happened there.
+c(h=23):DD is present in evening 1, yet the effect didn't happen there.
+t(h=24):   A = salt
+t(h=24):   B = cold in the kitchen
+t(h=24):   C = age of the yeast
+t(h=24):   D = kneading time
+t(h=24):How much of each, and how little the bread rose (the effect):
+t(h=24):Loaf 1:  A low     B low     C low     D medium  effect:  medium
+t(h=24):Loaf 2:  A medium  B medium  C medium  D low     effect:  low
+t(h=24):Loaf 3:  A high    B high    C high    D high    effect:  high
+c(h=24):kD
 c(h=24):oA
 c(h=24):`ABCD
 c(h=24):^ABCDabcd
 C(h=24):g3
 c(h=24):AA doesn't rise and fall in step while the effect goes up and down.
-c(h=24):CC stays the same while the effect goes up and down.
-c(h=24):DD doesn't rise and fall in step while the effect goes up and down.
-t(h=25):   A = printed both sides
-t(h=25):   B = printed over fifty pages
-t(h=25):   C = printed photos
-t(h=25):   D = used recycled paper
-t(h=25):How much of each, and of the effect (the printer jammed):
-t(h=25):Job 1:  A medium  B medium  C medium  D medium  effect:  medium
-t(h=25):Job 2:  A medium  B medium  C medium  D low     effect:  low
-t(h=25):Job 3:  A medium  B medium  C medium  D high    effect:  high
-c(h=25):kD
-c(h=25):oB
+c(h=24):BB doesn't rise and fall in step while the effect goes up and down.
+c(h=24):CC doesn't rise and fall in step while the effect goes up and down.
+t(h=25):   A = kneading time
+t(h=25):   B = whole-wheat flour
+t(h=25):   C = cold in the kitchen
+t(h=25):   D = age of the yeast
+t(h=25):How much of each, and how little the bread rose (the effect):
+t(h=25):Loaf 1:  A medium  B low     C medium  D medium  effect:  low
+t(h=25):Loaf 2:  A medium  B medium  C medium  D medium  effect:  medium
+t(h=25):Loaf 3:  A medium  B high    C medium  D medium  effect:  high
+c(h=25):kB
+c(h=25):oC
 c(h=25):`ABCD
 c(h=25):^ABCDabcd
 C(h=25):g3
 c(h=25):AA stays the same while the effect goes up and down.
-c(h=25):BB stays the same while the effect goes up and down.
 c(h=25):CC stays the same while the effect goes up and down.
-t(h=26):   A = the kitchen was cold
-t(h=26):   B = used whole-wheat flour
-t(h=26):   C = added salt early
-t(h=26):   D = kneaded by machine
-t(h=26):How much of each, and of the effect (the bread didn't rise):
-t(h=26):Loaf 1:  A low     B medium  C medium  D medium  effect:  medium
-t(h=26):Loaf 2:  A medium  B medium  C medium  D high    effect:  high
-t(h=26):Loaf 3:  A high    B medium  C medium  D low     effect:  low
-c(h=26):kD
-c(h=26):oC
+c(h=25):DD stays the same while the effect goes up and down.
+t(h=26):   A = heat from the heater
+t(h=26):   B = fertiliser
+t(h=26):   C = water
+t(h=26):   D = sun in the window
+t(h=26):How much of each, and how much the plant wilted (the effect):
+t(h=26):Week 1:  A medium  B medium  C high    D high    effect:  high
+t(h=26):Week 2:  A high    B high    C medium  D low     effect:  medium
+t(h=26):Week 3:  A low     B low     C low     D medium  effect:  low
+c(h=26):kC
+c(h=26):oD
 c(h=26):`ABCD
 c(h=26):^ABCDabcd
 C(h=26):g3
 c(h=26):AA doesn't rise and fall in step while the effect goes up and down.
-c(h=26):BB stays the same while the effect goes up and down.
-c(h=26):CC stays the same while the effect goes up and down.
-t(h=27):   A = printed photos
-t(h=27):   B = printed both sides
-t(h=27):   C = used recycled paper
-t(h=27):   D = used the side tray
-t(h=27):How much of each, and of the effect (the printer jammed):
-t(h=27):Job 1:  A medium  B low     C medium  D high    effect:  high
-t(h=27):Job 2:  A medium  B medium  C medium  D low     effect:  low
-t(h=27):Job 3:  A medium  B high    C medium  D medium  effect:  medium
-c(h=27):kD
-c(h=27):oA
+c(h=26):BB doesn't rise and fall in step while the effect goes up and down.
+c(h=26):DD doesn't rise and fall in step while the effect goes up and down.
+t(h=27):   A = travel to matches
+t(h=27):   B = new players
+t(h=27):   C = injured players
+t(h=27):   D = rain on match days
+t(h=27):How much of each, and how many matches the team lost (the effect):
+t(h=27):Month 1:  A low     B medium  C low     D low     effect:  low
+t(h=27):Month 2:  A high    B medium  C medium  D medium  effect:  high
+t(h=27):Month 3:  A medium  B medium  C high    D high    effect:  medium
+c(h=27):kA
+c(h=27):oB
 c(h=27):`ABCD
 c(h=27):^ABCDabcd
 C(h=27):g3
-c(h=27):AA stays the same while the effect goes up and down.
-c(h=27):BB doesn't rise and fall in step while the effect goes up and down.
-c(h=27):CC stays the same while the effect goes up and down.
-t(h=28):   A = played in the evening
-t(h=28):   B = played away
-t(h=28):   C = the captain was out
-t(h=28):   D = played on grass
-t(h=28):How much of each, and of the effect (the team lost):
-t(h=28):Match 1:  A medium  B medium  C low     D high    effect:  high
-t(h=28):Match 2:  A medium  B medium  C medium  D low     effect:  low
-t(h=28):Match 3:  A medium  B medium  C high    D medium  effect:  medium
-c(h=28):kD
-c(h=28):oB
+c(h=27):BB stays the same while the effect goes up and down.
+c(h=27):CC doesn't rise and fall in step while the effect goes up and down.
+c(h=27):DD doesn't rise and fall in step while the effect goes up and down.
+t(h=28):   A = hours at a screen
+t(h=28):   B = red wine
+t(h=28):   C = sleep lost
+t(h=28):   D = time in bright sun
+t(h=28):How much of each, and how bad the headache was (the effect):
+t(h=28):Day 1:  A low     B low     C high    D medium  effect:  low
+t(h=28):Day 2:  A medium  B high    C low     D medium  effect:  medium
+t(h=28):Day 3:  A high    B medium  C medium  D medium  effect:  high
+c(h=28):kA
+c(h=28):oC
 c(h=28):`ABCD
 c(h=28):^ABCDabcd
 C(h=28):g3
-c(h=28):AA stays the same while the effect goes up and down.
-c(h=28):BB stays the same while the effect goes up and down.
+c(h=28):BB doesn't rise and fall in step while the effect goes up and down.
 c(h=28):CC doesn't rise and fall in step while the effect goes up and down.
-t(h=29):   A = added extra sugar
-t(h=29):   B = used the old baking powder
-t(h=29):   C = used the small tin
-t(h=29):   D = used cold eggs
-t(h=29):How much of each, and of the effect (the cake sank):
-t(h=29):Bake 1:  A medium  B medium  C medium  D medium  effect:  medium
-t(h=29):Bake 2:  A medium  B medium  C high    D medium  effect:  high
-t(h=29):Bake 3:  A medium  B medium  C low     D medium  effect:  low
-c(h=29):kC
+c(h=28):DD stays the same while the effect goes up and down.
+t(h=29):   A = time in bright sun
+t(h=29):   B = sleep lost
+t(h=29):   C = red wine
+t(h=29):   D = coffee
+t(h=29):How much of each, and how bad the headache was (the effect):
+t(h=29):Day 1:  A medium  B medium  C medium  D low     effect:  medium
+t(h=29):Day 2:  A low     B medium  C medium  D medium  effect:  low
+t(h=29):Day 3:  A high    B medium  C medium  D high    effect:  high
+c(h=29):kA
 c(h=29):oD
 c(h=29):`ABCD
 c(h=29):^ABCDabcd
 C(h=29):g3
-c(h=29):AA stays the same while the effect goes up and down.
 c(h=29):BB stays the same while the effect goes up and down.
-c(h=29):DD stays the same while the effect goes up and down.
-t(h=30):   A = the cat was in
-t(h=30):   B = the window was open
-t(h=30):   C = the rug was shaken
-t(h=30):   D = the new soap was used
-t(h=30):How much of each, and of the effect (sneezed all evening):
-t(h=30):Evening 1:  A medium  B medium  C low     D medium  effect:  low
-t(h=30):Evening 2:  A medium  B high    C medium  D medium  effect:  medium
-t(h=30):Evening 3:  A medium  B low     C high    D medium  effect:  high
-c(h=30):kC
+c(h=29):CC stays the same while the effect goes up and down.
+c(h=29):DD doesn't rise and fall in step while the effect goes up and down.
+t(h=30):   A = water
+t(h=30):   B = sun in the window
+t(h=30):   C = draught from the door
+t(h=30):   D = fertiliser
+t(h=30):How much of each, and how much the plant wilted (the effect):
+t(h=30):Week 1:  A medium  B low     C medium  D medium  effect:  medium
+t(h=30):Week 2:  A medium  B medium  C medium  D high    effect:  high
+t(h=30):Week 3:  A medium  B high    C medium  D low     effect:  low
+c(h=30):kD
 c(h=30):oA
 c(h=30):`ABCD
 c(h=30):^ABCDabcd
 C(h=30):g3
 c(h=30):AA stays the same while the effect goes up and down.
 c(h=30):BB doesn't rise and fall in step while the effect goes up and down.
-c(h=30):DD stays the same while the effect goes up and down.
-t(h=31):   A = ate the chicken
-t(h=31):   B = ate the melon
-t(h=31):   C = had the ice cream
-t(h=31):   D = drank the lemonade
-t(h=31):How much of each, and of the effect (got sick):
-t(h=31):Guest 1:  A medium  B low     C low     D low     effect:  medium
-t(h=31):Guest 2:  A high    B medium  C medium  D medium  effect:  high
-t(h=31):Guest 3:  A low     B high    C high    D high    effect:  low
-c(h=31):kA
-c(h=31):oC
+c(h=30):CC stays the same while the effect goes up and down.
+t(h=31):   A = rain on match days
+t(h=31):   B = training missed
+t(h=31):   C = travel to matches
+t(h=31):   D = new players
+t(h=31):How much of each, and how many matches the team lost (the effect):
+t(h=31):Month 1:  A low     B medium  C medium  D low     effect:  medium
+t(h=31):Month 2:  A medium  B medium  C high    D medium  effect:  high
+t(h=31):Month 3:  A high    B medium  C low     D high    effect:  low
+c(h=31):kC
+c(h=31):oB
 c(h=31):`ABCD
 c(h=31):^ABCDabcd
 C(h=31):g3
-c(h=31):BB doesn't rise and fall in step while the effect goes up and down.
-c(h=31):CC doesn't rise and fall in step while the effect goes up and down.
+c(h=31):AA doesn't rise and fall in step while the effect goes up and down.
+c(h=31):BB stays the same while the effect goes up and down.
 c(h=31):DD doesn't rise and fall in step while the effect goes up and down.
 t(h=32):   A = the box
 t(h=32):   B = the lamp
 t(h=32):   C = the books
 t(h=32):A parcel weighs 12 kg:  box, books and a heavy lamp.
-t(h=32):It is known that A causes 2 kg, and B causes the other 3 kg.
-t(h=32):Which factor is the likely cause of 7 kg?
+t(h=32):It is known that A accounts for 2 kg, and B for 3 kg.
+t(h=32):Which factor likely accounts for 7 kg?
 c(h=32):kC
 c(h=32):oA
 c(h=32):`ABC
 c(h=32):^ABCabc
 C(h=32):g4
 c(h=32):AA is already known to account for 2 kg.
-c(h=32):BB is already known to account for the other 3 kg.
-t(h=33):   A = the lease
-t(h=33):   B = paying late
-t(h=33):   C = the cold winter
-t(h=33):Your bill has three charges:  rent, heating and a late fee.
-t(h=33):It is known that A causes the rent, and B causes the fee.
-t(h=33):Which factor is the likely cause of the heating?
-c(h=33):kC
-c(h=33):oB
+c(h=32):BB is already known to account for 3 kg.
+t(h=33):   A = the loose exhaust
+t(h=33):   B = the worn tyre
+t(h=33):   C = the brake pads
+t(h=33):A car pulls left, squeals and rattles.
+t(h=33):It is known that B accounts for the pull, and C for the squeal.
+t(h=33):Which factor likely accounts for the rattle?
+c(h=33):kA
+c(h=33):oC
 c(h=33):`ABC
 c(h=33):^ABCabc
 C(h=33):g4
-c(h=33):AA is already known to account for the rent.
-c(h=33):BB is already known to account for the fee.
-t(h=34):   A = the rotting leaves
-t(h=34):   B = the new pesticide
-t(h=34):   C = the algae
-t(h=34):A pond turned green, smelled and lost its frogs.
-t(h=34):It is known that A causes the smell, and B causes the loss of frogs.
-t(h=34):Which factor is the likely cause of the green colour?
-c(h=34):kC
+c(h=33):BB is already known to account for the pull.
+c(h=33):CC is already known to account for the squeal.
+t(h=34):   A = the box
+t(h=34):   B = the books
+t(h=34):   C = the lamp
+t(h=34):A parcel weighs 12 kg:  box, books and a heavy lamp.
+t(h=34):It is known that A accounts for 2 kg, and C for 3 kg.
+t(h=34):Which factor likely accounts for 7 kg?
+c(h=34):kB
 c(h=34):oA
 c(h=34):`ABC
 c(h=34):^ABCabc
 C(h=34):g4
-c(h=34):AA is already known to account for the smell.
-c(h=34):BB is already known to account for the loss of frogs.
-t(h=35):   A = the kettle
-t(h=35):   B = the fridge
-t(h=35):   C = the clock
-t(h=35):A noise in the kitchen has three parts:  a hum, a tick and a whistle.
-t(h=35):It is known that A causes the whistle, and B causes the hum.
-t(h=35):Which factor is the likely cause of the tick?
+c(h=34):AA is already known to account for 2 kg.
+c(h=34):CC is already known to account for 3 kg.
+t(h=35):   A = paying late
+t(h=35):   B = the cold winter
+t(h=35):   C = the lease
+t(h=35):Your bill has three charges:  rent, heating and a late fee.
+t(h=35):It is known that A accounts for the fee, and B for the heating.
+t(h=35):Which factor likely accounts for the rent?
 c(h=35):kC
 c(h=35):oB
 c(h=35):`ABC
 c(h=35):^ABCabc
 C(h=35):g4
-c(h=35):AA is already known to account for the whistle.
-c(h=35):BB is already known to account for the hum.
+c(h=35):AA is already known to account for the fee.
+c(h=35):BB is already known to account for the heating.
 t(h=36):   A = the flu
-t(h=36):   B = the new pills
-t(h=36):   C = the smoke at work
+t(h=36):   B = the smoke at work
+t(h=36):   C = the new pills
 t(h=36):A patient has a fever, a rash and a cough.
-t(h=36):It is known that A causes the fever, and B causes the rash.
-t(h=36):Which factor is the likely cause of the cough?
-c(h=36):kC
-c(h=36):oA
+t(h=36):It is known that B accounts for the cough, and C for the rash.
+t(h=36):Which factor likely accounts for the fever?
+c(h=36):kA
+c(h=36):oB
 c(h=36):`ABC
 c(h=36):^ABCabc
 C(h=36):g4
-c(h=36):AA is already known to account for the fever.
-c(h=36):BB is already known to account for the rash.
-t(h=37):   A = the fridge
-t(h=37):   B = the clock
-t(h=37):   C = the kettle
-t(h=37):A noise in the kitchen has three parts:  a hum, a tick and a whistle.
-t(h=37):It is known that A causes the hum, and B causes the tick.
-t(h=37):Which factor is the likely cause of the whistle?
-c(h=37):kC
-c(h=37):oB
+c(h=36):BB is already known to account for the cough.
+c(h=36):CC is already known to account for the rash.
+t(h=37):   A = the smoke at work
+t(h=37):   B = the new pills
+t(h=37):   C = the flu
+t(h=37):A patient has a fever, a rash and a cough.
+t(h=37):It is known that A accounts for the cough, and C for the fever.
+t(h=37):Which factor likely accounts for the rash?
+c(h=37):kB
+c(h=37):oC
 c(h=37):`ABC
 c(h=37):^ABCabc
 C(h=37):g4
-c(h=37):AA is already known to account for the hum.
-c(h=37):BB is already known to account for the tick.
+c(h=37):AA is already known to account for the cough.
+c(h=37):CC is already known to account for the fever.
 t(h=38):   A = the loose exhaust
-t(h=38):   B = the worn tyre
-t(h=38):   C = the brake pads
+t(h=38):   B = the brake pads
+t(h=38):   C = the worn tyre
 t(h=38):A car pulls left, squeals and rattles.
-t(h=38):It is known that A causes the rattle, and B causes the pull.
-t(h=38):Which factor is the likely cause of the squeal?
+t(h=38):It is known that A accounts for the rattle, and B for the squeal.
+t(h=38):Which factor likely accounts for the pull?
 c(h=38):kC
 c(h=38):oA
 c(h=38):`ABC
 c(h=38):^ABCabc
 C(h=38):g4
 c(h=38):AA is already known to account for the rattle.
-c(h=38):BB is already known to account for the pull.
-t(h=39):   A = the lamp
-t(h=39):   B = the books
-t(h=39):   C = the box
-t(h=39):A parcel weighs 12 kg:  box, books and a heavy lamp.
-t(h=39):It is known that A causes the other 3 kg, and B causes 7 kg.
-t(h=39):Which factor is the likely cause of 2 kg?
-c(h=39):kC
-c(h=39):oB
+c(h=38):BB is already known to account for the squeal.
+t(h=39):   A = the new pills
+t(h=39):   B = the smoke at work
+t(h=39):   C = the flu
+t(h=39):A patient has a fever, a rash and a cough.
+t(h=39):It is known that B accounts for the cough, and C for the fever.
+t(h=39):Which factor likely accounts for the rash?
+c(h=39):kA
+c(h=39):oC
 c(h=39):`ABC
 c(h=39):^ABCabc
 C(h=39):g4
-c(h=39):AA is already known to account for the other 3 kg.
-c(h=39):BB is already known to account for 7 kg.
+c(h=39):BB is already known to account for the cough.
+c(h=39):CC is already known to account for the fever.
 C:`3
 c:?abcde
 c:@ABCDE
@@ -1956,7 +2118,7 @@ j:M6
 d:20
 v:6r
 t(t=0):$r  It's $M:
-t(t>0):You first said $W;  then $M.  $r
+t(t>0):Right the second time:  $M, not $W.
 t:$P.
 k(t=0):+13-$s
 k(t>0):+2

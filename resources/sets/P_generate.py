@@ -57,7 +57,7 @@ T.append((PERCENT, D("a", 2, 9) + D("b", 1, 9) + D("c", 2, 9) + [
     "c:LYou divided by the other marbles only;  divide by all #v of them.",
     "c:MThe three colours aren't equally likely;  count marbles, not colours.",
     "c:KDivide the blue marbles by all the marbles in the bag.",
-    "c:E#b of the #v marbles are blue, so the chance is #b/#v.",
+    "c:EBlue marbles:  #b of the #v in the bag, so the chance is #b/#v.",
     "c:F",
     "t:A bag holds #a red, #b blue and #c green marbles.  You draw one",
     "t:without looking.  What is the probability that it is blue?",
@@ -80,6 +80,11 @@ T.append((PERCENT, D("r", 0, len(CARDS) - 1)
           + PICK("A", "r", [c[0] for c in CARDS]) + PICK("B", "r", [c[2] for c in CARDS]) + [
     "C:ur+1", "C:u%s" % "".join("(r=%d)*%d+" % (i, c[1]) for i, c in enumerate(CARDS)).rstrip("+"),
     "C:v52", "C:W1", "C:X52", "C:Y1", "C:Z#u",
+    "C(r=4):i4", "C(r=4):m52", "c(r=4):OThat counts all four queens;  only the two black ones win.",
+    "C(r=3):i13", "C(r=3):m52", "c(r=3):OThat's the hearts only;  the diamonds are red too.",
+    "C(r=2):i4", "C(r=2):m52", "c(r=2):OThat's one kind of face card;  jacks, queens and kings all count.",
+    "C(r=7):i4", "C(r=7):m52", "c(r=7):OThat's one of the two ranks;  sevens and eights both win.",
+    "C(r=5):i16", "C(r=5):m52", "c(r=5):OThat counts four ranks;  only the 2s, 3s and 4s are below 5.",
     "c:LThere are #u such cards in the deck, not just one.",
     "c:MThat's 1 out of the #u such cards;  divide by all 52 cards instead.",
     "c:KCount the cards that qualify and divide by the 52 cards in the deck.",
@@ -106,7 +111,7 @@ T.append((PERCENT, D("a", 2, 6) + [
     "c:LYou multiplied #a by 2;  multiply 1/2 by itself #a times instead.",
     "c:MYou added 1/2 #a times;  for “and” with independent tosses, multiply.",
     "c:KEach toss is heads with chance 1/2, and the tosses are independent.",
-    "c:EAll #a heads:  1/2 multiplied by itself #a times is 1/#v.",
+    "c:EHeads on all #a tosses:  1/2 multiplied by itself #a times is 1/#v.",
     "c:F",
     "t:You toss a fair coin #a times.  What is the probability that it",
     "t:lands heads every time?",
@@ -116,7 +121,7 @@ T.append((PERCENT, D("a", 2, 12) + [
     "c:LThe 11 sums aren't equally likely;  count the 36 pairs of faces.",
     "c:MThere is more than one pair of faces for most sums;  count them all.",
     "c:KCount the pairs (first die, second die) that make #a, out of 36.",
-    "c:E#u of the 36 equally likely pairs make #a:  the chance is #u/36.",
+    "c:EPairs that make #a:  #u of the 36 equally likely pairs, so #u/36.",
     "c:F",
     "t:You roll two fair dice.  What is the probability that the two faces",
     "t:add up to #a?",
@@ -148,8 +153,8 @@ T.append((ODDS, D("a", 1, 4) + D("b", 2, 5) + [
     "C:bb+a", "C:ua", "C:vb-a", "C:Wa", "C:Xb", "C:Yb-a", "C:Za",
     "c:LOdds compare the chances for with the chances against, not with all.",
     "c:MThat puts the chances against first;  odds in favour put “for” first.",
-    "c:KWith a probability of #a/#b, #a chances are for and #v against.",
-    "c:E#a chances for and #v against:  the odds are #a to #v.",
+    "c:KOut of #b equal chances:  #a for, and #v against.",
+    "c:EFor:  #a;  against:  #v;  so the odds in favour are #a to #v.",
     "c:F",
     "t:A weather service gives a #a in #b chance (a probability of #a/#b)",
     "t:that the river floods this spring.  What are the odds in favour of",
@@ -159,8 +164,8 @@ T.append((ODDS, D("a", 1, 7) + D("b", 1, 9) + [
     "C(a=b):bb+1", "C:ua", "C:va+b", "C:Wa", "C:Xb", "C:Yb", "C:Za+b",
     "c:LThat divides “for” by “against”;  divide “for” by the total #a + #b.",
     "c:MThat's the chance that it doesn't snow.",
-    "c:KOdds of #a to #b mean #a chances for out of #a + #b in all.",
-    "c:EOdds of #a to #b:  #a chances for out of #v in all, so #a/#v.",
+    "c:KOdds of #a to #b:  #a for, out of #a + #b chances in all.",
+    "c:EOdds of #a to #b:  #a for, out of #v chances in all, so #a/#v.",
     "c:F",
     "t:The odds that it snows on New Year's Day in Hillford are #a to #b.",
     "t:What is the probability that it snows there on New Year's Day?",
@@ -170,7 +175,7 @@ T.append((ODDS, D("a", 2, 6) + [
     "c:LThose are the odds in favour;  odds against put losing first.",
     "c:MOdds compare losing with winning, not with all 6 faces.",
     "c:KFaces below #a win;  count them, and the faces that lose.",
-    "c:EWinning faces: #v;  losing faces: #u;  so the odds against are #u to #v.",
+    "c:EWinning faces:  #v;  losing faces:  #u;  odds against:  #u to #v.",
     "c:F",
     "t:You roll one fair die.  What are the odds against rolling a number",
     "t:below #a?  (Type odds like “3 to 5”.)",
@@ -196,15 +201,15 @@ T.append((ODDS, D("a", 1, 9) + [
     "c:KA #a% chance of rain leaves #u% for no rain;  compare the two.",
     "c:ENo rain #u% against rain #a%:  the odds against rain are #u to #a.",
     "c:F",
-    "t:The forecast gives a #a% chance of rain tomorrow.  What are the odds",
-    "t:against rain?  (Type odds like “3 to 5”.)",
+    "t:The forecast puts the chance of rain tomorrow at #a%.  What are the",
+    "t:odds against rain?  (Type odds like “3 to 5”.)",
 ]))
 T.append((ODDS, D("a", 2, 9) + D("b", 1, 3) + [
     "C(a=b):aa+1", "C:ub", "C:va+b", "C:Wa", "C:Xa+b", "C:Yb", "C:Za",
     "c:LThat's the chance of losing:  odds against put losing first.",
     "c:MA probability divides by all the chances:  #a + #b of them.",
-    "c:KOdds of #a to #b against mean #b chances to win out of #a + #b.",
-    "c:EOdds #a to #b against:  #b chances to win out of #v, so #b/#v.",
+    "c:KOdds of #a to #b against:  #b to win, out of #a + #b chances.",
+    "c:EOdds #a to #b against:  #b to win, out of #v chances, so #b/#v.",
     "c:F",
     "t:A bookmaker offers odds of #a to #b against the Rovers winning",
     "t:Saturday's match.  If those odds are fair, what is the probability",
@@ -236,21 +241,24 @@ T.append((COMPLEX, D("a", 2, 4) + [
     "t:You roll a fair die #a times.  What is the probability that you get",
     "t:at least one six?",
 ]))
-OVER = [("king", 4, 1, "the king of hearts"), ("face card", 12, 3, "the 3 heart face cards"),
-        ("ace", 4, 1, "the ace of hearts"), ("seven", 4, 1, "the seven of hearts"),
-        ("red card", 26, 13, "all 13 hearts")]
+OVER = [("king", 4, 1, "the king of hearts", "a king", "kings"),
+        ("face card", 12, 3, "the 3 heart face cards", "a face card", "face cards"),
+        ("ace", 4, 1, "the ace of hearts", "an ace", "aces"),
+        ("seven", 4, 1, "the seven of hearts", "a seven", "sevens"),
+        ("red card", 26, 13, "all 13 hearts", "a red card", "red cards")]
 T.append((COMPLEX, D("r", 0, len(OVER) - 1) + PICK("A", "r", [o[0] for o in OVER])
-          + PICK("B", "r", [o[3] for o in OVER]) + [
+          + PICK("B", "r", [o[3] for o in OVER]) + PICK("C", "r", [o[4] for o in OVER])
+          + PICK("D", "r", [o[5] for o in OVER]) + [
     "C:n%s" % "+".join("(r=%d)*%d" % (i, o[1]) for i, o in enumerate(OVER)),
     "C:q%s" % "+".join("(r=%d)*%d" % (i, o[2]) for i, o in enumerate(OVER)),
     "C:u13+n-q", "C:v52", "C:W13+n", "C:X52", "C:Y13*n", "C:Z52*52",
     "c:LYou counted $B twice;  subtract the overlap once.",
     "c:MYou multiplied;  “or” adds (and subtracts what both count).",
-    "c:KHearts plus $As, minus the cards that are both.",
-    "c:E13 hearts + #n $As - #q counted twice = #u cards:  #u/52.",
+    "c:KHearts plus $D, minus the cards that are both.",
+    "c:E13 hearts + #n $D - #q counted twice = #u cards:  #u/52.",
     "c:F",
     "t:You draw one card from a full deck of 52.  What is the probability",
-    "t:that it is a heart or a $A (or both)?",
+    "t:that it is a heart or $C (or both)?",
 ]))
 T.append((COMPLEX, D("a", 2, 6) + D("b", 2, 5) + D("c", 2, 9) + [
     "C:aa*10", "C:bb*a/10", "C:qa-b", "C:qq*c/10",
@@ -269,6 +277,7 @@ T.append((COMPLEX, D("a", 1, 9) + D("b", 1, 9) + [
     "C:aa*5", "C:bb*5", "C:ua*b", "C:v10000", "C:Wa+b", "C:X100", "C:Ya", "C:Z100",
     "c:LYou added;  “both” needs the two chances multiplied.",
     "c:MThat's the bus alone;  both must be late.",
+    "C:ib", "C:m100", "c:OThat's the train alone;  both must be late.",
     "c:KMultiply the two chances:  #a/100 times #b/100.",
     "c:E#a/100 times #b/100 = #u/10000.",
     "c:F",
@@ -279,8 +288,9 @@ T.append((COMPLEX, D("a", 1, 9) + D("b", 1, 9) + [
 T.append((COMPLEX, D("a", 1, 9) + D("b", 1, 9) + [
     "C:aa*5", "C:bb*5", "C:n100-a", "C:q100-b", "C:u10000-n*q", "C:v10000",
     "C:Wa+b", "C:X100", "C:Ya*b", "C:Z10000",
-    "c:LAdding counts the days when both are late twice;  subtract a*b once.",
+    "c:LAdding counts the days both are late twice;  take the overlap off once.",
     "c:MThat's both late;  “at least one” also counts one late alone.",
+    "C:in*q", "C:m10000", "c:OThat's the chance that neither is late;  take it from 1.",
     "c:KAt least one late = 1 minus the chance that neither is late.",
     "c:ENeither late:  #n/100 times #q/100;  1 minus that is #u/10000.",
     "c:F",
@@ -339,6 +349,7 @@ T.append((GAMBLE, D("a", 2, 9) + D("b", 1, 4) + D("c", 1, 5) + D("d", 2, 6) + [
     "C:Ya+c", "C:Z1",
     "c:LAveraging the prizes ignores how likely each one is.",
     "c:MYou added the prizes;  weigh each one by its chance.",
+    "C:ia", "C(c>a):ic", "C:m1", "c:OThat's the top prize alone;  weigh each prize by its chance.",
     "c:KMultiply each prize by its chance and add the results.",
     "c:E$#a x #b% + $#c x #d% = $#u/100.",
     "c:F",
@@ -349,6 +360,7 @@ T.append((GAMBLE, D("a", 2, 12) + D("b", 1, 5) + [
     "C:aa*2", "C:ua+2*b", "C:v4", "C:Wa+b", "C:X3", "C:Ya+b", "C:Z2",
     "c:LThe outcomes aren't equally likely;  one head comes twice as often.",
     "c:MYou averaged the prizes;  weigh each by its chance (1/4 and 2/4).",
+    "C:ia", "C(b>a):ib", "C:m1", "c:OThat's the top prize alone;  weigh each prize by its chance.",
     "c:KTwo heads:  1/4;  exactly one head:  2/4;  none:  1/4.",
     "c:E$#a x 1/4 + $#b x 2/4 = $#u/4.",
     "c:F",
@@ -360,6 +372,7 @@ T.append((GAMBLE, D("a", 1, 9) + D("b", 1, 5) + [
     "C:aa*10", "C:ua*4+b*12", "C:v52", "C:Wa+b", "C:X2", "C:Ya+b", "C:Z1",
     "c:LAveraging the prizes ignores how many cards win each one.",
     "c:MYou added the prizes;  weigh each by its chance (4/52 and 12/52).",
+    "C:ia", "C(b>a):ib", "C:m1", "c:OThat's the top prize alone;  weigh each prize by its chance.",
     "c:KAces:  4 of 52;  face cards:  12 of 52.",
     "c:E$#a x 4/52 + $#b x 12/52 = $#u/52.",
     "c:F",
@@ -383,18 +396,18 @@ T.append((GAMBLE, D("a", 1, 8) + D("b", 1, 4) + [
 FACT = ["C({=0):ff%9+6", "C(f>9):ff+1"]  # 6..9, 11..15 (never 10: no ties)
 YN = ['c:kN', 'c(f>10):kY', 'c:oY', 'c(f>10):oN', 'c:`YN']
 T.append((DECIDE, D("a", 1, 5) + D("c", 1, 5) + ["Q({=0):f"] + FACT + YN + [
-    "C:aa*20", "C:ba*c*f/10", "C:ub", "C:va", "C:j100*b/a",
+    "C:aa*20", "C:ba*c*f/10", "C:ub", "C:va", "C:j(200*b+a)/(2*a)",
     "c:UY  yes, buy a ticket", "c:VN  no, don't buy one",
-    "u:MO", "c:EA ticket is worth $$#b/#a = $J on average, and it costs $$#c.",
+    "u:MO", "c:EA ticket is worth $$#b/#a (about $J) on average;  it costs $$#c.",
     "c(f>10):FWorth more than its price, so buying wins in the long run.",
     "c(f<10):FWorth less than its price, so buying loses in the long run.",
     "t:A raffle sells #a tickets at $$#c each.  There is one prize of $$#b.",
     "t:Going by expected value alone, should you buy a ticket?",
 ]))
 T.append((DECIDE, D("c", 1, 4) + ["Q({=0):f"] + FACT + YN + [
-    "C:cc*5", "C:a6*c*f/10", "C:ua", "C:v6", "C:j100*a/6",
+    "C:cc*5", "C:a6*c*f/10", "C:ua", "C:v6", "C:j(200*a+6)/12",
     "c:UY  yes, play", "c:VN  no, don't play",
-    "u:MO", "c:EA game is worth $$#a x 1/6 = $J on average.",
+    "u:MO", "c:EA game is worth $$#a x 1/6 (about $J) on average.",
     "c(f>10):FIt costs $$#c, less than that:  playing wins in the long run.",
     "c(f<10):FIt costs $$#c, more than that:  playing loses in the long run.",
     "t:A game costs $$#c to play.  A fair die is rolled;  if it shows a six",
@@ -403,12 +416,13 @@ T.append((DECIDE, D("c", 1, 4) + ["Q({=0):f"] + FACT + YN + [
 ]))
 T.append((DECIDE, D("n", 2, 4) + D("c", 1, 2) + ["Q({=0):f"] + FACT + YN + [
     "C:cc*5", "C:q4", "C(n>2):q8", "C(n>3):q16", "C:aq*c*f/10", "C:ua", "C:vq",
-    "C:j100*a/q",
+    "C:j(200*a+q)/(2*q)",
     "c:UY  yes, play", "c:VN  no, don't play",
-    "u:MO", "c:EAll #n heads has chance 1/#q, so a game is worth $$#a/#q = $J.",
+    "u:MO", "c:EAll heads has chance 1/#q:  a game is worth $$#a/#q (about $J).",
     "c(f>10):FThat's more than the $$#c it costs:  playing wins in the long run.",
     "c(f<10):FThat's less than the $$#c it costs:  playing loses in the long run.",
-    "t:A street game costs $$#c.  You toss #n fair coins;  if they all land",
+    "t(n=2):A street game costs $$#c.  You toss 2 fair coins;  if both land",
+    "t(n>2):A street game costs $$#c.  You toss #n fair coins;  if all #n land",
     "t:heads you get $$#a, and otherwise nothing.  Going by expected value",
     "t:alone, should you play?",
 ]))
@@ -427,8 +441,8 @@ T.append((DECIDE, D("a", 2, 9) + D("b", 2, 6) + D("c", 2, 9) + D("d", 2, 6) + [
     "C:aa*10", "C:cc*10", "C(a*d=c*b):cc+5", "C:ua", "C:vb",
     "c:kB", "c(a*d>c*b):kA", "c:oA", "c(a*d>c*b):oB", "c:`AB",
     "c:UA  bet A", "c:VB  bet B",
-    "C:j100*a/b", "C:n100*c/d",
-    "u:MO", "c:I$J", "C:jn", "u:MO", "c:EOn average bet A is worth $$#a/#b = $I, bet B $$#c/#d = $J.",
+    "C:j(200*a+b)/(2*b)", "C:n(200*c+d)/(2*d)",
+    "u:MO", "c:I$J", "C:jn", "u:MO", "c:EOn average bet A is worth about $I, bet B about $J.",
     "c:FThe one with the higher expected value wins more in the long run.",
     "t:Bet A pays $$#a with probability 1/#b.  Bet B pays $$#c with",
     "t:probability 1/#d.  Both cost the same.  Which has the higher",
@@ -481,16 +495,16 @@ INDUCTION = [
      "What the counter wore has no bearing on how typical the sample is."),
     ("the ones we checked had been chosen by drawing lots from a full list", "S",
      "A random choice is the best guard against a biased sample."),
-    ("a second count a month earlier had found nearly the same share", "S",
+    ("another team's count the same week had found nearly the same share", "S",
      "A second, independent sample agreeing with the first adds support."),
     ("the results had been written in a blue notebook, not a red one", "U",
      "The notebook's colour can't make the sample more or less typical."),
     ("the ones we checked had been those easiest for us to get at", "W",
      "The easiest ones to reach may differ from the rest:  a biased sample."),
-    ("a second count a month earlier had found a very different share", "W",
-     "A clashing second sample suggests the share varies, so it is shakier."),
+    ("another team's count the same week had found a very different share", "W",
+     "A clashing second sample taken at the same time casts doubt on ours."),
 ]
-INDUCTION_HINTS = ['Does checking more of them make a fluke result more or less likely?', 'Does checking fewer of them make a fluke result more or less likely?', 'Is a sample taken $C typical of all of them?', 'Is a spread-out sample more or less likely to be typical?', 'Is “all” easier or harder to support than “about #p%”?', 'Is “most” easier or harder to support than “about #p%”?', "Could the counter's hat change which ones were checked, or the count?", 'Does drawing lots make a biased sample more or less likely?', 'Does a second count that agrees add support or take it away?', "Could the notebook's colour change what was found?", 'Are the easiest ones to reach sure to be typical of the rest?', 'If another count found a very different share, how sure is “#p%”?']
+INDUCTION_HINTS = ['Does checking more of them make a fluke result more or less likely?', 'Does checking fewer of them make a fluke result more or less likely?', 'Is a sample taken $C typical of all of them?', 'Is a spread-out sample more or less likely to be typical?', 'Is “all” easier or harder to support than “about #p%”?', 'Is “most” easier or harder to support than “about #p%”?', "Could the counter's hat change which ones were checked, or the count?", 'Does drawing lots make a biased sample more or less likely?', 'Does a second count that agrees add support or take it away?', "Could the notebook's colour change what was found?", 'Are the easiest ones to reach sure to be typical of the rest?', 'If another team found a very different share, how sure is “#p%”?']
 KEYNAMES = {"S": "stronger", "W": "weaker", "U": "unchanged"}
 
 # ---------------------------------------------------------------------------------------------
@@ -521,11 +535,28 @@ SCENES = [
     ("the team lost", "Match", ["played away", "the captain was out", "played on grass",
                                 "played in the evening", "wore the new kit"]),
 ]
+# Variation: (case word, the effect as an amount, factors that come in amounts).
+VSCENES = [
+    ("Night", "how badly you slept", ["coffee after six", "screen time in bed", "late supper",
+                                      "evening exercise", "street noise"]),
+    ("Week", "how much the plant wilted", ["sun in the window", "fertiliser", "heat from the heater",
+                                           "water", "draught from the door"]),
+    ("Day", "how bad the headache was", ["hours at a screen", "red wine", "time in bright sun",
+                                         "sleep lost", "coffee"]),
+    ("Loaf", "how little the bread rose", ["salt", "whole-wheat flour", "cold in the kitchen",
+                                          "age of the yeast", "kneading time"]),
+    ("Week", "how often the printer jammed", ["recycled paper", "pages printed",
+                                              "photos printed", "damp in the room",
+                                              "use of the side tray"]),
+    ("Month", "how many matches the team lost", ["training missed", "travel to matches",
+                                                 "injured players", "rain on match days",
+                                                 "new players"]),
+]
 RESIDUES = [
     ("A noise in the kitchen has three parts:  a hum, a tick and a whistle",
      ["the fridge", "the clock", "the kettle"], ["the hum", "the tick", "the whistle"]),
     ("A parcel weighs 12 kg:  box, books and a heavy lamp",
-     ["the box", "the books", "the lamp"], ["2 kg", "7 kg", "the other 3 kg"]),
+     ["the box", "the books", "the lamp"], ["2 kg", "7 kg", "3 kg"]),
     ("Your bill has three charges:  rent, heating and a late fee",
      ["the lease", "the cold winter", "paying late"], ["the rent", "the heating", "the fee"]),
     ("A pond turned green, smelled and lost its frogs",
@@ -556,8 +587,29 @@ PICKED_METHOD = [
 ]
 
 
+def yes_no_solution(cases, letters):
+    """(cause, method) that a yes/no table picks out, or None: agreement (cases all with the
+    effect, one factor in all of them), difference (two cases alike but for one factor and the
+    effect) or both together (neither alone is enough)."""
+    yes = [r for r, e in cases if e]
+    no = [r for r, e in cases if not e]
+    found = [l for l in letters if all(l in r for r in yes) and not any(l in r for r in no)]
+    if len(found) != 1 or not yes:
+        return None
+    if not no:
+        return found[0], "A"
+    if len(yes) == 1 and len(no) == 1:
+        return (found[0], "D") if len(yes[0] ^ no[0]) == 1 else None
+    shared = [l for l in letters if all(l in r for r in yes)]
+    if len(shared) == 1 or any(len(y ^ n) == 1 for y in yes for n in no):
+        return None
+    return found[0], "J"
+
+
 def mill_problems():
-    """40 tables, 8 per method, from a fixed seed: (method, lines, key letter, per-letter notes)."""
+    """40 tables, 8 per method, from a fixed seed: (method, lines, key letter, per-letter notes).
+    Row counts overlap between the methods (two to four cases, the case with the effect first
+    or not), so that the method has to be read from the cases, not from the table's shape."""
     rng = random.Random(19)
     out = []
     seen = set()
@@ -567,9 +619,10 @@ def mill_problems():
             if method == "R":
                 scene = rng.randrange(len(RESIDUES))
                 perm = rng.sample(range(3), 3)
-                key = (scene, tuple(perm))
+                residue = len(out) % 3
+                key = (scene, tuple(perm), residue)
             else:
-                scene = rng.randrange(len(SCENES))
+                scene = rng.randrange(len(VSCENES if method == "V" else SCENES))
                 n = 4
                 fac = rng.sample(range(5), n)
                 cause = rng.randrange(n)
@@ -581,56 +634,23 @@ def mill_problems():
             intro, causes, effects = RESIDUES[scene]
             names = [causes[i] for i in perm]
             fx = [effects[i] for i in perm]
-            # the last factor's effect is the residue
+            known = [i for i in range(3) if i != residue]
             lines = ["%s = %s" % (LETTERS[i], names[i]) for i in range(3)] + [
                 "%s." % intro,
-                "It is known that A causes %s, and B causes %s." % (fx[0], fx[1]),
-                "Which factor is the likely cause of %s?" % fx[2]]
-            notes = {"A": "A is already known to account for %s." % fx[0],
-                     "B": "B is already known to account for %s." % fx[1]}
-            out.append(("R", lines, "C", notes, "ABC"))
+                "It is known that %s accounts for %s, and %s for %s." % (
+                    LETTERS[known[0]], fx[known[0]], LETTERS[known[1]], fx[known[1]]),
+                "Which factor likely accounts for %s?" % fx[residue]]
+            notes = {LETTERS[i]: "%s is already known to account for %s." % (LETTERS[i], fx[i])
+                     for i in known}
+            out.append(("R", lines, LETTERS[residue], notes, "ABC"))
             continue
-        effect, word, factors = SCENES[scene]
-        names = [factors[i] for i in fac]
         letters = LETTERS[:n]
         c = letters[cause]
-        cases = []  # (set of present letters or levels, effect)
-        notes = {}
         others = [l for l in letters if l != c]
-        if method == "A":
-            # every case has the effect; each other factor is missing somewhere
-            k = 3
-            rows = [set(letters) for _ in range(k)]
-            for i, l in enumerate(others):
-                miss = rng.randrange(k) if i >= k else i
-                rows[miss].discard(l)
-                notes[l] = "%s is missing in %s %d, yet the effect happened there." % (
-                    l, word.lower(), miss + 1)
-            cases = [(r, True) for r in rows]
-        elif method == "D":
-            r1 = set(l for l in letters if rng.random() < 0.6) | {c}
-            r2 = r1 - {c}
-            cases = [(r1, True), (r2, False)]
-            for l in others:
-                notes[l] = ("%s is %s in both, so it can't make the difference." %
-                            (l, "present" if l in r1 else "absent"))
-        elif method == "J":
-            rows = [set(letters), set(letters), set(letters) - {c}]
-            o = others[:]
-            rng.shuffle(o)
-            rows[0].discard(o[0])
-            notes[o[0]] = "%s is missing in %s 1, yet the effect happened there." % (o[0], word.lower())
-            rows[1].discard(o[1])
-            notes[o[1]] = "%s is missing in %s 2, yet the effect happened there." % (o[1], word.lower())
-            for l in o[2:]:
-                notes[l] = ("%s is present in %s 3, yet the effect didn't happen there." %
-                            (l, word.lower()))
-            rows[2].discard(o[0])
-            rows[2].add(o[1])
-            notes[o[1]] = ("%s is missing in %s 2 (effect) and present in %s 3 (none)." %
-                           (o[1], word.lower(), word.lower()))
-            cases = [(rows[0], True), (rows[1], True), (rows[2], False)]
-        elif method == "V":
+        notes = {}
+        if method == "V":
+            word, effect, factors = VSCENES[scene]
+            names = [factors[i] for i in fac]
             levels = ["low", "medium", "high"]
             eff = rng.sample(range(3), 3)
             rows = []
@@ -654,20 +674,53 @@ def mill_problems():
             for l in others:
                 notes[l] = ("%s %s while the effect goes up and down." %
                             (l, "stays the same" if flat[l] == "steady" else "doesn't rise and fall in step"))
-            cases = [(r, levels[eff[i]]) for i, r in enumerate(rows)]
-        lines = []
-        for i, nm in enumerate(names):
-            lines.append("%s = %s" % (letters[i], nm))
-        if method == "V":
-            lines.append("How much of each, and of the effect (%s):" % effect)
-            for i, (row, e) in enumerate(cases):
+            lines = ["%s = %s" % (letters[i], nm) for i, nm in enumerate(names)]
+            lines.append("How much of each, and %s (the effect):" % effect)
+            for i, row in enumerate(rows):
                 lines.append("%s %d:  " % (word, i + 1) + "  ".join(
-                    "%s %-6s" % (l, row[l]) for l in letters) + "  effect:  " + e)
-        else:
-            for i, (row, e) in enumerate(cases):
-                lines.append("%s %d:  " % (word, i + 1) + "  ".join(
-                    (l if l in row else "-") for l in letters) + "    " +
-                    ("%s:  yes" % effect if e else "%s:  no" % effect))
+                    "%s %-6s" % (l, row[l]) for l in letters) + "  effect:  " + levels[eff[i]])
+            out.append((method, lines, c, notes, letters))
+            continue
+        effect, word, factors = SCENES[scene]
+        names = [factors[i] for i in fac]
+        while True:
+            if method == "A":
+                k = rng.choice([2, 3, 3, 4])
+                rows = [set(letters) for _ in range(k)]
+                for l in others:
+                    rows[rng.randrange(k)].discard(l)
+                cases = [(r, True) for r in rows]
+            elif method == "D":
+                r1 = set(l for l in letters if rng.random() < 0.6) | {c}
+                cases = [(r1, True), (r1 - {c}, False)]
+                rng.shuffle(cases)
+            else:
+                ky, kn = rng.choice([(2, 1), (2, 2), (3, 1)])
+                cases = [(set(l for l in letters if l == c or rng.random() < 0.6), True)
+                         for _ in range(ky)]
+                cases += [(set(l for l in others if rng.random() < 0.6), False) for _ in range(kn)]
+                rng.shuffle(cases)
+            rowsets = [frozenset(r) for r, _ in cases]
+            if len(set(rowsets)) == len(rowsets) and yes_no_solution(cases, letters) == (c, method):
+                break
+        for l in others:
+            if method == "D":
+                notes[l] = ("%s is %s in both, so it can't make the difference." %
+                            (l, "present" if l in cases[0][0] else "absent"))
+                continue
+            missing = [i for i, (r, e) in enumerate(cases) if e and l not in r]
+            present = [i for i, (r, e) in enumerate(cases) if not e and l in r]
+            if missing:
+                notes[l] = "%s is missing in %s %d, yet the effect happened there." % (
+                    l, word.lower(), missing[0] + 1)
+            else:
+                notes[l] = "%s is present in %s %d, yet the effect didn't happen there." % (
+                    l, word.lower(), present[0] + 1)
+        lines = ["%s = %s" % (letters[i], nm) for i, nm in enumerate(names)]
+        for i, (row, e) in enumerate(cases):
+            lines.append("%s %d:  " % (word, i + 1) + "  ".join(
+                (l if l in row else "-") for l in letters) + "    " +
+                ("%s:  yes" % effect if e else "%s:  no" % effect))
         out.append((method, lines, c, notes, letters))
     return out
 
@@ -682,10 +735,12 @@ TITLE = [
     "µWork out probabilities, odds and expected values, decide on bets,",
     "µand weigh inductive arguments and Mill's methods.",
     " ",
-    "µType a probability as a fraction (3/8) or a whole percent (38);",
-    "µtype odds like 3 to 5.  The box under the problem is a calculator --",
+    "µType a probability as a fraction (3/8), a decimal (0.375) or a",
+    "µpercent (37.5%);  dollars as 5/2 or 2.50;  odds like 3 to 5.",
+    "µThe box under the problem is a calculator --",
     "µclick it (or hit TAB), type 3*4 or 100*3/8, and ENTER puts the",
-    "µvalue into your answer.  It drops fractional remainders.",
+    "µvalue into your answer.  It cuts off fractional remainders, so round",
+    "µa percent yourself, or type the fraction.",
     " ",
     "µINFO explains the rules;  GETANS shows the answer;  REPEAT gives",
     "µthe last problem again.",
@@ -694,8 +749,8 @@ TITLE = [
 ]
 
 LABELS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"  # labels have two characters: T0 to TZ
-PROMPTS = {1: "Probability (a fraction like 3/8, or a whole percent):",
-           2: "Expected value in dollars (a whole number or a fraction):",
+PROMPTS = {1: "Probability (like 3/8, 0.375 or 37.5%):",
+           2: "Expected value in dollars (like 5/2 or 2.50):",
            3: "Odds (like 3 to 5):"}
 
 
@@ -787,10 +842,14 @@ def main():
     # ---- the shared answer section of a calculated problem ----
     out += [
         "*AN u:GC",
-        "C:oW", "C:pX", "u:CF",            # wrong answer 1 equal to the right one? drop it
+        # a listed slip equal to the answer itself is dropped
+        "C:gu", "C:hv",
+        "C:oW", "C:pX", "C:}0", "u:CM",
         "C(j=1):W0", "C(j=1):X0",
-        "C:oY", "C:pZ", "u:CF",
+        "C:oY", "C:pZ", "u:CM",
         "C(j=1):Y0", "C(j=1):Z0",
+        "C:oi", "C:pm", "u:CM",
+        "C(j=1):i0", "C(j=1):m0",
         "c:a#u/#v",
         "c(k=3):a#u to #v",
         "c:b#W/#X",
@@ -803,53 +862,91 @@ def main():
     for k, prompt in PROMPTS.items():
         out.append("c(k=%d):T%s" % (k, prompt))
     out += [
-        "C:r100",
-        "C(k=2):r1",
-        "C:n(2*r*u+v)/(2*v)",
+        # $H: the answer as a percent (to a tenth) or in dollars and cents, "about" when rounded
         "C:q(2000*u+v)/(2*v)",
         "C:jq/10",
         "C:qq%10",
+        "C:}(1000*u)%v",
         "c:H (#j.#q%)",
-        "C:j100*u/v",
+        "c(}>0):H (about #j.#q%)",
+        "C:j(200*u+v)/(2*v)",
         "u:MO",
-        "c(k=2):H (about $J)",
+        "C:}(100*u)%v",
+        "c(k=2):H ($J)",
+        "c(k=2&}>0):H (about $J)",
         "c(k=3!v=1):H",
         "d:10",
         "t: ",
         "*AF d:11",
         "T:$T~",
         "*AW C:^14",
-        "c:?",
-        "c:@",
-        "c:_0123456789/.%",
-        "c(k=3):_0123456789 to:",
+        "a:0000",
+        # the box takes every form an answer may have, so that it reaches the check as typed
+        "c:?TO",
+        "c:@to",
+        "c:_0123456789~/.%:œ$",
         "k:Z$a",
         "k:Y$b",
         "a:9",
         "C:\\1",
         "m:,",
         "jy:W",
-        "c:8$9",
-        "C:\\0",
-        "m:%",
-        "cy:8$[",
-        "a:x8",
+        # read the answer: f = 1 fraction, 2 number, 3 odds, 4 percent, 5 unreadable;
+        # its value is g/h (a percent already divided by 100)
+        # (a dollar sign is dropped before the text is read again, where "$8" would name a
+        # variable)
         "C:f2",
-        "C:g0",
-        "C:h1",
-        "m:.",
+        "C:\\0",
+        "m:œ$",
+        "c:8$9",
+        "cy:8$[$]",
+        "a:x8",
+        "c:Y",
+        "m:%",
         "Cy:f4",
-        "m:/",
-        "Cy:f1",
-        "Cy:g$[",
-        "Cy:h$]",
+        "cy:Y$]",
+        "cy:8$[",
+        "a:xY",
+        "m:,",
+        "Cn(f=4):f5",
+        "a:x8",
         "m:to,:",
-        "Cy:f3",
-        "Cy:g$[",
-        "Cy:h$]",
-        "C(f=2):g$8",
-        "C(g>999999!h>999999):f5",
-        "j(f=4):AD",
+        "Cy(f=2):f3",
+        "cy(f=3):X$[",
+        "cy(f=3):Y$]",
+        "a:x8",
+        "m:/",
+        "Cy(f=2):f1",
+        "cy(f=1):X$[",
+        "cy(f=1):Y$]",
+        "j(f=5):AU",
+        "j(f=2!f=4):A1",
+        # two numbers: o/p over g/h
+        "c:8$X",
+        "u:DN",
+        "C:og",
+        "C:ph",
+        "c:8$Y",
+        "u:DN",
+        "C(g=0):f5",
+        "j(f=5):AU",
+        "C:}o*h",
+        "C:hp*g",
+        "C:g}",
+        "j:A2",
+        "*A1 u:DN",
+        "*A2 C(g>999999!h>999999):f5",
+        "j(f=5):AU",
+        "C(f=4):hh*100",
+        # a plain number of 1 or more, where a probability is asked, is a percent
+        "C(k=1&f=2&g>=h):hh*100",
+        "C(k=1&f=2&g>=h):f4",
+        # l = 1: the answer may be rounded (to a whole percent, or to the cent)
+        "C:}0",
+        "C(k=1&(f=2!f=4)&h>99):}1",
+        "C(k=2&f=2&h>99):}1",
+        # an answer in another kind of form: say so, without charge
+        "j(k=1&f=3!k=2&f>2!k=3&f=4):AX",
         "C:ou",
         "C:pv",
         "u:CM",
@@ -860,11 +957,8 @@ def main():
         "g:No, $9 isn't right.",
         "C:z0",
         "d:13",
-        "t(f=5):That number is too big to be the answer.",
-        "C(f=5):z1",
-        "t(z=0&k<3&f=3):That's written as odds;  write a fraction or a whole number.",
-        "t(z=0&k=3&f<3):Odds are two numbers, “for” to “against”, like 3 to 5.",
-        "C(k<3&f=3!k=3&f<3):z1",
+        "t(k=1&g>h):A probability can't be more than 1 (100%).",
+        "C(k=1&g>h):z1",
         "C:oW",
         "C:pX",
         "u:CM",
@@ -875,27 +969,103 @@ def main():
         "u:CM",
         "t(z=0&j=1):$M",
         "C(j=1):z1",
-        "j(z>0):AR",
-        # no listed mistake: say which way it is off
+        "C:oi",
+        "C:pm",
+        "u:CM",
+        "t(z=0&j=1):$O",
+        "C(j=1):z1",
+        # cut off at the places typed instead of rounded (as the calculator does)
         "C:j0",
-        "C(f=1!f=3):jg*v-h*u",
-        "C(f=2):j(g>n)-(g<r*u/v)",
-        "t(k=1&(f=1&g>h!f=2&g>100)):A probability can't be more than 1 (100%).",
-        "C(k=1&(f=1&g>h!f=2&g>100)):z1",
-        "t(z=0&j>0&k<3):That's too high.",
-        "t(z=0&j<0&k<3):That's too low.",
-        "t(z=0&j>0&k=3):Those odds favour it too much.",
-        "t(z=0&j<0&k=3):Those odds favour it too little.",
+        "C(}=1):j(g=h*u/v)&(g*v<>h*u)",
+        "t(z=0&j=1):That's cut off, not rounded;  the calculator cuts off, so round it.",
+        "C(j=1):z1",
+        # the slips every problem of its kind invites: rounded further than the question allows
+        "C:p0",
+        "C(k=2&f=2&h<100!k=1&(f=2!f=4)&h<100):pv",
+        "C:ou",
+        "C:}1",
+        "u:CM",
+        "t(z=0&j=1&k=1):That's rounded too far;  give a whole percent at least, or a fraction.",
+        "t(z=0&j=1&k=2):That's rounded too far;  give dollars and cents, or a fraction.",
+        "C(j=1):z1",
+        "C:}0",
+        "C:p0",
+        "C(k=1):ov-u",
+        "C(k=1):pv",
+        "u:CM",
+        "t(z=0&j=1):That's the chance of the opposite of what is asked.",
+        "C(j=1):z1",
+        "C:p0",
+        "C(k=1&u<v):ou",
+        "C(k=1&u<v):pv-u",
+        "u:CM",
+        "t(z=0&j=1):That divides the chances for by those against;  divide by all of them.",
+        "C(j=1):z1",
+        "C:p0",
+        "C(k=1&f=4):ou",
+        "C(k=1&f=4):p100*v",
+        "u:CM",
+        "t(z=0&j=1):A % sign counts hundredths:  with it, that is 100 times too small.",
+        "C(j=1):z1",
+        "C:p0",
+        "C(k=2):o100*u",
+        "C(k=2):pv",
+        "C(k=2&f=2&h=1):}1",
+        "u:CM",
+        "C:}0",
+        "t(z=0&j=1):That's the amount in cents;  give it in dollars.",
+        "C(j=1):z1",
+        "C:p0",
+        "C(k=3):ov",
+        "C(k=3):pu",
+        "u:CM",
+        "t(z=0&j=1):Those odds are the wrong way round:  which side comes first here?",
+        "C(j=1):z1",
+        "C:p0",
+        "C(k=3):ou",
+        "C(k=3):pu+v",
+        "u:CM",
+        "t(z=0&j=1):That divides by all the chances, as a probability does;  odds set",
+        "t(z=0&j=1):the chances on one side against those on the other.",
+        "C(j=1):z1",
+        "j(z>0):AR",
+        # no listed slip: say which way it is off
+        "C:}(g*v>h*u)",
+        "C:j(g*v<h*u)",
+        "t(}=1&k<3):That's too high.",
+        "t(j=1&k<3):That's too low.",
+        "t(}=1&k=3):The first number is too big for the second.",
+        "t(j=1&k=3):The first number is too small for the second.",
         "*AR t:$K",
         "j(t>1):V",
         "k:-2*$s",
         "d:15",
         "T:Try again:~",
         "j:AW",
-        "*AD b:12,17",
+        # a form the question doesn't ask for, or no number at all: no charge
+        "*AX C:p0",
+        "C(k=1):ou",
+        "C(k=1):pv-u",
+        "C:}0",
+        "u:CM",
+        "b:12,17",
         "d:12",
-        "t:Please give a fraction (like 3/8) or a whole number, not a decimal:",
-        "t:the calculator can work out 100*3/8 for you.",
+        "t(k=1&j=1):Those are the right odds, but the question asks for a probability:",
+        "t(k=1&j=1):the chances for out of all the chances.",
+        "t(k=1&j<>1):That's written as odds;  a probability is a fraction like 3/8,",
+        "t(k=1&j<>1):a decimal like 0.375 or a percent like 37.5%.",
+        "t(k=2&f=3):That's written as odds;  give an amount in dollars, like 5/2 or 2.50.",
+        "t(k=2&f=4):That's a percent;  give an amount in dollars, like 5/2 or 2.50.",
+        "t(k=3):That's a percent, which is a probability;  odds are two numbers",
+        "t(k=3):with “to” between them, like 3 to 5.",
+        "d:15",
+        "T:Your answer:~",
+        "j:AW",
+        "*AU b:12,17",
+        "d:12",
+        "t:I can't read “$9” as a number.  Type a fraction like 3/8, a decimal",
+        "t:like 0.375 (at most three places), or a percent like 37.5%.",
+        "t(k=3):Odds are two numbers with “to” between them, like 3 to 5.",
         "d:15",
         "T:Your answer:~",
         "j:AW",
@@ -916,7 +1086,7 @@ def main():
         "d:n",
         "v:6r",
         "C:z0",
-        "C(f<>2&h=v&g=u):z1",
+        "C((f=1&k<3!f=3&k=3)&h=v&g=u):z1",
         "t(z=1):$r",
         "t(z=0):$r  That's $a$H.",
         "t:$E",
@@ -941,14 +1111,31 @@ def main():
         "c:J$$#].#_",
         "c(_<10):J$$#].0#_",
         "e:",
-        # compare the student's (f, g, h) with o/p:  j = 1 when it is the same value
-        "*CM C:j0",
-        "C(f=1&k<3!f=3&k=3):j(h>0)&(g*p=h*o)",
-        "C(f=2&k<3):j(g>=r*o/p)&(g<=(2*r*o+p)/(2*p))&(g>0!o=0)",
-        "C(p=0):j0",
+        # $8, a whole number or a decimal of at most three places, as g/h (h a power of 10);
+        # f = 5 when it is neither
+        "*DN C:\\0",
+        "a:x8",
+        "C:h1",
+        "m:.",
+        "cy:x0$[",
+        "cy:y1$]",
+        "cn:x0$8",
+        "cn:y1",
+        "C:g$x",
+        "C:}$y",
+        "C(}>9):h10",
+        "C(}>99):h100",
+        "C(}>999):h1000",
+        "C(}>9999!g>99999):f5",
+        "C(f<5):gg*h+}-h",
         "e:",
-        # is o/p the same as the answer u/v?
-        "*CF C:j(p>0)&(u*p=v*o)",
+        # j := 1 when g/h is o/p: exactly, or (l = 1) rounded to the places typed;
+        # never when p is 0 (no such slip)
+        "*CM C:j0",
+        "C(p>0&}=1):j(2*h*o+p)/(2*p)",
+        "C(p>0&}=1):j(j=g)&(g>0!o=0)",
+        "C(p>0&j<>1):jg*p=h*o",
+        "C(p=0):j0",
         "e:",
         # reduce u/v
         "*GC C:gu",
@@ -1229,7 +1416,7 @@ def main():
         "d:20",
         "v:6r",
         "t(t=0):$r  It's $M:",
-        "t(t>0):You first said $W;  then $M.  $r",
+        "t(t>0):Right the second time:  $M, not $W.",
         "t:$P.",
         "k(t=0):+13-$s",
         "k(t>0):+2",

@@ -10,7 +10,7 @@ from script_text import (title_page, numbered_problem_loop, problem_text, two_li
 
 # The grid's 18 codes in grid order, each with its name and what it means.
 FALLACIES = [
-    ("aa", "appeal to authority", "leaning on someone who isn't an expert on it"),
+    ("aa", "appeal to authority", "trusting someone outside their expertise"),
     ("ac", "appeal to the crowd", "believing a claim because most people do"),
     ("ae", "appeal to emotion", "stirring up feelings in place of giving reasons"),
     ("af", "appeal to force", "using a threat in place of a reason"),
@@ -30,6 +30,20 @@ FALLACIES = [
     ("sm", "straw man", "attacking a twisted version of someone's view"),
 ]
 CODES = [f[0] for f in FALLACIES]
+# What a passage of each fallacy leans on, said without naming the fault: the first wrong pick
+# gets it beside what the picked fallacy means, so the student can tell the two apart.
+LEANS_ON = {
+    "aa": "one person's word", "ac": "what many people think or do",
+    "ae": "the feelings it stirs up", "af": "what will happen to you if you disagree",
+    "ah": "what the person arguing is like", "ai": "what hasn't been proved",
+    "am": "one word used twice", "bp": "a point that may not be the one at issue",
+    "bw": "a choice between two things", "ci": "a reason that may just be the claim again",
+    "cq": "a question, and what it takes for granted",
+    "fs": "what a whole group is supposed to be like", "ge": "where the idea came from",
+    "op": "who else holds the view", "pc": "the reasons on one side",
+    "ph": "one thing coming after another", "pw": "what holds of the parts",
+    "sm": "a version of someone's view",
+}
 # Shorter names where the grid's last block has no room.
 GRID_NAMES = {"ge": "genetic"}
 
@@ -67,8 +81,8 @@ PASSAGES = [
     ("ae", "ac", "Real men drive trucks like ours.  Feel the power, feel the pride - buy "
      "one today!",
      "The advert works on pride and excitement instead of saying why the truck is good."),
-    ("ae", "ah", "How could you say the school should close early?  Think of the little "
-     "children crying at the gate!",
+    ("ae", "ah", "The school mustn't close early.  Just think of the little children crying "
+     "at the gate!",
      "Sympathy for crying children replaces any reason about the school's hours."),
     ("ae", "af", "Our country has been insulted!  Every true patriot's blood should boil.  "
      "We must go to war.",
@@ -96,8 +110,8 @@ PASSAGES = [
     ("ah", "op", "Of course the doctor says smoking is harmful - she's a boring person who "
      "never has any fun.",
      "The doctor is mocked as a person; her evidence about smoking is never addressed."),
-    ("ah", "fs", "Why should we believe Tom's report on the science fair?  He's only "
-     "fourteen and has terrible handwriting.",
+    ("ah", "fs", "Don't believe Tom's report on the science fair.  He's only fourteen and "
+     "has terrible handwriting.",
      "Tom's age and handwriting are attacked instead of what his report says."),
     # ai
     ("ai", "aa", "No one has ever shown that ghosts don't exist, so there must be ghosts in "
@@ -127,9 +141,9 @@ PASSAGES = [
     ("bp", "sm", "The question is whether this factory pollutes the river.  But the factory "
      "gives money to local charities and sponsors the football team.",
      "The charity work is real but doesn't speak to the point at issue: the pollution."),
-    ("bp", "ae", "I shouldn't get a parking ticket.  I'm a hard-working nurse who has looked "
-     "after hundreds of patients.",
-     "Being a good nurse has nothing to do with whether the car was parked illegally."),
+    ("bp", "ae", "The question is whether the new road will cut traffic.  Its backers point out "
+     "that the contract to build it went to a local firm.",
+     "Who builds the road has nothing to do with whether it will cut traffic."),
     ("bp", "pc", "The lawyer argued that the defendant didn't steal the car, since car "
      "theft is a terrible crime that ruins lives.",
      "How bad car theft is doesn't show whether this defendant did it."),
@@ -237,8 +251,9 @@ PASSAGES = [
      "Excellent players can still make a poor team if they don't play well together."),
     ("pw", "am", "Every brick in this wall is light, so the wall is light too.",
      "What holds of each brick needn't hold of the whole wall."),
-    ("pw", "fs", "This university is famous, so every teacher there must be famous.",
-     "The whole is famous; that doesn't make each part famous."),
+    ("pw", "fs", "Each ingredient in this cake tastes good on its own, so the cake is sure to "
+     "taste good.",
+     "Good ingredients can still make a bad cake when they don't go together."),
     ("pw", "ph", "Every scene in the film is short, so the film must be short.",
      "Many short scenes can add up to a long film."),
     # sm
@@ -255,53 +270,6 @@ PASSAGES = [
      "country with no defence at all.",
      "Reviewing a budget is turned into abolishing the army, an easy view to knock down."),
 ]
-
-# How to tell two fallacies apart, for the pick a passage's demo makes (either order).
-PAIR_NOTES = {
-    ("aa", "ac"): "Authority leans on one named source; the crowd, on what most people think.",
-    ("aa", "ai"): "Authority cites someone's word; ignorance rests on a lack of proof.",
-    ("aa", "ci"): "Authority borrows someone's say-so; circular reasoning repeats its own claim.",
-    ("aa", "ge"): "Authority trusts a source's word; genetic judges a belief by its origin.",
-    ("ac", "ae"): "The crowd offers popularity as proof; emotion offers no proof, only feelings.",
-    ("ac", "fs"): "The crowd is about what many believe; a stereotype, about what a group is like.",
-    ("ac", "op"): "The crowd says: many believe it.  Opposition says: our opponents believe it.",
-    ("ac", "ph"): "Post hoc is about one thing following another, not about what people believe.",
-    ("ae", "af"): "Force threatens the listener; emotion only stirs feelings, with no threat.",
-    ("ae", "ah"): "Against the person attacks someone; emotion stirs up feelings instead.",
-    ("ae", "bp"): "Beside the point argues for some other claim; emotion argues by feeling.",
-    ("ae", "cq"): "A complex question hides an assumption in a question; here nothing is asked.",
-    ("ae", "pc"): "Pro-con weighs one side's reasons; emotion offers feelings, not reasons.",
-    ("af", "ah"): "Against the person attacks someone; force threatens someone.",
-    ("af", "bw"): "Black-and-white offers two choices; force makes a threat.",
-    ("af", "cq"): "A complex question hides an assumption; force makes a threat.",
-    ("ah", "bp"): "Against the person attacks the arguer; beside the point changes the subject.",
-    ("ah", "cq"): "A complex question hides an assumption in a question; no question here.",
-    ("ah", "fs"): "A stereotype judges by a group; against the person attacks one person.",
-    ("ah", "ge"): "Genetic judges a belief by its origin; against the person attacks a person.",
-    ("ah", "op"): "Opposition rejects what opponents hold; against the person insults someone.",
-    ("ah", "sm"): "A straw man twists the view; against the person attacks who holds it.",
-    ("ai", "bw"): "Black-and-white hides other choices; ignorance treats no proof as proof.",
-    ("ai", "ci"): "Circular reasoning assumes its point; ignorance rests on missing proof.",
-    ("ai", "ph"): "Post hoc reasons from what came first; ignorance, from what isn't proved.",
-    ("am", "bp"): "Beside the point changes the subject; ambiguity changes a word's meaning.",
-    ("am", "ci"): "Circular reasoning repeats its point; ambiguity shifts a word's meaning.",
-    ("am", "fs"): "A stereotype is about a group of people; ambiguity, about a shifting word.",
-    ("am", "pw"): "Part-whole moves from parts to whole; ambiguity, between two word senses.",
-    ("bp", "ci"): "Circular reasoning assumes its point; beside the point argues another one.",
-    ("bp", "pc"): "Pro-con weighs one side of the question; beside the point leaves the question.",
-    ("bp", "sm"): "A straw man twists someone's view; beside the point argues a different claim.",
-    ("bw", "cq"): "A complex question hides an assumption; black-and-white offers two options.",
-    ("bw", "op"): "Opposition rejects what rivals hold; black-and-white allows just two choices.",
-    ("bw", "pc"): "Pro-con ignores one side's reasons; black-and-white ignores other choices.",
-    ("bw", "ph"): "Post hoc is about cause; black-and-white is about too few choices.",
-    ("bw", "sm"): "A straw man twists someone's view; black-and-white ignores other choices.",
-    ("cq", "sm"): "A straw man twists what someone said; a complex question hides an assumption.",
-    ("fs", "ge"): "Genetic judges a belief by its origin; a stereotype judges people by a group.",
-    ("fs", "pw"): "Part-whole moves from parts to whole; a stereotype, from a group to a person.",
-    ("ge", "op"): "Opposition rejects a view for who holds it now; genetic, for where it began.",
-    ("pc", "ph"): "Post hoc is about cause; pro-con weighs only one side's reasons.",
-    ("ph", "pw"): "Part-whole moves from parts to whole; post hoc, from before to because.",
-}
 
 TITLE = [
     " ",
@@ -357,11 +325,10 @@ def main():
         out.append("c(w=%d):k%s" % (n, key))
         out.append("C(w=%d):f%d" % (n, CODES.index(key)))
         out.append("c(w=%d):o%s" % (n, wrong))
-        note = PAIR_NOTES[tuple(sorted((key, wrong)))]
-        out += two_lines(n, "p", "q", note)
         out += two_lines(n, "e", "f", why)
     out.append("R:Mf." + ".".join(f[1] for f in FALLACIES))
     out.append("R:Gf." + ".".join(f[2] for f in FALLACIES))
+    out.append("R:Hf." + ".".join(LEANS_ON[c] for c in CODES))
     out.append("d:16")
     for gl in grid_lines():
         out.append("t:" + gl)
@@ -387,21 +354,19 @@ def main():
         "*B C:j}-1",
         "R:Nj." + ".".join(f[1] for f in FALLACIES),
         "R:Dj." + ".".join(f[2] for f in FALLACIES),
+        # the first miss: what the pick means beside what this passage leans on; the second:
+        # what goes wrong here, unnamed; the third: the answer
         "C:tt+1",
         "b:11,15",
         "d:11",
         "g:No, it isn't $N.",
         "d:12",
         "k:CKN",
-        "k:CHG",
         "t:$K means $D.",
-        "j(t>1):V",
-        "k:-2*$s",
-        "m:$o",
-        "ty:$p",
-        "ty:$q",
-        "tn:That isn't what goes wrong here.  Look instead for this:",
-        "tn:$H.",
+        "j(t>2):V",
+        "t(t=1):What this passage leans on:  $H.",
+        "t(t=2):Look for this:  $G.",
+        "k(t=1):-2*$s",
         "d:15",
         "T:Try again:~",
         "j:A",

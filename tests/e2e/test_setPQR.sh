@@ -2,7 +2,7 @@
 # Sets P, Q and R under Wine, as a new student would answer:
 #   - P (PP): the calculator box under the problem is clicked, the sum typed into it (its help
 #     lines and its value show on the page), ENTER puts the value into the answer, and ENTER
-#     again hands it in; the whole percent the calculator gives is judged right;
+#     again hands it in; the whole percent the calculator rounds is judged right;
 #   - R: the fallacy is clicked in the grid of 18 codes, the code lands in the answer box, and
 #     ENTER hands it in; it is judged right;
 #   - Q: the verdict's letter is pressed and judged right.
@@ -26,15 +26,15 @@ tutor_start_peek setPQR_P P
 e2e_check "P: PP chosen from the File menu" choose 0 "&P - "
 e2e_check "P: the caption names PP" wait_caption " Quibbet Set P (P)"
 
-# Poses the next problem; the prepared answer u/v gives the sum a student types, 100*u/v, and
-# the whole percent the calculator shows for it.
+# Poses the next problem; the prepared answer u/v gives the sum a student types to round it to
+# a whole percent, (200*u+v)/(2*v) (the calculator cuts off remainders), and the percent it shows.
 pose() {
   e2e_key space
   e2e_check "P: a problem waits for a typed answer" wait_state 10
   e2e_expect_eq "P: the calculator box shows under the problem" "$(e2e_driver visible $CLASS $BOX 2>/dev/null)" 1
   e2e_check "P: the prepared answer is a fraction ($PEEK_ANSWER)" bash -c '[[ "$1" =~ ^[0-9]+/[0-9]+$ ]]' _ "$PEEK_ANSWER"
   U=${PEEK_ANSWER%%/*} V=${PEEK_ANSWER##*/}
-  SUM="100*$U/$V" PERCENT=$((100 * U / V)) RIGHT=$PEEK_ANSWER
+  SUM="(200*$U+$V)/(2*$V)" PERCENT=$(((200 * U + V) / (2 * V))) RIGHT=$PEEK_ANSWER
   if [ "${1:-}" = tab ]; then
     e2e_key Tab                          # from the answer box into the calculator
   else
@@ -66,7 +66,7 @@ e2e_expect_eq "P: ENTER in the calculator puts its value into the answer box" "$
 e2e_key Return
 e2e_check "P: the answer is judged and the problem ends" wait_state 0
 PAGE=$(capture)
-e2e_check "P: the calculator's whole percent is judged right" grep -q "That's $RIGHT (" <<<"$PAGE"
+e2e_check "P: the calculator's rounded percent is judged right" grep -q "That's $RIGHT (" <<<"$PAGE"
 e2e_check "P: the right answer earns points" test "$(caption_points)" -gt 0
 e2e_screenshot setPQR_P_judged >/dev/null
 tutor_stop "set P"

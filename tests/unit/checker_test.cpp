@@ -109,6 +109,43 @@ TEST_F(CheckerTest, QuantifiedMode) {
   }
 }
 
+// Meaning modes: a listed form matches as written (outer parentheses optional), an equivalent
+// answer matches the key (alternative 1) and brings it back to show, and a wrong formula leaves
+// one sentence with a case, in the letter key's words, that "k:!" writes wrapped at the cursor.
+TEST_F(CheckerTest, MeaningModeAcceptsEquivalentsAndExplainsTheRest) {
+  auto T = [](const char* typed) { return qb::TypedToSymbols(typed); };
+  qb::RunCheckerSubCommand("=E=Eve reads/Eve doesn\x92t read;L=Leo reads/Leo doesn\x92t read");
+  struct Case { int mode; const char* alts; const char* answer; int expect; const char* caseText; } cases[] = {
+      {8, "~(E#L),(E#~L)", "(E#~L)", 2, ""},
+      {8, "~(E#L),(E#~L)", "~L#E", 2, ""},                   // outer parentheses left off
+      {8, "~(E#L)", "(~E#L)", 1, ""},
+      {8, "~(E#L)", "((E&~L)|(~E&L))", 1, ""},
+      {8, "~(E#L)", "(E|L)", 0, "Suppose Eve reads and Leo reads: your answer is true, but the sentence is false."},
+      {8, "~(E#L)", "(E&", 0, ""},                           // not a formula: no case
+      {9, "(x)(Wx>Mx)", "(x)(~Mx>~Wx)", 1, ""},
+      {9, "(x)(Sx>~Fx)", "(x)~(Sx&Fx)", 1, ""},
+      {9, "(x)(Sx>~Fx)", "~(!x)(Sx&Fx)", 1, ""},
+      {10, "~<(F|M)", "(~<F&~<M)", 1, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Match(c.mode, T(c.alts), T(c.answer)), c.expect) << c.alts << " / " << c.answer;
+    if (c.expect == 1) EXPECT_EQ(qb::Script.StrVar['\\'], T(c.alts).substr(0, T(c.alts).find(',')));
+    if (c.expect == 0 && *c.caseText) EXPECT_EQ(qb::Checker.DifferingCase, c.caseText) << c.answer;
+    if (c.expect == 0 && !*c.caseText) EXPECT_EQ(qb::Checker.DifferingCase, "") << c.answer;
+  }
+  // The case is written from the cursor, broken at a blank before the page's edge.
+  Match(8, T("~(E#L)"), T("(E|L)"));
+  qb::Page.CursorColumn = 1;
+  qb::Page.CursorLine = 15;
+  qb::RunCheckerSubCommand("!");
+  EXPECT_EQ(qb::Script.AnswerFlag, 'y');
+  EXPECT_EQ(Line(15), "Suppose Eve reads and Leo reads: your answer is true, but the sentence");
+  EXPECT_EQ(Line(16), "is false.");
+  Match(8, T("~(E#L)"), T("(E&"));
+  qb::RunCheckerSubCommand("!");
+  EXPECT_EQ(qb::Script.AnswerFlag, 'n');
+}
+
 TEST_F(CheckerTest, PatternMode) {
   std::string capSkipX = "\xE1\xE3x\xE3";
   EXPECT_EQ(Match(2, capSkipX, "Abcxyz"), 1);

@@ -81,6 +81,16 @@ TEST_F(CycleTest, TypedAndOneKeyAnswers) {
   EXPECT_EQ(Line(3), "The answer is p & q");
 }
 
+// An answer read back from a variable ("a:.x") is the text as typed: a "$" in it is the
+// student's, not a slot of the script's.
+TEST_F(CycleTest, AnswerReadBackIsNotExpandedAgain) {
+  Load("k:oIRGD\nq:\n*P D:\nC:^12\nc:8eight\nC:w5\nT:Price: \na:x\nc:y($x)\na:.y\nt:[$y]\nq:\nj:P\n");
+  qb::NextProblem();
+  EXPECT_TRUE(qb::SubmitAnswer("$8.50"));
+  EXPECT_EQ(qb::Cycle.AnswerText, "($8.50)");
+  EXPECT_EQ(Line(1), "Price:\xAA$8.50[($8.50)]");
+}
+
 // A script may ask for any answer width; the field's blanks stop at the line's end (the widest
 // width once overflowed the count of blanks).
 TEST_F(CycleTest, AnswerWidthBeyondThePageStopsAtTheLineEnd) {

@@ -458,6 +458,46 @@ void CircleDiagram(const std::string& arg) {
   ShellInvalidateAll(false);
 }
 
+// A match in a meaning mode: textual equality up to order and bound letters first (with or
+// without the outer parentheses the student may have left off), then equivalence with the key.
+int MatchByMeaning(const std::vector<std::string>& alts, const std::string& answer, Logic logic) {
+  Checker.DifferingCase.clear();
+  const std::string wrapped = "(" + answer + ")";
+  for (size_t k = 0; k < alts.size(); ++k) {
+    if (EqualAsQuantified(alts[k], answer) || EqualAsQuantified(alts[k], wrapped)) {
+      Script.StrVar['\\'] = alts[k];
+      return static_cast<int>(k) + 1;
+    }
+  }
+  if (alts.empty() || alts[0].empty() || answer.empty()) return 0;
+  MeaningResult r = CompareMeaning(alts[0], answer, logic, Checker.Letters);
+  if (r.Verdict == Sameness::Same) {
+    Script.StrVar['\\'] = alts[0];
+    return 1;
+  }
+  if (r.Verdict == Sameness::Differs && !r.Case.empty()) {
+    Checker.DifferingCase = "Suppose " + r.Case + ": your answer is " + (r.AnswerTrue ? "true" : "false") +
+                            ", but the sentence is " + (r.AnswerTrue ? "false" : "true") + ".";
+  }
+  return 0;
+}
+
+// Writes a text from the cursor line, broken at blanks into lines of the page's width.
+void PutWrapped(const std::string& text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.size();
+    if (end - start > static_cast<size_t>(kPageColumns)) {
+      end = text.rfind(' ', start + kPageColumns);
+      if (end == std::string::npos || end <= start) end = start + kPageColumns;
+    }
+    Page.CursorColumn = 1;
+    PutLineAtCursor(text.substr(start, end - start));
+    start = end;
+    while (start < text.size() && text[start] == ' ') ++start;
+  }
+}
+
 }  // namespace
 
 void MatchAnswer(const std::string& argument) {
@@ -495,6 +535,10 @@ void MatchAnswer(const std::string& argument) {
   }
   std::vector<std::string> alts = Alternatives(list);
   int found = 0;
+  if (mode >= 8 && mode <= 12) {
+    found = MatchByMeaning(alts, answer, static_cast<Logic>(mode - 8));
+    alts.clear();
+  }
   for (size_t k = 0; k < alts.size() && !found; ++k) {
     const std::string& alt = alts[k];
     int number = static_cast<int>(k) + 1;
@@ -665,6 +709,11 @@ void RunCheckerSubCommand(const std::string& arg) {
     case 'v': CircleDiagram(arg); break;
     case 't': ShellFillWorkBox(WorkBoxText(arg)); break;
     case 'q': ShellShowWorkBox(false); break;
+    case '=': Checker.Letters = ParseLetterKey(ExpandTemplate(arg.substr(1))); break;
+    case '!':
+      Script.AnswerFlag = Checker.DifferingCase.empty() ? 'n' : 'y';
+      PutWrapped(Checker.DifferingCase);
+      break;
     default: break;
   }
 }

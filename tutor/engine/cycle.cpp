@@ -115,7 +115,9 @@ void RunScript() {
 void OpenAnswerField(const std::string& argument) {
   if (argument.size() == 2) {
     unsigned char c = static_cast<unsigned char>(argument[1]);
-    if (IsStrVarName(c)) Cycle.AnswerText = ExpandTemplate(Script.StrVar[c]);
+    // The variable's text was expanded when it was assigned; expanding it again would read a
+    // student's "$8.50" or "#w" as the script's own variables.
+    if (IsStrVarName(c)) Cycle.AnswerText = Script.StrVar[c];
     return;
   }
   if (argument.size() == 4) {

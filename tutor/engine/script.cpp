@@ -430,7 +430,7 @@ void RunSubCommand(const std::string& arg) {
       break;
     case 'j': PopStack(); break;
     default:
-      // Checker sub-commands: "M", "A", "u", "r", "e", "i", "*", "z", "T", "L", "f", "Q", "v",
+      // Checker sub-commands: "M", "A", "u", "r", "e", "i", "*", "z", "T", "L", "f", "Q", "v", "=", "!",
       // and the side-box sub-commands "t" (fill) and "q" (remove).
       RunCheckerSubCommand(arg);
       break;

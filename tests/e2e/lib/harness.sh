@@ -15,7 +15,7 @@
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 . "$E2E_ROOT/tests/e2e/lib/prefix.sh"
 E2E_BUILD=$E2E_ROOT/build
-E2E_DIR=$E2E_BUILD/e2e
+E2E_DIR=${E2E_DIR:-$E2E_BUILD/e2e}
 E2E_WIN=$E2E_BUILD/win
 E2E_SHOTS=$E2E_DIR/shots
 E2E_LOG=$E2E_DIR/wine.log
@@ -124,6 +124,7 @@ e2e_install() {
 
 e2e_start() {
   local dir=$1 exe=$2; shift 2
+  mkdir -p "$(dirname "$E2E_LOG")"
   (cd "$dir" && exec wine "$exe" "$@") >>"$E2E_LOG" 2>&1 &
   E2E_LAST_PID=$!
   E2E_PIDS+=("$E2E_LAST_PID")

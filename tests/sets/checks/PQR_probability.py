@@ -8,11 +8,15 @@ of the script pins the problem number and the draws (several value sets per temp
 of each range and some between), poses the problem (qbtool run), reads the numbers off the page
 and works out the answer here with Fraction, from this file's own formulas. Then it types
 answers into the same copy and records how the script judged each:
-- a probability must be accepted as the reduced fraction, an unreduced one, and a whole percent
-  either truncated or rounded (with or without "%"); refused are a percent one beyond either
-  end, a fraction one off, and the same numbers written as odds;
-- an expected value likewise in dollars (fraction, or whole dollars truncated or rounded);
-- odds as "a to b", "a:b" and any multiple; refused reversed, one off, or as a probability;
+- a probability must be accepted as the reduced fraction, an unreduced one, a decimal and a
+  percent rounded to the places typed (a whole percent at the coarsest, with or without "%");
+  refused are a whole percent cut off instead of rounded, one beyond, a decimal rounded coarser
+  than a whole percent, and a fraction one off; the same numbers written as odds get the
+  reply that they are odds, without a charge;
+- an expected value likewise in dollars (fraction, dollars and cents rounded, with or without
+  "$"; whole dollars only when exact; cents cut off are refused);
+- odds as "a to b", "a:b", any multiple, with decimals ("1.5 to 1") or as the ratio "a/b";
+  refused reversed, one off, or as a probability;
 - a decision (one key) is the side with the higher expected value.
 Prints "FAIL ..." per wrong judgement; exit 1 on a failure.
 """
@@ -71,7 +75,7 @@ def key_by(better, yes, no):
 PROBLEMS = [
     (r"shows a number higher than (\d+)", PROB, lambda a: F(6 - a, 6)),
     (r"holds (\d+) red, (\d+) blue and (\d+) green marbles", PROB, lambda a, b, c: F(b, a + b + c)),
-    (r"chance of rain tomorrow at (\d+)%.*does not rain", PROB, lambda a: 1 - F(a, 100)),
+    (r"chance of rain tomorrow at (\d+)%.*not rain tomorrow", PROB, lambda a: 1 - F(a, 100)),
     (r"well-shuffled deck of 52.*probability that it is a (.+)\?", PROB,
      lambda n: F(cards(n), 52)),
     (r"spinner has (\d+) equal sections:  (\d+) yellow, (\d+) white", PROB,
@@ -88,13 +92,13 @@ PROBLEMS = [
     (r"odds against rolling a number below (\d+)", ODDS,
      lambda a: F(sum(1 for i in range(1, 7) if i >= a), sum(1 for i in range(1, 7) if i < a))),
     (r"odds in favour of drawing a (.+)\?", ODDS, lambda n: F(cards(n), 52 - cards(n))),
-    (r"gives a (\d+)% chance of rain tomorrow.  What are the odds against rain", ODDS,
+    (r"chance of rain tomorrow at (\d+)%.  What are the odds against rain", ODDS,
      lambda a: F(100 - a, a)),
     (r"odds of (\d+) to (\d+) against the Rovers", PROB, lambda a, b: F(b, a + b)),
     (r"(\d+) good light bulbs and (\d+) dud.*both are good", PROB,
      lambda a, b: F(a, a + b) * F(a - 1, a + b - 1)),
     (r"roll a fair die (\d+) times.*at least one six", PROB, lambda a: 1 - F(5, 6) ** a),
-    (r"heart or a (.+) \(or both\)", PROB,
+    (r"heart or an? (.+) \(or both\)", PROB,
      lambda n: F(cards(n, lambda r, s: s == "h"), 52)),
     (r"Of (\d+) people at an office, (\d+) smoke.  (\d+) of the smokers have a cough, "
      r"and (\d+) of the non-smokers", PROB, lambda a, b, c, d: F(c, c + d)),
@@ -175,13 +179,14 @@ def value_sets(draws, rng, count=5):
     return sets
 
 
-def test_copy(lines, number, label, draws, values):
+def test_copy(lines, number, label, draws, values, judged=True):
     """The set with problem `number` posed on every problem, its draws taken from `values`
     (problem i gets values[i-1], counted in IntVar l), and each judgement recorded in $z
-    (Y accepted, N refused, D the decimal note) with the problem then ended."""
+    (Y accepted, N refused, X the note that the form is not the one asked for, U the note
+    that it isn't a number) with the problem then ended."""
     out = []
     inside = None
-    hooks = {"k:w": 0, "*Y": 0, "wrong": 0, "*AD": 0, "*KY": 0, "kwrong": 0}
+    hooks = {"k:w": 0, "*Y": 0, "wrong": 0, "*AX": 0, "*AU": 0, "*KY": 0, "kwrong": 0}
     section = None
     for line in lines:
         m = re.match(r"\*(T.) ", line)
@@ -204,6 +209,10 @@ def test_copy(lines, number, label, draws, values):
                         out.append("C(l=%d):%s%d" % (i + 1, var, vals[var]))
                 continue
         out.append(line)
+        if not judged:
+            if line == "k:w":
+                out += ["C:w%d" % number, "k:Il"]
+            continue
         if line == "k:w":
             out += ["C:w%d" % number, "k:Il"]
             hooks["k:w"] += 1
@@ -213,16 +222,16 @@ def test_copy(lines, number, label, draws, values):
         elif line.startswith("*KY "):
             out.append("c:z$zY")
             hooks["*KY"] += 1
-        elif line.startswith("*AD "):
-            out += ["c:z$zD", "j:V"]
-            hooks["*AD"] += 1
+        elif line.startswith("*AX ") or line.startswith("*AU "):
+            out += ["c:z$z" + line[2], "j:V"]
+            hooks[line[:3]] += 1
         elif line == "g:No, $9 isn't right.":
             out += ["c:z$zN", "j:V"]
             hooks["wrong"] += 1
         elif line == "g:No, not $9." and section == "KW":
             out += ["c:z$zN", "j:KV"]
             hooks["kwrong"] += 1
-    if [k for k, n in hooks.items() if n != 1]:
+    if judged and [k for k, n in hooks.items() if n != 1]:
         raise ValueError("the script changed shape: hooks found %s" % hooks)
     return out
 
@@ -254,35 +263,56 @@ def posed_pages(copy, count):
     return pages
 
 
+def decimal(value, places):
+    """value rounded half up to `places` decimals, as text."""
+    scaled = math.floor(value * 10 ** places + F(1, 2))
+    text = "%d.%0*d" % (scaled // 10 ** places, places, scaled % 10 ** places) if places else str(scaled)
+    return text
+
+
 def answers_for(kind, answer):
-    """(typed answer, should it be accepted) for a recomputed answer."""
+    """(typed answer, expected mark) for a recomputed answer: True accepted, False refused and
+    charged, "X" answered with the note that the form is not the one asked for."""
     out = []
     if kind in (PROB, MONEY):
         p, q = answer.numerator, answer.denominator
-        scale = 100 if kind == PROB else 1
-        exact = answer * scale
-        low = math.floor(exact)
-        high = math.floor(exact + F(1, 2))
         out += [("%d/%d" % (p, q), True), ("%d/%d" % (3 * p, 3 * q), True),
                 ("%d/%d" % (p + 1, q), False), ("%d/%d" % (p, q + 1), False)]
-        wholes = {low, high}
-        if answer > 0:
-            wholes.discard(0)
-        for w in sorted(wholes):
-            out.append(("%d" % w, True))
-            if kind == PROB:
-                out.append(("%d%%" % w, True))
-        if wholes:
-            out.append(("%d" % (max(wholes) + 1), False))
-            if min(wholes) > 1:
-                out.append(("%d" % (min(wholes) - 1), False))
-        if kind == PROB and p < q:
-            out.append(("%d to %d" % (p, q - p), False))
+    if kind == PROB:
+        percent = answer * 100
+        rounded, cut = math.floor(percent + F(1, 2)), math.floor(percent)
+        if rounded > 0:
+            out += [("%d" % rounded, True), ("%d%%" % rounded, True),
+                    ("%s%%" % decimal(percent, 1), True), ("0.%02d" % rounded if rounded < 100 else "1", True)]
+        out.append((decimal(answer, 3), True))
+        out.append(("%d" % (rounded + 1), False))
+        if cut != rounded and cut > 0:
+            out.append(("%d" % cut, False))
+        if decimal(answer, 1) != decimal(answer, 2).rstrip("0").rstrip(".") and F(decimal(answer, 1)) != answer:
+            out.append((decimal(answer, 1), False))
+        if p < q:
+            out.append(("%d to %d" % (p, q - p), "X"))
+    elif kind == MONEY:
+        cents = math.floor(answer * 100 + F(1, 2))
+        out += [(decimal(answer, 2), True), ("$" + decimal(answer, 2), True),
+                ("%d.%02d" % ((cents + 1) // 100, (cents + 1) % 100), False)]
+        cut = math.floor(answer * 100)
+        if cut != cents:
+            out.append(("%d.%02d" % (cut // 100, cut % 100), False))
+        if answer.denominator == 1:
+            out.append(("%d" % answer, True))
+        else:
+            out.append(("%d" % math.floor(answer + F(1, 2)), False))
+        out.append(("%d to 1" % math.ceil(answer), "X"))
     elif kind == ODDS:
         a, b = answer.numerator, answer.denominator
         out += [("%d to %d" % (a, b), True), ("%d:%d" % (a, b), True),
-                ("%d to %d" % (2 * a, 2 * b), True), ("%d to %d" % (a + 1, b), False),
-                ("%d to %d" % (a, a + b), False), ("%d/%d" % (a, a + b), False)]
+                ("%d to %d" % (2 * a, 2 * b), True), ("%d/%d" % (a, b), True),
+                ("%s to %d" % (decimal(F(5 * a, b), 1), 5), True) if (10 * a) % b == 0 else
+                ("%d to %d" % (3 * a, 3 * b), True),
+                ("%d to %d" % (a + 1, b), False),
+                ("%d to %d" % (a, a + b), False), ("%d/%d" % (a, a + b), False),
+                ("%d%%" % math.floor(100 * F(a, a + b)), "X")]
         if a != b:
             out.append(("%d to %d" % (b, a), False))
     return out
@@ -291,13 +321,9 @@ def answers_for(kind, answer):
 def check_template(lines, number, label, draws, filler, seed):
     rng = random.Random(seed)
     values = value_sets(draws, rng)
-    try:
-        copy = test_copy(lines, number, label, draws, values)
-    except ValueError as e:
-        return ["template %s: %s" % (label, e)]
     problems = []
     # Pose each value set once (qbtool play, prepared answers) and read its numbers.
-    pages = posed_pages(copy, len(values))
+    pages = posed_pages(test_copy(lines, number, label, draws, values, judged=False), len(values))
     if len(pages) != len(values):
         return ["template %s: %d of %d problems posed" % (label, len(pages), len(values))]
     for text in pages:
@@ -310,6 +336,14 @@ def check_template(lines, number, label, draws, filler, seed):
         else:
             return ["template %s: no formula here knows the problem %r" % (label, text)]
     errors = []
+    for (text, kind, answer), vals in zip(problems, values):
+        if kind != KEY and answer > 0:
+            errors += replies(lines, number, label, draws, vals, kind, answer)
+            break
+    try:
+        copy = test_copy(lines, number, label, draws, values)
+    except ValueError as e:
+        return errors + ["template %s: %s" % (label, e)]
     typed, expected = [], []
     for text, kind, answer in problems:
         # A certain or impossible event (or a worthless game) means a number came out wrong.
@@ -344,13 +378,80 @@ def check_template(lines, number, label, draws, filler, seed):
         if ok is None:
             continue
         text, kind, answer, _ = typed[i]
-        if (mark == "Y") != ok:
+        if {True: "Y", False: "N"}.get(ok, ok) != mark:
             shown = ("%d to %d" % (answer.numerator, answer.denominator) if kind == ODDS
                      else str(answer))
             errors.append("template %s: %r %s for %s (exact %s: %s)" % (
-                label, given, "accepted" if mark == "Y" else "refused", text[:60] + "...",
+                label, given, {"Y": "accepted", "N": "refused", "X": "called another form",
+                               "U": "called unreadable"}.get(mark, mark), text[:60] + "...",
                 kind, shown))
     return errors
+
+
+DIRECTIONS = {"That's too high.": 1, "That's too low.": -1,
+              "The first number is too big for the second.": 1,
+              "The first number is too small for the second.": -1}
+
+
+def replies(lines, number, label, draws, values, kind, answer):
+    """Types answers that miss on either side into a copy posing the template with `values`
+    and checks the reply on the page: one verdict, true of the answer given, no variable or
+    template slot showing."""
+    copy = test_copy(lines, number, label, draws, [values], judged=False)
+    errors = []
+    if kind == ODDS:
+        a, b = answer.numerator, answer.denominator
+        tries = [("%d to %d" % (a, 3 * b), -1), ("%d to %d" % (3 * a, b), 1)]
+    elif kind == PROB:
+        low, high = answer / 3, (answer + 2) / 3
+        tries = [("%d/%d" % (low.numerator, low.denominator), -1),
+                 ("%d/%d" % (high.numerator, high.denominator), 1)]
+    else:
+        tries = [("%d/%d" % (answer.numerator, 3 * answer.denominator), -1),
+                 ("%d/%d" % (3 * answer.numerator, answer.denominator), 1)]
+    if kind == PROB and math.floor(answer * 100) != math.floor(answer * 100 + F(1, 2)):
+        tries.append(("%d" % math.floor(answer * 100), "cut off"))
+    for given, side in tries:
+        page, _ = S.run_set("P", copy, [" ", given])
+        shown = [S.readable(l).strip() for l in page[11:15]]
+        said = [DIRECTIONS[l] for l in shown if l in DIRECTIONS]
+        text = " / ".join(shown)
+        if side == "cut off":
+            if "cut off" not in text:
+                errors.append("template %s: %r, the percent cut off, gets %s" % (label, given, text))
+            continue
+        if not shown or not shown[0].startswith("No, "):
+            errors.append("template %s: %r not refused: %s" % (label, given, text))
+        elif len(said) > 1 or said and said[0] != side:
+            errors.append("template %s: %r (%s) gets %s" % (
+                label, given, "too low" if side < 0 else "too high", text))
+        if re.search(r"\$[A-Za-z#]|\b[a-z]\*[a-z]\b|#[a-z]", text):
+            errors.append("template %s: a slot or variable on the page: %s" % (label, text))
+    return errors
+
+
+# Wording a page must never show (a number's agreement, an article before a vowel, two
+# coins called "all").
+BAD_WORDING = [
+    (r"\b1 (chances|marbles|tickets|students|cards|faces|pairs|heads|sections)\b", "plural after 1"),
+    (r"\b1 of the \d+ \w+ (are|make|have)\b", "plural verb after 1 of"),
+    (r"\ba (ace|eight|80|8|11|18)\b", "“a” before a vowel sound"),
+    (r"\bAll 2 heads|toss 2 fair coins;  if (they )?all", "“all” of two"),
+    (r"\$[A-Za-z#]|#[a-zA-Z]|\b[a-z]\*[a-z]\b", "a slot or variable name"),
+]
+
+
+def page_wording(seed):
+    """Every line posed and answered in many drawn problems, against BAD_WORDING."""
+    errors = set()
+    problems, _ = S.play("P", "PV", "--draws", 150, "--seed", seed, "--level", 9, "--wrong", 30)
+    for problem in problems:
+        for _, page in problem["pages"]:
+            for line in page:
+                for pattern, what in BAD_WORDING:
+                    if re.search(pattern, line):
+                        errors.add("%s: %s" % (what, line.strip()))
+    return sorted(errors)
 
 
 METHODS = "ADJVR"   # agreement, difference, both, variation, residues (the script's g)
@@ -375,10 +476,10 @@ def mill_tables(lines):
 def mill_solution(text):
     """(cause letter, method index) worked out from a table as the page shows it, or None."""
     letters = [m.group(1) for m in (re.match(r"\s+([A-E]) = ", l) for l in text) if m]
-    known = [m for m in (re.search(r"known that A causes (.+), and B causes (.+)\.", l)
+    known = [m for m in (re.search(r"known that ([A-E]) accounts for (.+), and ([A-E]) for (.+)\.", l)
                          for l in text) if m]
     if known:
-        rest = [l for l in letters if l not in "AB"]
+        rest = [l for l in letters if l not in (known[0].group(1), known[0].group(3))]
         return (rest[0], 4) if len(rest) == 1 else None
     rows = [l for l in text if re.match(r"\w+ \d+:  ", l)]
     if any(re.search(r"\b(low|medium|high)\b", r) for r in rows):
@@ -408,6 +509,11 @@ def mill_solution(text):
         if len(yes[0] ^ no[0]) != 1:
             return None
     else:
+        # both together: the cases with the effect share more than the cause, and no case
+        # without it differs from one with it in the cause alone (else one method would do)
+        shared = [l for l in letters if all(l in c for c in yes)]
+        if len(shared) == 1 or any(len(y ^ n) == 1 for y in yes for n in no):
+            return None
         method = 2
     return found[0], method
 
@@ -430,6 +536,43 @@ def main():
         if tuple(text) in seen:
             fail("Mill table %d repeats another" % n)
         seen.add(tuple(text))
+    counts = {}
+    for n, (text, key, method) in tables.items():
+        rows = len([l for l in text if re.match(r"\w+ \d+:  ", l)])
+        counts.setdefault(method, set()).add(rows)
+    for a, b in ((0, 1), (0, 2)):
+        if not counts.get(a, set()) & counts.get(b, set()):
+            fail("Mill tables: %s and %s never have the same number of cases, so the table's "
+                 "size tells the method" % (METHODS[a], METHODS[b]))
+    # A factor that comes in amounts in a variation table is not a yes-or-no happening of the
+    # other tables ("played away:  medium")
+    named = {}
+    for text, key, method in tables.values():
+        for l in text:
+            m = re.match(r"\s+[A-E] = (.+)$", l)
+            if m:
+                named.setdefault(method == 3, set()).add(m.group(1))
+    for name in sorted(named.get(True, set()) & named.get(False, set())):
+        fail("Mill tables: %r is a yes-or-no factor elsewhere, yet comes in amounts" % name)
+    keys = {key for text, key, method in tables.values() if method == 4}
+    if len(keys) < 2:
+        fail("Mill tables: every residues problem has the answer %s" % "".join(keys))
+    # Induction: a change keyed stronger or weaker must bear on the sample of the argument;
+    # another count at another time (a month earlier) tells little about the share now.
+    section = lines[lines.index(next(l for l in lines if l.startswith("*SI "))):]
+    section = section[:section.index(next(l for l in section if l.startswith("*MI ")))]
+    change, key = {}, {}
+    for line in section:
+        m = re.match(r"t\(h=(\d+)\):\s+(.*)$", line)
+        if m:
+            change[int(m.group(1))] = m.group(2)
+        m = re.match(r"c\(h=(\d+)\):k(.)$", line)
+        if m:
+            key[int(m.group(1))] = m.group(2)
+    for n, text in sorted(change.items()):
+        if key.get(n) in "SW" and re.search(r"\b(earlier|later|before|ago|last year)\b", text):
+            fail("induction %d: keyed %s, but it speaks of a count at another time: %s" % (
+                n, key[n], text))
     found = templates(lines)
     if len(found) < 30:
         fail("only %d calculating templates found" % len(found))
@@ -439,6 +582,9 @@ def main():
     for errors in results:
         for e in errors:
             fail(e)
+    for seed in (3, 8):
+        for e in page_wording(seed):
+            fail("wording: " + e)
     print("PQR_probability: %d templates checked, %d failures" % (len(found), REPORT.failed))
     return REPORT.exit_code()
 
