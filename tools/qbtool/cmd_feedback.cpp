@@ -45,6 +45,9 @@
 //   equivalent-refused an answer that means the same as the right one drew a penalty, or the
 //                      question came again with nothing awarded (only judged where the right
 //                      answer itself is accepted);
+//   answer-given       the reply to a first wrong try, which is asked again, shows the right
+//                      answer (a typed formula of four characters or more; not a proof step),
+//                      unless it quotes it from the student's answer or the problem's text;
 //   stalled            the reply did not come back to a wait (step limit or the script ran off).
 // Each finding is printed as
 //   finding set=L exercise=CODE number=W|draw=K try=1|2 kind=KIND answer=TEXT
@@ -148,6 +151,7 @@ struct PageWatch {
   // (a table cell, the answer field); a reply may correct it in place.
   std::vector<char> Echo[qb::kPageLines + 1];
   std::string Answer;                         // the answer being replied to, shown form, no blanks
+  std::string Posed;                          // the page as the problem was posed, no blanks
   int Phase = 0;                              // 0 while posing, k during the reply to answer k
   std::vector<Overwrite> Overwrites;          // found since the reply began
   bool Enabled = false;
@@ -358,6 +362,21 @@ std::vector<std::pair<int, std::string>> ReplyLines() {
 }
 
 bool IsSign(unsigned char c) { return (c >= 0xC0 && c <= 0xC8) || c == 0xE0; }
+
+// What the current reply wrote, but the answer's own echo, without blanks: one text per line.
+std::vector<std::string> ReplyTextsWithoutEcho() {
+  std::vector<std::string> out;
+  for (int line = 1; line <= kLastReadLine; ++line) {
+    const std::vector<int>& writer = Watch.Writer[line];
+    const std::vector<char>& echo = Watch.Echo[line];
+    const std::string& shown = Watch.Shadow[line];
+    std::string text;
+    for (size_t i = 0; i < shown.size() && i < writer.size(); ++i)
+      if (writer[i] == Watch.Phase && !(i < echo.size() && echo[i]) && shown[i] != ' ') text += shown[i];
+    if (!text.empty()) out.push_back(text);
+  }
+  return out;
+}
 
 // Unfilled slots and variable names in a text: "$c", "#c", "a*b".
 std::string SlotIn(const std::string& s) {
@@ -616,6 +635,23 @@ bool Answer(int tryNumber, const std::string& kind, const std::string& answer, c
   std::string shown = AnswerShown(answer, diagram);
   ShowAnswer(shown);
   CheckReply(tryNumber, answer, shown, right, cut);
+  // A first wrong try that is asked again must not be shown the key (a formula, of some length,
+  // so that a letter or an option is not taken for it).
+  std::string key;
+  for (char c : right)
+    if (c != ' ') key += c;
+  std::string typed;
+  for (char c : answer)
+    if (c != ' ') typed += c;
+  // Quoting the student's answer or the problem's own text (a premise) gives nothing away.
+  if (tryNumber == 1 && refused && qb::Cycle.WaitingState != qb::kWaitNoProblem && key.size() >= 4 &&
+      diagram.empty() && qbtool::ReadsAsFormula(right) && !InAcceptedList(right) &&
+      typed.find(key) == std::string::npos && Watch.Posed.find(key) == std::string::npos)
+    for (const std::string& text : ReplyTextsWithoutEcho())
+      if (text.find(key) != std::string::npos) {
+        Report(tryNumber, "answer-given", shown, "the reply to a first wrong try shows the right answer " + qb::SymbolsToTyped(right));
+        break;
+      }
   return refused;
 }
 
@@ -633,6 +669,12 @@ void PlayProblem(bool wrongFirst, unsigned seed) {
   long cut = qb::Page.PageTextCut;
   R.AnswerKind.clear();
   qb::NextProblem();
+  Watch.Posed.clear();
+  for (int line = 1; line <= kLastReadLine; ++line) {
+    for (char c : Shown(qb::Page.ScreenLines[line]))
+      if (c != ' ') Watch.Posed += c;
+    Watch.Posed += '\n';
+  }
   if (!wrongFirst) {
     if (qb::Page.PageTextCut > cut) Report(1, "cut", "-", "text lost at the page edge while posing");
     for (const auto& [line, text] : ReplyLines()) {
