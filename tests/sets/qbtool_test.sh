@@ -108,6 +108,56 @@ grep -q '^tickets=5\]actual world  \\xE1\\xE1\\xE2  world W\[$' <<<"$out" && gre
   && grep -q '^note-line=8$' <<<"$out" && grep -q '^loop-watch=0$' <<<"$out"
 check "prove prints the travel data after the page" $? "$out"
 
+# feedback: the fixture's replies are clean; a reply with two verdicts, with a "$" slot left in
+# it, or with a reason the answer contradicts is found.
+fresh
+out=$("$QBTOOL" feedback --sources "$work" --set Q 2>&1); st=$?
+[ $st -eq 0 ] && grep -q '^set Q exercises=1 problems=3 answers=[0-9]* findings=0 seconds=' <<<"$out" \
+  && grep -q '^feedback problems=3 answers=[0-9]* findings=0$' <<<"$out"
+check "feedback plays every problem of the fixture and finds nothing" $? "$out"
+while IFS='|' read -r what edit expect; do
+  fresh
+  sed -i "$edit" "$work/q-loop.qbs"
+  out=$("$QBTOOL" feedback --sources "$work" --set Q 2>&1); st=$?
+  [ $st -eq 1 ] && grep -A1 "^finding set=Q exercise=Q number=1 try=1 kind=$expect" <<<"$out" | grep -q '^detail '
+  check "feedback finds $what" $? "$out"
+done <<'EOF2'
+a reply that says right and wrong at once|s/^g:No.$/g:No.\nd:6\nt:No, that isn’t it.\nt(w=1):That’s right./|two-verdicts answer=A
+a slot left unfilled in a reply|s/^g:No.$/g:No.\nd:6\nt(w=1):The key is œ$o./|slot answer=A
+a reason the answer contradicts|s/^g:No.$/g:No.\nd:6\nt(w=1):That leaves out $9./|contradiction answer=A
+EOF2
+
+# feedback against a baseline, on a copy of set C: the copy's own findings are known; a
+# feedback line written over another, and a commuted answer refused, are new; a known finding
+# that no longer occurs is "fixed". Each makes the check fail.
+fresh
+cp resources/sets/C.qbs "$work/"
+out=$("$QBTOOL" feedback --sources "$work" --exercise CET --write-baseline "$work/known.txt" 2>&1); st=$?
+[ $st -eq 0 ] && grep -q '^# Known findings of the feedback check' "$work/known.txt"
+check "feedback --write-baseline writes the baseline" $? "$out"
+out=$("$QBTOOL" feedback --sources "$work" --exercise CET --baseline "$work/known.txt" 2>&1); st=$?
+[ $st -eq 0 ] && grep -q '^feedback .* new=0 known=[0-9]* fixed=0$' <<<"$out" && ! grep -q '^finding' <<<"$out"
+check "feedback passes with every finding known" $? "$out"
+while IFS='|' read -r what edit expect; do
+  cp resources/sets/C.qbs "$work/"
+  sed -i "$edit" "$work/C.qbs"
+  out=$("$QBTOOL" feedback --sources "$work" --exercise CET --baseline "$work/known.txt" 2>&1); st=$?
+  [ $st -eq 1 ] && grep -q '^finding new set=C exercise=CET ' <<<"$out" && grep -qE "$expect" <<<"$out"
+  check "feedback with a baseline finds $what" $? "$out"
+done <<'EOF2'
+a feedback line written over another|s/^gn:No, that isn’t right.$/gn:No, that isn’t right.\nd:14\nt:Look again./|^14\|Look again\.n\\x92t right\.$
+an equivalent answer refused|s/^C:\\8$/C:\\1/|^detail commute of the right answer
+EOF2
+cp resources/sets/C.qbs "$work/"
+echo 'set=C exercise=CET number=0 try=1 kind=overwrite answer=(A & B)' >>"$work/known.txt"
+out=$("$QBTOOL" feedback --sources "$work" --exercise CET --baseline "$work/known.txt" 2>&1); st=$?
+[ $st -eq 1 ] && grep -q '^fixed set=C exercise=CET number=0 try=1 kind=overwrite answer=(A & B)$' <<<"$out" \
+  && grep -q ' fixed=1$' <<<"$out"
+check "feedback reports a known finding that no longer occurs" $? "$out"
+out=$("$QBTOOL" feedback --sources "$work" --exercise CET --write-baseline "$work/known.txt" 2>&1); st=$?
+[ $st -eq 0 ] && grep -q '^# Known findings' "$work/known.txt" && ! grep -q 'answer=(A & B)$' "$work/known.txt"
+check "feedback --write-baseline drops what no longer occurs" $? "$out"
+
 # codes: the catalogue's codes of a set and the options row's other choices.
 out=$("$QBTOOL" codes G 2>&1)
 [ "$(grep -c '^exercise G' <<<"$out")" -eq 9 ] && grep -q '^option 0 ' <<<"$out" && ! grep -q '^option 1 ' <<<"$out"

@@ -15,8 +15,11 @@
 #   - 20 problems in demo mode at speeds 9 and 5 never stall;
 #   - DOPROB finishes every problem.
 # Beside them run every executable tests/sets/checks/*.py (env QBTOOL, SOURCES; exit 0 = pass,
-# "FAIL ..." lines), the older tests/sets/check_*.py scripts while they exist, and the tests of
-# qbtool itself (tests/sets/qbtool_test.sh).
+# "FAIL ..." lines), the older tests/sets/check_*.py scripts while they exist, the tests of
+# qbtool itself (tests/sets/qbtool_test.sh), and the feedback check (qbtool feedback: every
+# problem answered with the usual mistakes and with equivalent forms of its key, each reply's
+# page read), which fails on a finding not in tests/sets/feedback_known.txt and on a known one
+# that no longer occurs (remove it from the file; see the file's first lines).
 # Everything runs JOBS at a time (2 unless set). Prints "FAIL ..." per failure, the time taken and
 # the slowest exercises, and ends with "N passed, N failed"; exit 1 on a failure.
 set -uo pipefail
@@ -99,9 +102,26 @@ one_check() {
   fi
 }
 
+# The feedback check against its baseline: "PASS feedback" or "FAIL feedback: ..." with the new
+# and fixed findings ("DETAIL" lines: the first new finding's page), and the CPU time per set.
+BASELINE=tests/sets/feedback_known.txt
+one_feedback() {
+  local out status
+  out=$("$QBTOOL" feedback --sources "$SOURCES" --baseline "$BASELINE" 2>&1)
+  status=$?
+  echo "INFO feedback check, CPU seconds per set: $(awk '$1 == "set" { sub("seconds=", "", $NF); printf "%s %s  ", $2, $NF }' <<<"$out")"
+  if [ $status -eq 0 ]; then
+    echo "PASS feedback"
+    return
+  fi
+  echo "FAIL feedback (rerun: $QBTOOL feedback --sources $SOURCES --baseline $BASELINE): $(grep -E '^(finding new|fixed) |^qbtool' <<<"$out" | head -10 | sed 's/^finding new /new: /; s/^fixed /fixed, remove from the baseline: /' | tr '\n' ' ')"
+  awk '/^finding new / { n++ } n == 1 && /^(finding|detail|[0-9][0-9][|])/ { print "DETAIL " $0 }' <<<"$out" | head -25
+}
+
 case "${1:-}" in
   --exercise) one_exercise "$2" "$3" "$4"; exit 0 ;;
   --check) one_check "$2" "${3:-}"; exit 0 ;;
+  --feedback) one_feedback; exit 0 ;;
 esac
 
 passed=0
@@ -154,6 +174,7 @@ for check in tests/sets/checks/*.py tests/sets/check_logic.py tests/sets/check_p
   echo "--check $check" >>"$jobs_file.checks"
 done
 echo "--check tests/sets/qbtool_test.sh" >>"$jobs_file.checks"
+echo "--feedback" >>"$jobs_file.checks"
 exercises=$(wc -l <"$jobs_file")
 sed -i 's/^/--exercise /' "$jobs_file"
 results=$(cat "$jobs_file.checks" "$jobs_file" | xargs -P "$JOBS" -L 1 bash "$0")
@@ -162,6 +183,8 @@ while IFS= read -r line; do
   case $line in
     PASS*) pass ;;
     FAIL*) failed=$((failed + 1)); echo "$line" ;;
+    DETAIL*) echo "    ${line#DETAIL }" ;;
+    INFO*) echo "${line#INFO }" ;;
   esac
 done <<<"$results"
 slowest=$(grep '^TIME' <<<"$results" | sort -k3 -n -r -t' ' | head -3 | cut -d' ' -f2- | tr '\n' ',')

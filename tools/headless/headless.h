@@ -27,4 +27,12 @@ struct HeadlessRecord {
 extern HeadlessRecord Headless;
 void HeadlessReset();
 
+// Watchers of the page, for tools that check what each write did (qbtool feedback): called, when
+// set, after every write of page cells (ShellInvalidateCells: the cells of lines firstLine to
+// lastLine from firstColumn to lastColumn were written or blanked) and after every repaint of the
+// whole page (ShellInvalidateAll: the page may have been replaced as a whole). Not reset by
+// HeadlessReset.
+extern void (*HeadlessCellsWritten)(int firstColumn, int firstLine, int lastColumn, int lastLine);
+extern void (*HeadlessPageRepainted)();
+
 }  // namespace qb

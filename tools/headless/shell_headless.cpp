@@ -10,6 +10,8 @@
 namespace qb {
 
 HeadlessRecord Headless;
+void (*HeadlessCellsWritten)(int, int, int, int) = nullptr;
+void (*HeadlessPageRepainted)() = nullptr;
 
 namespace {
 struct SetResource { std::string Bytes; bool WithCheck = false; uint32_t Check = 0; };
@@ -25,8 +27,12 @@ void HeadlessPutSetResource(char letter, const std::string& bytes, bool withChec
 void HeadlessClearSetResources() { Resources().clear(); }
 void HeadlessReset() { Headless = HeadlessRecord{}; }
 
-void ShellInvalidateCells(int, int, int, int) {}
-void ShellInvalidateAll(bool) {}
+void ShellInvalidateCells(int firstColumn, int firstLine, int lastColumn, int lastLine) {
+  if (HeadlessCellsWritten) HeadlessCellsWritten(firstColumn, firstLine, lastColumn, lastLine);
+}
+void ShellInvalidateAll(bool) {
+  if (HeadlessPageRepainted) HeadlessPageRepainted();
+}
 void ShellSetCaption(const std::string& text) { Headless.Caption = text; }
 int ShellMessageBox(const std::string& text, unsigned) {
   Headless.Messages.push_back(text);

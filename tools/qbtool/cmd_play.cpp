@@ -208,35 +208,7 @@ std::string LoadExercise(const PlayOptions& o, const fs::path& dataFolder) {
   if (!qbtool::ReadSetSource(path, source, error)) return qbtool::Escape(error);
   qbtool::StartSetHeadless(o.Letter, source.Text, o.Level, o.Seed);
   qb::HeadlessPoints.DataFolder = dataFolder.string() + "/";
-
-  qb::BuildExerciseMenu();
-  // The index-th choice of settings row r, clicked in the exercise menu.
-  auto choose = [](size_t r, size_t index) {
-    const std::string& row = qb::Script.StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
-    if (row.empty()) return false;
-    size_t run = 0;
-    for (size_t pos = 0; pos < qb::Catalogue.MenuLayout.size(); ++pos) {
-      if (qb::Catalogue.MenuLayout[pos] != row[0]) continue;
-      if (run++ == index) {
-        qb::SelectExerciseItem(static_cast<int>(pos) + 1);
-        return true;
-      }
-    }
-    return false;
-  };
-  const std::string& code = o.Code;
-  for (size_t r = 0; r < 2 && r + 1 < code.size(); ++r) {
-    const std::string& row = qb::Script.StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
-    size_t index = qb::RowLetters(row).find(code[r + 1]);
-    if (row.empty() || index == std::string::npos) return "the set has no exercise " + qbtool::Escape(code);
-    if (!choose(r, index)) return "no menu item for " + qbtool::Escape(code);
-  }
-  if (o.Option >= 0 && !choose(2, static_cast<size_t>(o.Option)))
-    return "the set has no option " + std::to_string(o.Option) + " in its third settings row";
-  if (qb::CurrentExerciseCode() != code)
-    return "exercise " + qbtool::Escape(code) + " could not be chosen (got " +
-           qbtool::Escape(qb::CurrentExerciseCode()) + ")";
-  return "";
+  return qbtool::ChooseExercise(o.Code, o.Option);
 }
 
 // The random play: right answers, or wrong ones with the given chance, until completion.

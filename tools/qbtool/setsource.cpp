@@ -6,6 +6,8 @@
 #include "shared/core/files.h"
 #include "tools/headless/headless.h"
 #include "tools/headless/points_headless.h"
+#include "tools/qbtool/qbtool.h"
+#include "tutor/engine/catalogue.h"
 #include "tutor/engine/checker.h"
 #include "tutor/engine/cycle.h"
 #include "tutor/engine/engine.h"
@@ -60,6 +62,35 @@ void StartSetHeadless(char letter, const std::string& text, char level, unsigned
   student();
   qb::LoadPlainSet(letter, text);
   student();
+}
+
+std::string ChooseExercise(const std::string& code, int option) {
+  qb::BuildExerciseMenu();
+  // The index-th choice of settings row r, clicked in the exercise menu.
+  auto choose = [](size_t r, size_t index) {
+    const std::string& row = qb::Script.StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
+    if (row.empty()) return false;
+    size_t run = 0;
+    for (size_t pos = 0; pos < qb::Catalogue.MenuLayout.size(); ++pos) {
+      if (qb::Catalogue.MenuLayout[pos] != row[0]) continue;
+      if (run++ == index) {
+        qb::SelectExerciseItem(static_cast<int>(pos) + 1);
+        return true;
+      }
+    }
+    return false;
+  };
+  for (size_t r = 0; r < 2 && r + 1 < code.size(); ++r) {
+    const std::string& row = qb::Script.StrVar[static_cast<unsigned char>(qb::kRowVars[r])];
+    size_t index = qb::RowLetters(row).find(code[r + 1]);
+    if (row.empty() || index == std::string::npos) return "the set has no exercise " + Escape(code);
+    if (!choose(r, index)) return "no menu item for " + Escape(code);
+  }
+  if (option >= 0 && !choose(2, static_cast<size_t>(option)))
+    return "the set has no option " + std::to_string(option) + " in its third settings row";
+  if (qb::CurrentExerciseCode() != code)
+    return "exercise " + Escape(code) + " could not be chosen (got " + Escape(qb::CurrentExerciseCode()) + ")";
+  return "";
 }
 
 }  // namespace qbtool

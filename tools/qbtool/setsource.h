@@ -27,4 +27,9 @@ std::string PlaceOf(const SetSource& source, const std::string& path, int line);
 // first wait, as the tutor does after loading a set. The random numbers start from `seed`.
 void StartSetHeadless(char letter, const std::string& text, char level = '9', unsigned seed = 1);
 
+// Chooses exercise `code` of the loaded set through the exercise menu, as the student clicks it,
+// and with `option` 0 or more also that choice of the third settings row (the options row). An
+// empty string on success, else the message (escaped).
+std::string ChooseExercise(const std::string& code, int option = -1);
+
 }  // namespace qbtool
