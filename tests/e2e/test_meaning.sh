@@ -3,7 +3,8 @@
 # answer in another form than the key (the key with a double negation in front) is taken as
 # right and the usual form is shown; the key's denial is refused with a case, in the
 # sentence's own words, where the answer and the sentence differ ("Suppose ...: your answer is
-# true, but the sentence is false."). Shots: build/e2e/shots/meaning_*.png.
+# true, but the sentence is false."). Then one translation each of sets H, J, L and N is
+# answered in another form and taken as right. Shots: build/e2e/shots/meaning_*.png.
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/lib/tutor.sh"
 e2e_setup
@@ -54,4 +55,24 @@ for try in 1 2 3 4; do
 done
 e2e_check "a wrong formula gets a case in words" test $found = 1
 tutor_stop "set C"
+
+# One problem of a typed translation exercise CODE, answered with the key doubly denied.
+another_form() {
+  local code=$1 set=${1:0:1} points
+  tutor_start_peek "meaning_$set" "$set"
+  e2e_check "set $set: title line names the set" wait_caption " Quibbet Set $set"
+  choose 0 "&${code:1:1} - " && choose 1 "&${code:2:1} - " || e2e_check "$code: chosen from the menu" false
+  e2e_check "$code: the caption names it" wait_caption " Quibbet Set $set (${code:1:2})"
+  e2e_key space
+  e2e_check "$code: a translation waits for a typed answer" wait_state 10
+  answer "~~$PEEK_ANSWER"
+  e2e_check "$code: the key doubly denied (~~$PEEK_ANSWER) ends the problem" wait_state 0
+  points=$(caption_points)
+  e2e_check "$code: it earns points ($points)" test "${points:-0}" -gt 0
+  page=$(capture)
+  e2e_check "$code: the usual form is shown" grep -q "The usual way to write it" <<<"$page"
+  e2e_screenshot "meaning_$code" >/dev/null
+  tutor_stop "set $set"
+}
+for code in HHT JQT LDT NBT; do another_form $code; done
 e2e_finish
