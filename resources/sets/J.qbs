@@ -509,7 +509,7 @@ c:b□($K ∨ $L)
 c:c(□$K ⋅ □$L)
 c:d(◇$K ∨ ◇$L)
 c:h□($K∨$L),□($L∨$K)
-c:EThe box goes on each part:  (□$K ∨ □$L).
+c:EThat makes the whole OR necessary; the sentence boxes each part.
 c:i(□$K⋅□$L),□$K⋅□$L,(□$L⋅□$K),□$L⋅□$K
 c:F“Either ... or” is  ∨ , not  ⋅ .
 c:j(◇$K∨◇$L),◇$K∨◇$L,(◇$L∨◇$K),◇$L∨◇$K
@@ -589,7 +589,7 @@ c:b(◇$K ⋅ ∼$L)
 c:c(◇$K ⋅ ◇∼$L)
 c:d◇($K ⊃ ∼$L)
 c:h(◇$K⋅∼$L),◇$K⋅∼$L,(∼$L⋅◇$K),∼$L⋅◇$K
-c:EThe “without” must be in the same possible world:  ◇($K ⋅ ∼$L).
+c:EThe “without” must hold in the same possible world as the rest.
 c:i(◇$K⋅◇∼$L),◇$K⋅◇∼$L,(◇∼$L⋅◇$K),◇∼$L⋅◇$K
 c:FTwo separate possibilities are too weak; they must hold together.
 c:j◇($K⊃∼$L)

@@ -2101,7 +2101,7 @@ m:$k
 jy:M7
 m:A,D,J,V,R
 R:N}..agreement.difference.agreement and difference.variation.residues
-R:Q}..Agreement needs several cases, all with the effect, sharing one factor.Difference needs two cases alike but for one factor, one with the effect.That needs cases with the effect and cases without, several of them.Variation needs amounts of a factor that rise and fall with the effect.Residues needs causes already known for part of the effect
+R:Q}..Agreement needs several cases, all with the effect, sharing one factor.Difference needs two cases that differ in one factor and in the effect.That needs cases with the effect and cases without, several of them.Variation needs amounts of a factor that rise and fall with the effect.Residues needs causes already known for part of the effect
 C:tt+1
 b:20,21
 d:20

@@ -580,7 +580,7 @@ RIGHT_METHOD = [
 ]
 PICKED_METHOD = [
     "Agreement needs several cases, all with the effect, sharing one factor",
-    "Difference needs two cases alike but for one factor, one with the effect",
+    "Difference needs two cases that differ in one factor and in the effect",
     "That needs cases with the effect and cases without, several of them",
     "Variation needs amounts of a factor that rise and fall with the effect",
     "Residues needs causes already known for part of the effect",

@@ -25,7 +25,12 @@ sleep 0.5
 cap=$(svc_drv waitprefix "Syllogism" 5 || true)
 [ "$cap" = "Syllogism translations (easier)  -  done at level 9" ] && svc_ok "list entry explained" || svc_fail "caption: [$cap]"
 # The explanation also shows in the dialog, below the list, where the student looks.
-shown=$(svc_drv text "$cap" 208)
+# The caption changes first; the line under the list follows it, so wait for it (bounded).
+for _ in $(seq 1 25); do
+  shown=$(svc_drv text "$cap" 208)
+  [ -n "$shown" ] && break
+  sleep 0.2
+done
 [ "$shown" = "AEM9:  Syllogism translations (easier)  -  done at level 9" ] && svc_ok "list entry explained in the dialog" || svc_fail "explanation in the dialog: [$shown]"
 svc_drv selecttext "Syllogism translations (easier)  -  done at level 9" 200 22 25   # "BF5"
 cap=$(svc_drv waitprefix "Truth" 5 || true)

@@ -141,7 +141,14 @@ TEST_F(CheckerTest, MeaningModeAcceptsEquivalentsAndExplainsTheRest) {
   EXPECT_EQ(qb::Script.AnswerFlag, 'y');
   EXPECT_EQ(Line(15), "Suppose Eve reads and Leo reads: your answer is true, but the sentence");
   EXPECT_EQ(Line(16), "is false.");
+  // Where the case would run into the heading it is not written at all.
+  qb::Page.CursorColumn = 1;
+  qb::Page.CursorLine = 21;
+  qb::RunCheckerSubCommand("!");
+  EXPECT_EQ(qb::Script.AnswerFlag, 'n');
+  EXPECT_EQ(Line(21), "");
   Match(8, T("~(E#L)"), T("(E&"));
+  qb::Page.CursorLine = 15;
   qb::RunCheckerSubCommand("!");
   EXPECT_EQ(qb::Script.AnswerFlag, 'n');
 }

@@ -501,11 +501,8 @@ int MatchByMeaning(const std::vector<std::string>& alts, const std::string& answ
     return 1;
   }
   if (r.Verdict == Sameness::Differs && !r.Case.empty()) {
-    std::string sentence = "Suppose " + r.Case + ": your answer is " + (r.AnswerTrue ? "true" : "false") +
-                           ", but the sentence is " + (r.AnswerTrue ? "false" : "true") + ".";
-    // Feedback has room for two lines; a longer case is left to the script's other reasons
-    // rather than cut or written over what follows.
-    if (WrapToPage(sentence).size() <= 2) Checker.DifferingCase = sentence;
+    Checker.DifferingCase = "Suppose " + r.Case + ": your answer is " + (r.AnswerTrue ? "true" : "false") +
+                            ", but the sentence is " + (r.AnswerTrue ? "false" : "true") + ".";
   }
   return 0;
 }
@@ -722,10 +719,15 @@ void RunCheckerSubCommand(const std::string& arg) {
     case 't': ShellFillWorkBox(WorkBoxText(arg)); break;
     case 'q': ShellShowWorkBox(false); break;
     case '=': Checker.Letters = ParseLetterKey(ExpandTemplate(arg.substr(1))); break;
-    case '!':
-      Script.AnswerFlag = Checker.DifferingCase.empty() ? 'n' : 'y';
-      PutWrapped(Checker.DifferingCase);
+    case '!': {
+      // Written only where it fits whole above the heading (line 21 is the last for feedback);
+      // otherwise the script goes on to its other reasons rather than cut the case.
+      const size_t lines = WrapToPage(Checker.DifferingCase).size();
+      const bool fits = lines > 0 && Page.CursorLine >= 1 && Page.CursorLine + static_cast<long>(lines) - 1 <= kPageLines - 2;
+      Script.AnswerFlag = fits ? 'y' : 'n';
+      if (fits) PutWrapped(Checker.DifferingCase);
       break;
+    }
     default: break;
   }
 }

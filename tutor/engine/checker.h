@@ -21,8 +21,7 @@ struct CheckerState {
   LetterKey Letters;
   // The case the last match in a meaning mode found where the answer and the key differ, as
   // one sentence ("Suppose ...: your answer is true, but the sentence is false."); empty when
-  // the answer was accepted, is not a formula, no case was found in time, or the case would
-  // take more than two lines of the page.
+  // the answer was accepted, is not a formula, or no case was found in time.
   std::string DifferingCase;
 };
 extern CheckerState Checker;
@@ -42,8 +41,8 @@ void NumberDerivationLine(const std::string& argument);
 void StarredLineFeedback();
 // Checker sub-commands of "k": "M", "A", "u", "r", "z", "T", "Q", "e", "i", "f", "L", "*", "v",
 // "=" (the letter key of the problem, a template: "E=Eve reads/Eve doesn't read;L=...") and
-// "!" (write the differing case of the last meaning match from the cursor, in at most two
-// lines; the answer flag says whether there was one).
+// "!" (write the differing case of the last meaning match from the cursor, wrapped, when it
+// fits whole above line 22; the answer flag says whether it was written).
 void RunCheckerSubCommand(const std::string& argument);
 // Toggle region r (1..7) of the student's circle diagram: "0" -> "1" -> "X" -> "0".
 void ToggleVennRegion(int region);

@@ -147,27 +147,9 @@ def variants(key):
 
 
 def test_copy(lines, group, number):
-    """The set pinned to the typed exercise of the group and to one problem; a refused answer
-    is noted in $8 and ends the problem (with its reply on the page), so that the next variant
-    starts afresh."""
-    out, marks = [], {'k:w': 0, '*Y': 0, '*Uw': 0}
-    for line in lines:
-        out.append(line)
-        if line.startswith('*P '):
-            out += ['C:e%d' % GROUPS.index(group), 'C:f1']
-        elif line == 'k:w':
-            out.append('C:w%d' % number)
-            marks['k:w'] += 1
-        elif line.startswith('*Y '):
-            out.append('c:8$8Y')
-            marks['*Y'] += 1
-        elif line.startswith('*Uw '):
-            out += ['c:8$8N', 'C:v1', 'j:V']
-            marks['*Uw'] += 1
-    missing = [k for k, n in marks.items() if n != 1]
-    if missing:
-        raise ValueError('the script changed shape: no single %s line' % ', '.join(missing))
-    return out
+    """The set pinned to the typed exercise of the group and to one problem (see
+    _setsource.pin_typed_problem)."""
+    return S.pin_typed_problem(lines, GROUPS.index(group), number)
 
 
 # Answers students gave that were judged wrongly once: (sentence, answer, accepted? or the
@@ -224,12 +206,7 @@ def judged(lines, group, number, answers):
 
 
 def reply(page):
-    """The reply under "Still not right." on the page, as readable text."""
-    text = [S.readable(line).strip() for line in page[:21]]
-    for i, line in enumerate(text):
-        if line.startswith('Still not right.'):
-            return ' '.join(t for t in text[i + 1:] if t and not t.startswith('The answer is'))
-    return ''
+    return S.reply_after_second_try(page)
 
 
 def read_case(said, letters):

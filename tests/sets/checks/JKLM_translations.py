@@ -156,29 +156,9 @@ ISSUE = [
 
 
 def test_copy(setname, lines, exercise, number):
-    """The set pinned to the typed exercise, one problem and fixed names; a refused answer is
-    noted in $8 and ends the problem with its reply on the page."""
-    out, marks = [], {'k:w': 0, '*Y': 0, '*Uw': 0, PIN_AFTER[setname]: 0}
-    for line in lines:
-        out.append(line)
-        if line.startswith('*P '):
-            out += ['C:e%d' % exercise, 'C:f1']
-        elif line == 'k:w':
-            out.append('C:w%d' % number)
-            marks['k:w'] += 1
-        elif line == PIN_AFTER[setname]:
-            out += ['c:%s%s' % kv for kv in PINS[setname].items()]
-            marks[line] += 1
-        elif line.startswith('*Y '):
-            out.append('c:8$8Y')
-            marks['*Y'] += 1
-        elif line.startswith('*Uw '):
-            out += ['c:8$8N', 'C:v1', 'j:V']
-            marks['*Uw'] += 1
-    missing = [k for k, n in marks.items() if n != 1]
-    if missing:
-        raise ValueError('the script changed shape: no single %s line' % ', '.join(missing))
-    return out
+    """The set pinned to the typed exercise, one problem and fixed names (see
+    _setsource.pin_typed_problem)."""
+    return S.pin_typed_problem(lines, exercise, number, PIN_AFTER[setname], PINS[setname].items())
 
 
 def pinned(setname, text):
@@ -198,12 +178,7 @@ def judged(setname, lines, label, answers):
 
 
 def reply(page):
-    """The reply under "Still not right." on the page, as readable text."""
-    text = [S.readable(line).strip() for line in page[:21]]
-    for i, line in enumerate(text):
-        if line.startswith('Still not right.'):
-            return ' '.join(t for t in text[i + 1:] if t and not t.startswith('The answer is'))
-    return ''
+    return S.reply_after_second_try(page)
 
 
 WORLDS = {'in every possible world ': ('P', 'every'), 'in the actual world ': ('P', 0),

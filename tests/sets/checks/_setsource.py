@@ -103,6 +103,49 @@ def run_set(letter, lines, answers):
 BYTE_TO_SIGN = {v: k for k, v in SIGNS.items()}
 
 
+def pin_typed_problem(lines, exercise, number, pins_after=None, pins=()):
+    """A translation set pinned to the typed answers of EXERCISE (the value of e) and to
+    problem NUMBER, with the string variables PINS set after the line PINS_AFTER; a refused
+    answer is noted in $8 (right ones too, as "Y") and ends the problem with its reply on the
+    page, so that the next answer starts afresh. Raises ValueError when the script no longer
+    has the lines this relies on."""
+    marks = {'k:w': 0, '*Y': 0, '*Uw': 0}
+    if pins_after:
+        marks[pins_after] = 0
+    out = []
+    for line in lines:
+        out.append(line)
+        if line.startswith('*P '):
+            out += ['C:e%d' % exercise, 'C:f1']
+        elif line == 'k:w':
+            out.append('C:w%d' % number)
+            marks['k:w'] += 1
+        elif pins_after and line == pins_after:
+            out += ['c:%s%s' % kv for kv in pins]
+            marks[line] += 1
+        elif line.startswith('*Y '):
+            out.append('c:8$8Y')
+            marks['*Y'] += 1
+        elif line.startswith('*Uw '):
+            out += ['c:8$8N', 'C:v1', 'j:V']
+            marks['*Uw'] += 1
+    missing = [k for k, n in marks.items() if n != 1]
+    if missing:
+        raise ValueError('the script changed shape: no single %s line' % ', '.join(missing))
+    return out
+
+
+def reply_after_second_try(page):
+    """The reply under "Still not right." on the page, as readable text."""
+    text = [readable(line).strip() for line in page[:21]]
+    for i, line in enumerate(text):
+        if line.startswith('Still not right.'):
+            return ' '.join(t for t in text[i + 1:] if t and not t.startswith('The answer is'))
+    return ''
+
+
+
+
 def readable(raw):
     """Page bytes as text: symbol bytes as their signs, layout marks (centre, grid, emphasis,
     large) dropped, the rest as Windows-1252."""
