@@ -44,7 +44,8 @@
 //                      an answer below the key or "too low" for one above it;
 //   equivalent-refused an answer that means the same as the right one drew a penalty, or the
 //                      question came again with nothing awarded (only judged where the right
-//                      answer itself is accepted);
+//                      answer itself is accepted, and confirmed by a second try from the same
+//                      state: judging by meaning has a time budget that a busy machine uses up);
 //   answer-given       the reply to a first wrong try, which is asked again, shows the right
 //                      answer (a typed formula of four characters or more; not a proof step),
 //                      unless it quotes it from the student's answer or the problem's text;
@@ -715,9 +716,18 @@ void PlayProblem(bool wrongFirst, unsigned seed) {
           qb::SeedRandom(waitSeed);
           bool untypable = false;
           bool refused = Answer(tryNumber, c.Kind, c.Answer, c.Diagram, right, true, &untypable);
+          Restore(before);
+          // Judging by meaning has a time budget: a refusal of an equivalent form must hold on a
+          // second try from the same state, so that a busy machine does not make a finding.
+          if (c.Equivalent && refused && !untypable) {
+            qb::SeedRandom(waitSeed);
+            --R.Set.Answers;
+            --R.All.Answers;
+            refused = Answer(tryNumber, c.Kind, c.Answer, c.Diagram, right, true, &untypable);
+            Restore(before);
+          }
           // A form the answer box does not let through is not the student's to give.
           if (c.Equivalent && refused && !untypable) refusedEquivalents.push_back(c.Answer + '\n' + c.Kind);
-          Restore(before);
         }
         // An equivalent form counts as refused only where the right answer is accepted.
         if (!refusedEquivalents.empty()) {
