@@ -31,7 +31,7 @@ e2e_check "P: the caption names PP" wait_caption " Quibbet Set P (P)"
 pose() {
   e2e_key space
   e2e_check "P: a problem waits for a typed answer" wait_state 10
-  e2e_expect_eq "P: the calculator box shows under the problem" "$(e2e_driver visible $CLASS $BOX 2>/dev/null)" 1
+  e2e_check "P: the calculator box shows under the problem" wait_visible $BOX 1
   e2e_check "P: the prepared answer is a fraction ($PEEK_ANSWER)" bash -c '[[ "$1" =~ ^[0-9]+/[0-9]+$ ]]' _ "$PEEK_ANSWER"
   U=${PEEK_ANSWER%%/*} V=${PEEK_ANSWER##*/}
   SUM="(200*$U+$V)/(2*$V)" PERCENT=$(((200 * U + V) / (2 * V))) RIGHT=$PEEK_ANSWER
