@@ -31,6 +31,16 @@ const char* Name(Sameness s) {
 
 // ---- an evaluator of our own for statement letters, to check the cases the module writes
 
+// The value of a binary formula of typed notation from the values of its two sides.
+bool Connect(char op, bool a, bool b) {
+  switch (op) {
+    case '&': return a && b;
+    case '|': return a || b;
+    case '>': return !a || b;
+    default: return a == b;
+  }
+}
+
 bool EvalProp(const std::string& f, size_t& i, const std::map<char, bool>& row) {
   char c = f[i];
   if (c == '~') {
@@ -43,12 +53,7 @@ bool EvalProp(const std::string& f, size_t& i, const std::map<char, bool>& row) 
     char op = f[i++];
     bool b = EvalProp(f, i, row);
     ++i;  // ')'
-    switch (op) {
-      case '&': return a && b;
-      case '|': return a || b;
-      case '>': return !a || b;
-      default: return a == b;
-    }
+    return Connect(op, a, b);
   }
   ++i;
   return row.at(c);
@@ -479,12 +484,7 @@ bool EvalQ(const std::string& f, size_t& i, const SmallModel& m, std::map<char, 
     char op = f[i++];
     bool b = EvalQ(f, i, m, env);
     ++i;
-    switch (op) {
-      case '&': return a && b;
-      case '|': return a || b;
-      case '>': return !a || b;
-      default: return a == b;
-    }
+    return Connect(op, a, b);
   }
   if (c == 'F') {
     i += 2;
@@ -578,12 +578,7 @@ bool EvalW(const std::string& f, size_t& i, const WorldModel& m, int w) {
     char op = f[i++];
     bool b = EvalW(f, i, m, w);
     ++i;
-    switch (op) {
-      case '&': return a && b;
-      case '|': return a || b;
-      case '>': return !a || b;
-      default: return a == b;
-    }
+    return Connect(op, a, b);
   }
   ++i;
   if (i < f.size() && f[i] == '_') {
